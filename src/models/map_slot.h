@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "models/map_image.h"
+
+// One brain-map position of the report: its printed label and the picked image, if any.
+struct MapSlot {
+    QString label;
+    // File name of the picked image, "" when none.
+    QString name;
+    std::optional<MapImage> img;
+
+    bool operator==(const MapSlot& o) const {
+        return label == o.label && name == o.name && img == o.img;
+    }
+    bool operator!=(const MapSlot& o) const { return !(*this == o); }
+};
