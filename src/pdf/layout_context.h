@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QPaintDevice>
+#include <memory>
+
+#include "pdf/span_style.h"
+
+// The measuring context of one composition: a 72 dpi device (one unit = one point, as on the
+// PDF page) and the fonts of the text styles in use. Every layout, for measuring and for
+// printing, goes through it, so measured heights equal printed heights. One per composition and
+// thread; not shared.
+class LayoutContext {
+public:
+    LayoutContext();
+    ~LayoutContext();
+    LayoutContext(const LayoutContext&) = delete;
+    LayoutContext& operator=(const LayoutContext&) = delete;
+
+    // The device that QTextLayout resolves fonts against.
+    QPaintDevice* device() const;
+    // The font of a span style (face, fallback families, size, spacing), cached.
+    QFont font(const SpanStyle& style);
+    // The font of one face at a size, no fallback.
+    QFont font(const Face& face, qreal size);
+
+private:
+    class PointDevice;
+    std::unique_ptr<PointDevice> device_;
+    QHash<QString, QFont> fonts_;
+};

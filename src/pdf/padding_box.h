@@ -1,0 +1,16 @@
+#pragma once
+
+#include "pdf/box.h"
+#include "pdf/edge_insets.h"
+
+// Empty space around a child.
+class PaddingBox : public Box {
+public:
+    PaddingBox(EdgeInsets padding, BoxPtr child);
+
+    FramePtr layout(LayoutContext& ctx, const BoxConstraints& constraints) const override;
+
+private:
+    EdgeInsets padding_;
+    BoxPtr child_;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <Qt>
+
+#include "pdf/box.h"
+#include "pdf/sty.h"
+#include "pdf/text_align.h"
+#include "pdf/text_span.h"
+
+// A paragraph: styled runs laid out by QTextLayout in one direction with one alignment. Every
+// line occupies exactly one pitch of `sty` (lh x size), half the leading above its glyph box and
+// half below, so a paragraph of n lines is n pitches high; an empty paragraph still takes one.
+// The box is as wide as the width offered, or as wide as its text when the width is unbounded.
+class Para : public Box {
+public:
+    Para(TextSpans spans, Sty sty, TextAlign align, Qt::LayoutDirection dir);
+
+    const TextSpans& spans() const { return spans_; }
+    const Sty& sty() const { return sty_; }
+    TextAlign align() const { return align_; }
+    Qt::LayoutDirection dir() const { return dir_; }
+    // The text as laid out, spans joined.
+    QString plainText() const;
+
+    FramePtr layout(LayoutContext& ctx, const BoxConstraints& constraints) const override;
+
+private:
+    TextSpans spans_;
+    Sty sty_;
+    TextAlign align_;
+    Qt::LayoutDirection dir_;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "pdf/box.h"
+#include "pdf/cross_align.h"
+
+// Children side by side from left to right with `spacing` between them. Children without flex
+// take their own width (laid out with unbounded width); flex children (Expanded) share the width
+// that is left. With a bounded width the row is that wide, else as wide as its children; it is as
+// tall as its tallest child. For a mirrored row, pass the children in reverse order.
+class Row : public Box {
+public:
+    explicit Row(std::vector<BoxPtr> children, CrossAlign cross = CrossAlign::start,
+                 qreal spacing = 0);
+
+    FramePtr layout(LayoutContext& ctx, const BoxConstraints& constraints) const override;
+
+private:
+    std::vector<BoxPtr> children_;
+    CrossAlign cross_;
+    qreal spacing_;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "pdf/box.h"
+
+// Prints a block shrunk to fit: the child laid out exactly `layoutW` wide and drawn under a
+// uniform `scale`; the box reports `outerW` as its width and (child height x scale) as height.
+class ScaledBlock : public Box {
+public:
+    ScaledBlock(BoxPtr child, qreal layoutW, qreal scale, qreal outerW);
+
+    FramePtr layout(LayoutContext& ctx, const BoxConstraints& constraints) const override;
+
+private:
+    BoxPtr child_;
+    qreal layoutW_;
+    qreal scale_;
+    qreal outerW_;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "pdf/box.h"
+
+// A child of a StackBox. Without offsets it is laid out loosely and sets the stack's size; with
+// offsets it is positioned against the stack's edges: `left` and `right` both set fix its width,
+// `top` and `bottom` both set fix its height (an accent bar as tall as its card).
+struct StackChild {
+    BoxPtr box;
+    std::optional<qreal> left, top, right, bottom;
+
+    bool positioned() const { return left || top || right || bottom; }
+};
+
+// Children painted over each other in order. The stack is as large as its largest unpositioned
+// child; positioned children are laid out afterwards against that size.
+class StackBox : public Box {
+public:
+    explicit StackBox(std::vector<StackChild> children);
+
+    FramePtr layout(LayoutContext& ctx, const BoxConstraints& constraints) const override;
+
+private:
+    std::vector<StackChild> children_;
+};
