@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <QtGlobal>
 #include <array>
@@ -98,6 +99,10 @@ const BandMeta& tierMeta(Tier tier);
 // The connectivity kind with this key, or nullptr.
 const Connectivity* linkKind(const QString& key);
 
+// "—" for none, the one phrase, else all but the last joined by separator, the conjunction and the
+// last; shared by the English and Arabic region phrases.
+QString joinPhrases(const QStringList& phrases, const QString& separator,
+                    const QString& conjunction);
 // "—" for none, the phrase for one, else "a, b and c".
 QString regionPhraseEn(const QVector<Region>& regions);
 QString bandSentenceEn(const QString& level, const QVector<Region>& regions);
