@@ -1,14 +1,14 @@
 #include "models/link_states.h"
 
+#include <algorithm>
 #include <stdexcept>
 
-#include "models/content.h"
-
-LinkStates::LinkStates() {
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        entries_[i].key = kLinkKinds[i].key;
-    }
-}
+// The kLinkKinds keys, spelled out so that a state built during static initialisation does not
+// depend on the catalogue being initialised first.
+LinkStates::LinkStates()
+    : entries_{{{QStringLiteral("conn"), {}},
+                {QStringLiteral("asym"), {}},
+                {QStringLiteral("phase"), {}}}} {}
 
 BandState& LinkStates::operator[](const QString& key) {
     return const_cast<BandState&>(static_cast<const LinkStates&>(*this)[key]);
@@ -24,10 +24,6 @@ const BandState& LinkStates::operator[](const QString& key) const {
 }
 
 bool LinkStates::contains(const QString& key) const {
-    for (const Entry& entry : entries_) {
-        if (entry.key == key) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&key](const Entry& entry) { return entry.key == key; });
 }

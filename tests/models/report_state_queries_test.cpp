@@ -152,6 +152,20 @@ TEST(ReportQueries, NewReportIdsAreTenLowerCaseBase36Characters) {
     }
 }
 
+TEST(ReportQueries, LinksFollowTheConnectivityKindsInOrder) {
+    const LinkStates links;
+    auto entry = links.begin();
+    for (const Connectivity& kind : kLinkKinds) {
+        ASSERT_NE(entry, links.end());
+        EXPECT_EQ(entry->key, kind.key);
+        EXPECT_TRUE(links.contains(kind.key));
+        ++entry;
+    }
+    EXPECT_EQ(entry, links.end());
+    EXPECT_FALSE(links.contains("coherence"));
+    EXPECT_THROW(links["coherence"], std::out_of_range);
+}
+
 TEST(ReportQueries, DimensionScoreFallsBackToFive) {
     const std::vector<std::pair<QString, int>> cases = {{"0", 0}, {"10", 10},   {"7", 7},
                                                         {"", 5},  {"seven", 5}, {"7.5", 5}};

@@ -87,6 +87,11 @@ TEST(QuillDelta, MalformedDocumentsGiveNothing) {
     }
 }
 
+TEST(QuillDelta, DeeplyNestedAttributesAreRefusedNotCrashed) {
+    const QString deep = R"([{"insert":"x\n","attributes":)" + QString(100000, '[');
+    EXPECT_TRUE(parseQuillDelta(deep + QString(100000, ']') + "}]").isEmpty());
+}
+
 TEST(QuillDelta, HasContentOnlyWithVisibleText) {
     EXPECT_FALSE(richSummaryHasContent(std::nullopt));
     EXPECT_FALSE(richSummaryHasContent(QString(R"({"ops":[{"insert":"  \n \t\n"}]})")));
