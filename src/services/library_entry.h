@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+// One row of the library index. `id` and `created` never change; `title` and `updated` follow the
+// latest write of the report.
+struct LibraryEntry {
+    QString id;
+    // Never empty: "Untitled report" stands in for a blank title.
+    QString title;
+    // Local time; the sort key of the library (newest first).
+    QDateTime created;
+    QDateTime updated;
+
+    // {"id","title","created","updated"} with ISO-8601 local times.
+    nlohmann::ordered_json toJson() const;
+    // None unless the value is an object whose "id" is a string. Missing or blank titles become
+    // "Untitled report"; unreadable times fall back to "created", then to `now`.
+    static std::optional<LibraryEntry> fromJson(const nlohmann::ordered_json& value,
+                                                const QDateTime& now);
+
+    bool operator==(const LibraryEntry& o) const {
+        return id == o.id && title == o.title && created == o.created && updated == o.updated;
+    }
+};

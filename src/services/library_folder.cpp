@@ -1,0 +1,222 @@
+#include "services/library_folder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+#include "models/app_error.h"
+#include "models/json_io.h"
+#include "services/atomic_file.h"
+#include "services/library_log.h"
+#include "services/local_time_text.h"
+
+namespace {
+
+const QString kReportSuffix = QStringLiteral(".qeeg.json");
+const QString kUntitled = QStringLiteral("Untitled report");
+constexpr qint64 kHeadBytes = 4096;
+
+// The first bytes of a file as text; a character cut at the end becomes U+FFFD.
+QString fileHead(const QString& file) {
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(input.read(kHeadBytes));
+}
+
+// The report format writes "patient" second and its "name" first, so the name sits in the head.
+const QRegularExpression& nameRe() {
+    static thread_local const QRegularExpression re(
+        QStringLiteral(R"re("patient"\s*:\s*\{\s*"name"\s*:\s*"((?:[^"\\]|\\.)*)")re"));
+    return re;
+}
+
+// The JSON string whose escaped content is `escaped`, or none when it is not valid JSON.
+std::optional<QString> decodeJsonString(const QString& escaped) {
+    const QByteArray quoted = '"' + escaped.toUtf8() + '"';
+    const auto value =
+        nlohmann::ordered_json::parse(quoted.constBegin(), quoted.constEnd(), nullptr, false);
+    if (value.is_discarded() || !value.is_string()) {
+        return std::nullopt;
+    }
+    return fromJsonString(value);
+}
+
+// The id of a file listed in a folder: its name without ".qeeg.json", or none.
+std::optional<QString> stemOf(const QString& fileName) {
+    if (!fileName.endsWith(kReportSuffix)) {
+        return std::nullopt;
+    }
+    return fileName.chopped(kReportSuffix.size());
+}
+
+QDirIterator reportFiles(const QString& folder) {
+    return QDirIterator(folder, {QStringLiteral("*") + kReportSuffix}, QDir::Files);
+}
+
+}  // namespace
+
+LibraryFolder::LibraryFolder(const QString& reportsFolder)
+    : reportsFolder_(reportsFolder), path_(reportsFolder + QStringLiteral("/Library")) {}
+
+void LibraryFolder::create() const {
+    if (reportsFolder_.isEmpty() || !QDir().mkpath(path_)) {
+        throw AppError(QStringLiteral("The reports folder could not be created: %1")
+                           .arg(QDir::toNativeSeparators(path_)));
+    }
+}
+
+std::optional<QVector<LibraryEntry>> LibraryFolder::readIndex(const QDateTime& now) const {
+    QFile file(_indexPath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const std::optional<nlohmann::ordered_json> index = readJson(file.readAll());
+    if (!index || !index->is_array()) {
+        return std::nullopt;
+    }
+    QVector<LibraryEntry> entries;
+    entries.reserve(static_cast<int>(index->size()));
+    for (const auto& row : *index) {
+        if (auto entry = LibraryEntry::fromJson(row, now)) {
+            entries.append(std::move(*entry));
+        }
+    }
+    return entries;
+}
+
+void LibraryFolder::writeIndex(const QVector<LibraryEntry>& entries) const {
+    nlohmann::ordered_json index = nlohmann::ordered_json::array();
+    for (const LibraryEntry& entry : entries) {
+        index.push_back(entry.toJson());
+    }
+    writeFileAtomically(_indexPath(), QByteArray::fromStdString(index.dump()));
+}
+
+QVector<LibraryFolder::AutosaveCandidate> LibraryFolder::_autosaveCandidates() const {
+    QVector<AutosaveCandidate> candidates;
+    QHash<QString, int> byId;
+    QDirIterator it = reportFiles(reportsFolder_ + QStringLiteral("/Autosave"));
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString stem = stemOf(info.fileName()).value_or(QString());
+        const int dash = stem.lastIndexOf(QLatin1Char('-'));
+        if (dash <= 0 || dash == stem.size() - 1) {
+            continue;
+        }
+        const QString id = stem.mid(dash + 1);
+        if (!isReportId(id)) {
+            continue;
+        }
+        const AutosaveCandidate candidate{id, info.filePath(), info.lastModified()};
+        const auto held = byId.constFind(id);
+        if (held == byId.constEnd()) {
+            byId.insert(id, candidates.size());
+            candidates.append(candidate);
+        } else if (candidates[*held].modified < candidate.modified) {
+            candidates[*held] = candidate;
+        }
+    }
+    return candidates;
+}
+
+void LibraryFolder::adoptAutosaveOnce() const {
+    if (QFileInfo::exists(_adoptedPath())) {
+        return;
+    }
+    for (const AutosaveCandidate& candidate : _autosaveCandidates()) {
+        const QString target = _file(candidate.id);
+        if (QFileInfo::exists(target) || !QFile::copy(candidate.file, target)) {
+            continue;
+        }
+        QFile copy(target);
+        if (!copy.open(QIODevice::ReadWrite) ||
+            !copy.setFileTime(candidate.modified, QFileDevice::FileModificationTime)) {
+            qCWarning(lcLibrary) << "library adoption could not keep the time of" << target;
+        }
+    }
+    writeFileAtomically(_adoptedPath(), localTimeText(QDateTime::currentDateTime()).toUtf8());
+}
+
+void LibraryFolder::reconcileIndex(QVector<LibraryEntry>& entries) const {
+    QSet<QString> known;
+    for (const LibraryEntry& entry : entries) {
+        known.insert(entry.id);
+    }
+    QSet<QString> onDisk;
+    QDirIterator it = reportFiles(path_);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString id = stemOf(info.fileName()).value_or(QString());
+        if (!isReportId(id)) {
+            continue;
+        }
+        onDisk.insert(id);
+        if (known.contains(id)) {
+            continue;
+        }
+        const QDateTime modified = info.lastModified();
+        entries.append(LibraryEntry{id, titleOf(info.filePath()), modified, modified});
+        known.insert(id);
+    }
+    entries.removeIf([&](const LibraryEntry& e) { return !onDisk.contains(e.id); });
+}
+
+void LibraryFolder::writeReport(const QString& id, const QByteArray& bytes) const {
+    writeFileAtomically(_file(id), bytes);
+}
+
+ReportState LibraryFolder::readReport(const QString& id) const {
+    return ReportState::fromJsonBytes(readWholeFile(_file(id)));
+}
+
+void LibraryFolder::removeReport(const QString& id) const {
+    if (!isReportId(id)) {
+        return;
+    }
+    const QString file = _file(id);
+    if (QFileInfo::exists(file) && !QFile::remove(file)) {
+        qCWarning(lcLibrary) << "library could not delete" << file;
+    }
+}
+
+bool LibraryFolder::isReportId(const QString& id) {
+    if (id.isEmpty()) {
+        return false;
+    }
+    return std::all_of(id.cbegin(), id.cend(), [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+               (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+    });
+}
+
+QString LibraryFolder::titleOf(const QString& file) {
+    const QRegularExpressionMatch match = nameRe().match(fileHead(file));
+    if (!match.hasMatch()) {
+        return kUntitled;
+    }
+    const QString name = decodeJsonString(match.captured(1)).value_or(QString()).trimmed();
+    return name.isEmpty() ? kUntitled : name;
+}
+
+QString LibraryFolder::_file(const QString& id) const {
+    if (!isReportId(id)) {
+        throw AppError(QStringLiteral("not a report id: \"%1\"").arg(id));
+    }
+    return path_ + QLatin1Char('/') + id + kReportSuffix;
+}
+
+QString LibraryFolder::_indexPath() const {
+    return path_ + QStringLiteral("/index.json");
+}
+
+QString LibraryFolder::_adoptedPath() const {
+    return path_ + QStringLiteral("/.adopted");
+}

@@ -1,0 +1,3 @@
+#include "services/library_log.h"
+
+Q_LOGGING_CATEGORY(lcLibrary, "varnelo.library")
