@@ -1,0 +1,170 @@
+#pragma once
+
+#include <QFuture>
+#include <QMap>
+#include <QObject>
+#include <QPromise>
+#include <QSet>
+#include <QString>
+#include <QTimer>
+#include <QVector>
+#include <atomic>
+#include <memory>
+#include <optional>
+
+#include "app/model_timing.h"
+#include "app/preview_page.h"
+#include "app/report_doc.h"
+#include "models/report_lang.h"
+#include "models/report_state.h"
+#include "pdf/pdf_assets.h"
+
+class ReportLibrary;
+class WriteQueue;
+
+// The application's single model: the open documents (one per tab), the active one, the preview
+// language and pages, the report library and the autosave.
+//
+// Threading: the model lives on the GUI thread and every member is called there. Composition,
+// rasterising and library file work run on worker threads; their results come back to the GUI
+// thread, so changed() and every future returned here (except buildFor) finish on the GUI thread.
+// Never block the GUI thread on one of these futures (waitForFinished/result): completion needs
+// the event loop. The one exception is quitting; see dispose().
+class AppModel : public QObject {
+    Q_OBJECT
+
+public:
+    // Starts with one blank "Untitled report" document, starts the library's initialisation in
+    // `reportsFolder` (the "QEEG Reports" folder) and schedules the first preview render.
+    AppModel(PdfAssetsPtr assets, const QString& reportsFolder, ModelTiming timing = ModelTiming(),
+             QObject* parent = nullptr);
+    ~AppModel() override;
+
+    // --- Documents ---------------------------------------------------------------------------
+
+    // The open documents in tab order; never empty.
+    const QVector<std::shared_ptr<ReportDoc>>& docs() const { return docs_; }
+    // Index of the active document in docs().
+    int active() const { return active_; }
+    ReportDoc& activeDoc() const { return *docs_[active_]; }
+    // The active report. The form edits it in place and then calls touch().
+    ReportState& state() const { return activeDoc().state; }
+    // The open document with this report id, or null (for results that arrive after the user
+    // moved on, e.g. a translation for a tab that is no longer active or no longer open).
+    std::shared_ptr<ReportDoc> findDoc(const QString& id) const;
+
+    // After any edit of the active report: marks it dirty and edited, retitles its tab, notifies,
+    // schedules a preview render and restarts the autosave delay.
+    void touch();
+    // As touch() for the open document with this id, active or not (an edit that arrives for a
+    // background tab); nothing when no such document is open. Renders only for the active one.
+    void touchDoc(const QString& id);
+    // Makes the document at `index` active and renders it at once; nothing for the active index
+    // or an index outside docs().
+    void switchTo(int index);
+    // Opens a new tab: blank without a state, or the given (imported) report, which is then
+    // autosaved. An untouched active tab is replaced instead of kept. Renders at once.
+    void newReport(std::optional<ReportState> state = std::nullopt);
+    // Closes the tab at `index` (its position now). A document with unsaved edits is written to
+    // the library first; when that write fails the tab stays open and the future fails with the
+    // write's AppError. The last tab closing leaves a new blank tab.
+    QFuture<void> closeReport(int index);
+
+    // At quit: stops the preview, drops all observers of changed() and writes every open document
+    // with unsaved edits to the library. The future finishes once those writes have settled
+    // (failures are logged); keep the model alive until then. The host may wait for it at quit
+    // with a local event loop, e.g. QFutureWatcher + QEventLoop; never with waitForFinished().
+    QFuture<void> dispose();
+
+    // --- Library and saving ------------------------------------------------------------------
+
+    // The report library, owned by the model; its changes are relayed through changed().
+    ReportLibrary& library() const { return *library_; }
+    // The status line: "", "Saving…", "Saved HH:MM" or "Could not save to the reports folder".
+    const QString& status() const { return status_; }
+    // The status line reports a failure.
+    bool statusError() const { return statusError_; }
+    // The save shortcut: writes the active report (and every other open report with unsaved
+    // edits) now. Finishes when that write has settled; it never fails (see status()).
+    QFuture<void> saveNow();
+    // Switches to the tab holding this stored report, or reads it and opens it in a tab. Fails
+    // with the library's AppError when it cannot be read; no tab changes then.
+    QFuture<void> openFromLibrary(const QString& id);
+    // Deletes these stored reports and closes their tabs (a new blank tab when none remain).
+    // Pending writes of them finish first and are never written back afterwards.
+    QFuture<void> deleteFromLibrary(const QSet<QString>& ids);
+
+    // --- Preview -----------------------------------------------------------------------------
+
+    // The published preview pages in page order; an entry is empty while its page has no image.
+    const QVector<std::optional<PreviewPage>>& pages() const { return pages_; }
+    // A preview render is running.
+    bool rendering() const { return rendering_; }
+    // The preview language.
+    ReportLang previewLang() const { return previewLang_; }
+    // Changes the preview language and renders at once; nothing for the current language.
+    void setPreviewLang(ReportLang lang);
+    // Resolution of the preview pages in dots per inch (144 until the canvas reports).
+    double previewDpi() const { return previewDpi_; }
+    // Called by the canvas with the screen's device pixel ratio: dpi = ratio x 96 within
+    // [96, 288]; renders at once when that moves the resolution by 1 dpi or more.
+    void setPreviewDpr(double ratio);
+    // The page in the middle of the preview viewport, rasterised first. Written by the canvas;
+    // neither notifies nor renders.
+    int visiblePage() const { return visiblePage_->load(); }
+    void setVisiblePage(int page) { visiblePage_->store(page); }
+    // The active report composed as PDF bytes in `lang`, for export; runs on a worker thread.
+    // Attach continuations with a context object to get back to the GUI thread.
+    QFuture<QByteArray> buildFor(ReportLang lang) const;
+
+signals:
+    // The model (or its library) changed. Emitted on the GUI thread.
+    void changed();
+
+private:
+    std::shared_ptr<ReportDoc> _blankDoc() const;
+    void _markEdited(ReportDoc& doc);
+    void _adopt(std::shared_ptr<ReportDoc> doc);
+    void _dropTab(int index);
+    void _closeDoc(const std::shared_ptr<ReportDoc>& doc);
+
+    void _autosave();
+    QFuture<void> _writeToLibrary();
+    QVector<std::shared_ptr<ReportDoc>> _saveTargets() const;
+    void _finishWrite(const QVector<QFuture<void>>& writes);
+    QFuture<void> _putDoc(const std::shared_ptr<ReportDoc>& doc);
+    QFuture<void> _flushAll();
+
+    void _schedule();
+    void _renderNow();
+    void _render();
+    void _publish(const QMap<int, PreviewPage>& fresh);
+
+    PdfAssetsPtr assets_;
+    ModelTiming timing_;
+    QVector<std::shared_ptr<ReportDoc>> docs_;
+    int active_ = 0;
+    ReportLang previewLang_ = ReportLang::en;
+    bool disposed_ = false;
+
+    ReportLibrary* library_;
+    WriteQueue* writes_;
+    QString status_;
+    bool statusError_ = false;
+    QTimer _saveTimer;
+    bool _saving = false;
+    bool _saveAgain = false;
+    // Settles when the follow-up write requested during a running write has settled.
+    std::shared_ptr<QPromise<void>> followUp_;
+    // Reports being deleted: never written again.
+    QSet<QString> deleting_;
+
+    QVector<std::optional<PreviewPage>> pages_;
+    bool rendering_ = false;
+    double previewDpi_ = 144;
+    std::shared_ptr<std::atomic<int>> visiblePage_ = std::make_shared<std::atomic<int>>(0);
+    QTimer _renderTimer;
+    int _renderGen = 0;
+    QFuture<void> currentRender_;
+    QFuture<void> flushed_;
+};
