@@ -1,0 +1,64 @@
+#include "pdf/signature_block.h"
+
+#include <algorithm>
+
+#include "pdf/align_box.h"
+#include "pdf/column.h"
+#include "pdf/decorated_box.h"
+#include "pdf/hex_color.h"
+#include "pdf/image_box.h"
+#include "pdf/report_palette.h"
+#include "pdf/sized_box.h"
+
+namespace {
+constexpr QSize kUnknownSize(700, 174);
+constexpr qreal kImageGap = 4.535433070866143;  // 1.6 mm
+constexpr qreal kRule = 0.75;
+constexpr qreal kRuleGap = 5.10236220472441;  // 1.8 mm
+
+// The image file of a "data:...;base64," URL.
+QByteArray dataUrlBytes(const QString& url) {
+    const qsizetype comma = url.indexOf(QLatin1Char(','));
+    return QByteArray::fromBase64(url.mid(comma + 1).toLatin1());
+}
+}  // namespace
+
+QSizeF SignatureBlock::printedSize(QSize pixels) {
+    const QSize size = pixels.isEmpty() ? kUnknownSize : pixels;
+    const qreal natural = kWidth * size.height() / size.width();
+    if (natural <= kMaxHeight) {
+        return {kWidth, natural};
+    }
+    return {size.width() * kMaxHeight / size.height(), kMaxHeight};
+}
+
+BoxPtr SignatureBlock::_signature() const {
+    const ReportPdf& pdf = kit_.pdf();
+    const ReportState& s = kit_.state();
+    const PdfImage image = PdfImage::fromData(s.signature ? dataUrlBytes(s.signature->url)
+                                                          : pdf.assets().defaultSignature);
+    const QSizeF size = printedSize(image.pixelSize());
+    auto frame = std::make_shared<SizedBox>(
+        kWidth, size.height(),
+        std::make_shared<AlignBox>(pdf.ar() ? Qt::AlignRight : Qt::AlignLeft,
+                                   std::make_shared<ImageBox>(image, size.width(), size.height())));
+
+    const QString signerAr = s.signerAr.trimmed();
+    const QString roleAr = s.roleAr.trimmed();
+    const QString signer = pdf.ar() && !signerAr.isEmpty() ? signerAr : s.signer;
+    const QString role = pdf.ar() && !roleAr.isEmpty() ? roleAr : s.role;
+    const Sty signerSty = pdf.sty(pdf.body(), hexColor(reportPalette::_ink), 9, std::nullopt, 1.4);
+    Decoration rule;
+    rule.top = BorderSide{kRule, hexColor(reportPalette::_ink)};
+    auto signerBox = std::make_shared<DecoratedBox>(
+        rule, EdgeInsets::only(0, kRule + kRuleGap, 0, 0),
+        text(signer + QChar(QChar::LineSeparator) + role, signerSty, pdf.startAlign(),
+             pdf.dirFor(signer + QLatin1Char(' ') + role)),
+        kWidth);
+
+    auto column = std::make_shared<SizedBox>(
+        kWidth, std::nullopt,
+        std::make_shared<Column>(std::vector<BoxPtr>{frame, vgap(kImageGap), signerBox},
+                                 kit_.startCross()));
+    return kit_.atStart(column);
+}

@@ -1,0 +1,42 @@
+#include "pdf/summary_block.h"
+
+#include <QRegularExpression>
+
+#include "models/rich_summary.h"
+#include "pdf/column.h"
+
+BoxPtr SummaryBlock::build() const {
+    const ReportState& s = kit_.state();
+    if (kit_.ar() && richSummaryHasContent(s.summaryRichAr)) {
+        return rich(*s.summaryRichAr);
+    }
+    if (richSummaryHasContent(s.summaryRich)) {
+        return rich(*s.summaryRich);
+    }
+    return plain();
+}
+
+BoxPtr SummaryBlock::rich(const QString& delta) const {
+    std::vector<BoxPtr> paragraphs;
+    for (const RichParagraph& paragraph : parseQuillDelta(delta)) {
+        paragraphs.push_back(kit_.pdf()._richParagraph(paragraph));
+    }
+    return std::make_shared<Column>(std::move(paragraphs), kit_.startCross(), kParagraphGap);
+}
+
+BoxPtr SummaryBlock::plain() const {
+    const ReportPdf& pdf = kit_.pdf();
+    const QString summary = kit_.state().summary.trimmed();
+    if (summary.isEmpty()) {
+        return text(QStringLiteral("—"), pdf.emptySty, pdf.startAlign(), pdf.dir());
+    }
+    // Paragraphs are separated by an empty line (which may hold white space).
+    static const QRegularExpression emptyLine(QStringLiteral("\\r?\\n\\s*\\r?\\n+"));
+    std::vector<BoxPtr> paragraphs;
+    for (const QString& piece : summary.split(emptyLine)) {
+        const QString trimmed = piece.trimmed();
+        paragraphs.push_back(
+            para(trimmed, pdf.pSty, pdf.freeJustify(trimmed), pdf.dirFor(trimmed)));
+    }
+    return std::make_shared<Column>(std::move(paragraphs), kit_.startCross(), kParagraphGap);
+}
