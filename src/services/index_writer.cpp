@@ -1,6 +1,7 @@
 #include "services/index_writer.h"
 
-#include <QtConcurrent>
+#include <QPointer>
+#include <QThreadPool>
 
 #include "services/library_log.h"
 
@@ -27,17 +28,28 @@ void IndexWriter::_writeNext(const std::shared_ptr<QPromise<void>>& loop) {
     }
     QVector<LibraryEntry> entries = std::move(*pendingIndex_);
     pendingIndex_.reset();
-    QtConcurrent::run([write = write_, entries = std::move(entries)] {
-        write(entries);
-    }).then(this, [this, loop](QFuture<void> written) {
+    // The outcome always comes back through the event loop, never from inside this call, so
+    // every request made in the meantime coalesces behind this write.
+    QThreadPool::globalInstance()->start([write = write_, entries = std::move(entries),
+                                          self = QPointer(this), loop] {
+        std::optional<QString> failure;
         try {
-            written.waitForFinished();
+            write(entries);
         } catch (const std::exception& e) {
-            qCWarning(lcLibrary) << "library index write failed:" << e.what();
-            writingIndex_ = false;
-            loop->finish();
-            return;
+            failure = QString::fromUtf8(e.what());
         }
-        _writeNext(loop);
+        QMetaObject::invokeMethod(
+            self, [self, loop, failure] { self->_written(loop, failure); }, Qt::QueuedConnection);
     });
+}
+
+void IndexWriter::_written(const std::shared_ptr<QPromise<void>>& loop,
+                           const std::optional<QString>& failure) {
+    if (failure) {
+        qCWarning(lcLibrary).noquote() << "library index write failed: " + *failure;
+        writingIndex_ = false;
+        loop->finish();
+        return;
+    }
+    _writeNext(loop);
 }

@@ -3,6 +3,7 @@
 #include <QFuture>
 #include <QObject>
 #include <QPromise>
+#include <QString>
 #include <QVector>
 #include <functional>
 #include <memory>
@@ -30,6 +31,8 @@ public:
 
 private:
     void _writeNext(const std::shared_ptr<QPromise<void>>& loop);
+    void _written(const std::shared_ptr<QPromise<void>>& loop,
+                  const std::optional<QString>& failure);
 
     WriteFunction write_;
     std::optional<QVector<LibraryEntry>> pendingIndex_;

@@ -1,0 +1,314 @@
+#include "services/report_library.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <nlohmann/json.hpp>
+
+#include "library_test_files.h"
+#include "models/app_error.h"
+#include "services/local_time_text.h"
+#include "support/await_future.h"
+
+using namespace library_test;
+
+namespace {
+
+class ReportLibraryTest : public testing::Test {
+protected:
+    QString reports() const { return temp_.path() + QStringLiteral("/QEEG Reports"); }
+    QString libraryDir() const { return reports() + QStringLiteral("/Library"); }
+    QString reportFile(const QString& id) const {
+        return libraryDir() + QLatin1Char('/') + id + QStringLiteral(".qeeg.json");
+    }
+    QString indexFile() const { return libraryDir() + QStringLiteral("/index.json"); }
+
+    std::unique_ptr<ReportLibrary> open() const {
+        auto opened = std::make_unique<ReportLibrary>(reports());
+        awaitFuture(opened->init());
+        return opened;
+    }
+
+    static QStringList ids(const ReportLibrary& library) {
+        QStringList ids;
+        for (const LibraryEntry& entry : library.entries()) {
+            ids.append(entry.id);
+        }
+        return ids;
+    }
+
+    nlohmann::ordered_json storedIndex() const {
+        return nlohmann::ordered_json::parse(readBytes(indexFile()).toStdString());
+    }
+
+    QTemporaryDir temp_;
+};
+
+TEST_F(ReportLibraryTest, FirstStartCreatesTheFoldersAnEmptyIndexAndTheMarker) {
+    ReportLibrary library(reports());
+    QSignalSpy changed(&library, &ReportLibrary::changed);
+    const QDateTime before = QDateTime::currentDateTime().addMSecs(-1);
+    const QFuture<void> first = library.init();
+    const QFuture<void> second = library.init();
+    awaitFuture(second);
+    awaitFuture(first);
+
+    EXPECT_TRUE(library.isReady());
+    EXPECT_FALSE(library.error().has_value());
+    EXPECT_EQ(library.folder(), libraryDir());
+    EXPECT_TRUE(library.entries().isEmpty());
+    EXPECT_EQ(readBytes(indexFile()), QByteArray("[]"));
+    const auto adopted = parseLocalTime(QString::fromUtf8(readBytes(libraryDir() + "/.adopted")));
+    ASSERT_TRUE(adopted.has_value());
+    EXPECT_GE(*adopted, before);
+    EXPECT_EQ(changed.count(), 1);
+
+    awaitFuture(library.init());
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(ReportLibraryTest, PutStoresTheReportAndIndexesItByCreationTime) {
+    auto library = open();
+    QSignalSpy changed(library.get(), &ReportLibrary::changed);
+    awaitFuture(library->put("older1", "Older", reportNamed("Older"), at(1, 9)));
+    awaitFuture(library->put("newest", "Newest", reportNamed("Newest"), at(9, 9)));
+    const QDateTime beforeBlank = QDateTime::currentDateTime().addMSecs(-1);
+    awaitFuture(library->put("middle", "   ", reportNamed(""), at(5, 9)));
+
+    EXPECT_EQ(changed.count(), 3);
+    EXPECT_EQ(ids(*library), QStringList({"newest", "middle", "older1"}));
+    const auto blank = library->entry("middle");
+    ASSERT_TRUE(blank.has_value());
+    EXPECT_EQ(blank->title, "Untitled report");
+    EXPECT_EQ(blank->created, at(5, 9));
+    EXPECT_GE(blank->updated, beforeBlank);
+    EXPECT_EQ(awaitFuture(library->read("middle")), reportNamed(""));
+    EXPECT_EQ(readBytes(reportFile("older1")), reportNamed("Older").toJsonBytes());
+
+    // A second write keeps the creation time and the place, and changes title and update time.
+    const LibraryEntry before = *library->entry("older1");
+    awaitFuture(library->put("older1", "  Renamed  ", reportNamed("Renamed"), at(20, 9)));
+    const LibraryEntry after = *library->entry("older1");
+    EXPECT_EQ(ids(*library), QStringList({"newest", "middle", "older1"}));
+    EXPECT_EQ(after.title, "Renamed");
+    EXPECT_EQ(after.created, at(1, 9));
+    EXPECT_GE(after.updated, before.updated);
+
+    // The index on disk is the one in memory, and a new start reads it back unchanged.
+    const auto stored = storedIndex();
+    ASSERT_EQ(stored.size(), 3u);
+    EXPECT_EQ(stored[2].dump(), after.toJson().dump());
+    EXPECT_EQ(open()->entries(), library->entries());
+}
+
+TEST_F(ReportLibraryTest, TheIndexIsCompactWithMembersInOrderAndMillisecondTimes) {
+    auto library = open();
+    const QDateTime created(QDate(2026, 3, 5), QTime(14, 7, 9, 120));
+    awaitFuture(library->put("abc123", "Jane", reportNamed("Jane"), created));
+    const QString text = QString::fromUtf8(readBytes(indexFile()));
+    const QRegularExpression form(
+        R"(^\[\{"id":"abc123","title":"Jane","created":"2026-03-05T14:07:09\.120","updated":"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}"\}\]$)");
+    EXPECT_TRUE(form.match(text).hasMatch()) << text.toStdString();
+}
+
+TEST_F(ReportLibraryTest, OverlappingPutsLeaveAnIndexWithEveryReport) {
+    auto library = open();
+    QList<QFuture<void>> puts;
+    for (int i = 0; i < 8; ++i) {
+        const QString id = QStringLiteral("r%1").arg(i);
+        puts.append(library->put(id, id, reportNamed(id), at(1 + i, 9)));
+    }
+    for (const auto& put : puts) {
+        awaitFuture(put);
+    }
+    EXPECT_EQ(library->entries().size(), 8);
+    EXPECT_EQ(storedIndex().size(), 8u);
+    EXPECT_EQ(open()->entries(), library->entries());
+}
+
+TEST_F(ReportLibraryTest, HandCopiedFilesAreListedAndHandDeletedOnesDropped) {
+    {
+        auto library = open();
+        awaitFuture(library->put("kept1", "Kept", reportNamed("Kept"), at(2, 9)));
+        awaitFuture(library->put("gone1", "Gone", reportNamed("Gone"), at(3, 9)));
+    }
+    ASSERT_TRUE(QFile::remove(reportFile("gone1")));
+    writeReport(reportFile("copied"), QStringLiteral("  Hand Copied "), at(4, 10));
+    writeReport(libraryDir() + "/.qeeg.json", QStringLiteral("No id"), at(4, 10));
+    writeReport(reportFile("temp1") + ".tmp", QStringLiteral("Half written"), at(4, 10));
+    writeReport(libraryDir() + "/Jane Doe.qeeg.json", QStringLiteral("Not an id"), at(4, 10));
+
+    auto library = open();
+    EXPECT_EQ(ids(*library), QStringList({"copied", "kept1"}));
+    const LibraryEntry copied = *library->entry("copied");
+    EXPECT_EQ(copied.title, "Hand Copied");
+    EXPECT_EQ(copied.created, at(4, 10));
+    EXPECT_EQ(copied.updated, at(4, 10));
+    EXPECT_EQ(library->entry("kept1")->created, at(2, 9));
+    EXPECT_EQ(storedIndex().size(), 2u);
+}
+
+TEST_F(ReportLibraryTest, AMissingOrBrokenIndexIsRebuiltFromTheFiles) {
+    const QList<QByteArray> brokenIndexes = {"", "{\"id\":\"a\"}", "[{\"id\":", "\xff\xfe"};
+    for (const QByteArray& broken : brokenIndexes) {
+        QTemporaryDir other;
+        ReportLibrary library(other.path());
+        const QString folder = other.path() + "/Library";
+        writeReport(folder + "/aaa111.qeeg.json", "Ann", at(6, 8));
+        writeBytes(folder + "/index.json", broken);
+        awaitFuture(library.init());
+        ASSERT_EQ(library.entries().size(), 1) << broken.toStdString();
+        EXPECT_EQ(library.entries()[0].title, "Ann");
+        EXPECT_EQ(library.entries()[0].created, at(6, 8));
+    }
+}
+
+TEST_F(ReportLibraryTest, IndexRowsOfWrongTypesAreDroppedOrRepaired) {
+    writeBytes(
+        indexFile(),
+        R"([1,{"id":2},{"id":"a"},{"id":"b","title":7,"created":"2026-03-05T14:07:09.120456","updated":false}])");
+    writeReport(reportFile("a"), "Name in file", at(1, 1));
+    writeReport(reportFile("b"), "Bee", at(1, 1));
+    const QDateTime before = QDateTime::currentDateTime().addMSecs(-1);
+    auto library = open();
+
+    ASSERT_EQ(ids(*library), QStringList({"a", "b"}));
+    const LibraryEntry a = *library->entry("a");
+    EXPECT_EQ(a.title, "Untitled report");  // the stored row wins over the file head
+    EXPECT_GE(a.created, before);
+    EXPECT_EQ(a.updated, a.created);
+    const LibraryEntry b = *library->entry("b");
+    EXPECT_EQ(b.title, "Untitled report");
+    EXPECT_EQ(b.created, QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9, 120)));
+    EXPECT_EQ(b.updated, b.created);
+
+    ASSERT_TRUE(QFile::remove(reportFile("a")));
+    EXPECT_EQ(ids(*open()), QStringList({"b"}));
+}
+
+TEST_F(ReportLibraryTest, DuplicateRowsAreKeptAndRemovedTogether) {
+    writeBytes(indexFile(),
+               R"([{"id":"dup","title":"First","created":"2026-03-02T00:00:00.000"},)"
+               R"({"id":"dup","title":"Second","created":"2026-03-01T00:00:00.000"}])");
+    writeReport(reportFile("dup"), "Dup", at(1, 1));
+    auto library = open();
+    ASSERT_EQ(library->entries().size(), 2);
+    EXPECT_EQ(library->entry("dup")->title, "First");
+
+    QSignalSpy changed(library.get(), &ReportLibrary::changed);
+    awaitFuture(library->remove({"dup", "nofile"}));
+    EXPECT_TRUE(library->entries().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(reportFile("dup")));
+    EXPECT_EQ(readBytes(indexFile()), QByteArray("[]"));
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(ReportLibraryTest, RemovingIdsWithoutFilesStillRewritesTheIndex) {
+    auto library = open();
+    awaitFuture(library->put("keep", "Keep", reportNamed("Keep"), at(1, 1)));
+    awaitFuture(library->put("lost", "Lost", reportNamed("Lost"), at(2, 1)));
+    ASSERT_TRUE(QFile::remove(reportFile("lost")));
+    awaitFuture(library->remove({"lost"}));
+    EXPECT_EQ(ids(*library), QStringList({"keep"}));
+    EXPECT_EQ(storedIndex().size(), 1u);
+    EXPECT_TRUE(QFileInfo::exists(reportFile("keep")));
+}
+
+TEST_F(ReportLibraryTest, ReadFailsForMissingFilesAndForJsonThatIsNoReport) {
+    auto library = open();
+    EXPECT_TRUE(awaitError<AppError>(library->read("absent")).startsWith("Cannot open file"));
+    writeBytes(reportFile("empty"), "{}");
+    EXPECT_EQ(awaitError<AppError>(library->read("empty")), "not a QEEG report file");
+    writeBytes(reportFile("nullp"), R"({"v":1,"patient":null})");
+    EXPECT_EQ(awaitError<AppError>(library->read("nullp")), "not a QEEG report file");
+}
+
+TEST_F(ReportLibraryTest, AFailedPutLeavesTheStoredReportAndTheIndexAlone) {
+    auto library = open();
+    awaitFuture(library->put("abc", "Old", reportNamed("Old"), at(1, 1)));
+    const QByteArray index = readBytes(indexFile());
+    // A folder where the temporary file would go makes the write fail on any system.
+    ASSERT_TRUE(QDir().mkpath(reportFile("abc") + ".tmp/blocker"));
+    QSignalSpy changed(library.get(), &ReportLibrary::changed);
+
+    const QString message =
+        awaitError<AppError>(library->put("abc", "New", reportNamed("New"), at(1, 1)));
+    EXPECT_TRUE(message.startsWith("Cannot write file")) << message.toStdString();
+    EXPECT_EQ(library->entry("abc")->title, "Old");
+    EXPECT_EQ(readBytes(indexFile()), index);
+    EXPECT_EQ(awaitFuture(library->read("abc")), reportNamed("Old"));
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(ReportLibraryTest, WithoutAFolderInitFailsAndOperationsReportIt) {
+    writeBytes(reports(), "a file where the reports folder should be");
+    ReportLibrary library(reports());
+    QSignalSpy changed(&library, &ReportLibrary::changed);
+    awaitFuture(library.init());
+    EXPECT_TRUE(library.isReady());
+    ASSERT_TRUE(library.error().has_value());
+    EXPECT_FALSE(library.folder().has_value());
+    EXPECT_EQ(changed.count(), 1);
+
+    EXPECT_EQ(awaitError<AppError>(library.put("abc", "T", reportNamed("T"), at(1, 1))),
+              *library.error());
+    EXPECT_EQ(awaitError<AppError>(library.read("abc")), *library.error());
+    awaitFuture(library.remove({"abc"}));
+    EXPECT_EQ(changed.count(), 2);
+}
+
+// Ids reach file names from index rows and callers; none may lead outside the library folder.
+TEST_F(ReportLibraryTest, IdsThatAreNoReportIdsNeverTouchFilesOutsideTheLibrary) {
+    const QString outside = temp_.path() + "/x.qeeg.json";
+    writeReport(outside, "Outside", at(1, 1));
+    writeBytes(indexFile(),
+               R"([{"id":"../../x","title":"Escape"},{"id":"..","title":"Up"},{"id":"a/b"}])");
+    auto library = open();
+    EXPECT_TRUE(library->entries().isEmpty());
+
+    for (const QString id : {"../../x", "..", "a/b", "ABC", ""}) {
+        EXPECT_TRUE(awaitError<AppError>(library->read(id)).startsWith("not a report id"))
+            << id.toStdString();
+        EXPECT_TRUE(awaitError<AppError>(library->put(id, "T", reportNamed("T"), at(1, 1)))
+                        .startsWith("not a report id"));
+        awaitFuture(library->remove({id}));
+    }
+    EXPECT_EQ(readBytes(outside), reportNamed("Outside").toJsonBytes());
+    EXPECT_TRUE(library->entries().isEmpty());
+}
+
+class AutosaveAdoptionTest : public ReportLibraryTest {
+protected:
+    QString autosave(const QString& name) const { return reports() + "/Autosave/" + name; }
+};
+
+TEST_F(AutosaveAdoptionTest, TheNewestFileOfEachIdIsAdoptedOnce) {
+    writeReport(autosave("Smith-abc123.qeeg.json"), "Smith old", at(1, 9));
+    writeReport(autosave("Smith_Jr-abc123.qeeg.json"), "Smith new", at(2, 9));
+    writeReport(autosave("Other-abc123.qeeg.json"), "Smith older", at(1, 8));
+    writeReport(autosave("-abc.qeeg.json"), "Dash first", at(1, 9));
+    writeReport(autosave("abc-.qeeg.json"), "Dash last", at(1, 9));
+    writeReport(autosave("nodash.qeeg.json"), "No dash", at(1, 9));
+    writeReport(autosave("Jones-def456.qeeg.json"), "Jones", at(3, 9));
+    writeReport(reportFile("def456"), "Jones in library", at(4, 9));
+
+    auto library = open();
+    EXPECT_EQ(ids(*library), QStringList({"def456", "abc123"}));
+    EXPECT_EQ(library->entry("abc123")->title, "Smith new");
+    EXPECT_EQ(library->entry("abc123")->created, at(2, 9));
+    EXPECT_EQ(QFileInfo(reportFile("abc123")).lastModified(), at(2, 9));
+    EXPECT_EQ(library->entry("def456")->title, "Jones in library");
+    EXPECT_TRUE(QFileInfo::exists(autosave("Smith-abc123.qeeg.json")));
+    library.reset();
+
+    // Adoption ran once: newer autosave files are never looked at again.
+    writeReport(autosave("Late-fff999.qeeg.json"), "Late", at(5, 9));
+    writeReport(autosave("Smith-abc123.qeeg.json"), "Smith newest", at(6, 9));
+    auto reopened = open();
+    EXPECT_EQ(ids(*reopened), QStringList({"def456", "abc123"}));
+    EXPECT_EQ(reopened->entry("abc123")->title, "Smith new");
+}
+
+}  // namespace
