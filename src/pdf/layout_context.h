@@ -5,7 +5,7 @@
 #include <QPaintDevice>
 #include <memory>
 
-#include "pdf/span_style.h"
+#include "pdf/face.h"
 
 // The measuring context of one composition: a 72 dpi device (one unit = one point, as on the
 // PDF page) and the fonts of the text styles in use. Every layout, for measuring and for
@@ -20,10 +20,9 @@ public:
 
     // The device that QTextLayout resolves fonts against.
     QPaintDevice* device() const;
-    // The font of a span style (face, fallback families, size, spacing), cached.
-    QFont font(const SpanStyle& style);
-    // The font of one face at a size, no fallback.
-    QFont font(const Face& face, qreal size);
+    // The font of one face at a size with a letter spacing, cached. It never falls back to
+    // another font: runs are split by face before they reach Qt (see FaceRuns).
+    QFont font(const Face& face, qreal size, qreal letterSpacing = 0);
 
 private:
     class PointDevice;

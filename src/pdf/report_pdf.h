@@ -27,6 +27,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -42,6 +43,11 @@
 #include "pdf/text_builders.h"
 
 class ReportPdf {
+    // Declared first: the shared styles below are made from them.
+    PdfAssetsPtr assets_;
+    const ReportState& state_;
+    ReportLang lang_;
+
 public:
     using BlockBuilder = std::function<std::vector<Blk>(const ReportPdf&)>;
     // The blocks of one page, in order; they point into the composition's block list.
@@ -126,10 +132,10 @@ private:
     QByteArray _print(const std::vector<Page>& pages) const;
     FramePtr _fitLayout(Blk& block, qreal width);
 
-    PdfAssetsPtr assets_;
-    const ReportState& state_;
-    ReportLang lang_;
     std::unique_ptr<LayoutContext> mctx_;
+    // Layouts of fit blocks by width: the shrinking tries the same widths again while pages are
+    // filled out, and printing uses the one it settled on.
+    std::map<std::pair<const Blk*, qreal>, FramePtr> fitFrames_;
     qreal footH_ = 0;
     qreal bodyH_ = 0;
     bool built_ = false;

@@ -9,6 +9,8 @@ public:
     ScaledBlock(BoxPtr child, qreal layoutW, qreal scale, qreal outerW);
 
     FramePtr layout(LayoutContext& ctx, const BoxConstraints& constraints) const override;
+    // The frame of an already laid-out child under `scale`, reported `outerW` wide.
+    static FramePtr wrap(FramePtr child, qreal scale, qreal outerW);
 
 private:
     BoxPtr child_;

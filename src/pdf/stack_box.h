@@ -12,6 +12,12 @@ struct StackChild {
     BoxPtr box;
     std::optional<qreal> left, top, right, bottom;
 
+    StackChild() = default;
+    StackChild(BoxPtr child) : box(std::move(child)) {}  // NOLINT: a plain child converts
+    StackChild(BoxPtr child, std::optional<qreal> l, std::optional<qreal> t, std::optional<qreal> r,
+               std::optional<qreal> b)
+        : box(std::move(child)), left(l), top(t), right(r), bottom(b) {}
+
     bool positioned() const { return left || top || right || bottom; }
 };
 

@@ -1,0 +1,9 @@
+#include "pdf/build_report_pdf.h"
+
+#include "pdf/report_pdf.h"
+#include "pdf/report_sections.h"
+
+QByteArray buildReportPdf(const PdfAssetsPtr& assets, const ReportState& state, ReportLang lang) {
+    ReportPdf pdf(assets, state, lang);
+    return pdf.build(&buildReportBlocks);
+}

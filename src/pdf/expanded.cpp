@@ -1,0 +1,13 @@
+#include "pdf/expanded.h"
+
+#include "pdf/sized_box.h"
+
+Expanded::Expanded(BoxPtr child, int flex) : child_(std::move(child)), flex_(qMax(1, flex)) {}
+
+FramePtr Expanded::layout(LayoutContext& ctx, const BoxConstraints& constraints) const {
+    return child_->layout(ctx, constraints);
+}
+
+BoxPtr spacer() {
+    return std::make_shared<Expanded>(std::make_shared<SizedBox>(std::nullopt, std::nullopt));
+}

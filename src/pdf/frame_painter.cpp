@@ -1,0 +1,40 @@
+#include "pdf/frame_painter.h"
+
+namespace {
+
+template <class... Ts>
+struct Visitor : Ts... {
+    using Ts::operator()...;
+};
+template <class... Ts>
+Visitor(Ts...) -> Visitor<Ts...>;
+
+}  // namespace
+
+void FramePainter::paint(const Frame& frame, QPointF at) {
+    painter_.save();
+    painter_.translate(at);
+    paintItems(frame);
+    painter_.restore();
+}
+
+void FramePainter::paintItems(const Frame& frame) {
+    for (const FrameItem& item : frame.items()) {
+        std::visit(Visitor{
+                       [&](const TextItem& t) { t.layout->draw(&painter_, t.pos); },
+                       [&](const PathItem& p) {
+                           painter_.setPen(p.pen);
+                           painter_.setBrush(p.brush);
+                           painter_.drawPath(p.path);
+                       },
+                       [&](const ImageItem& i) { painter_.drawImage(i.rect, i.image.image()); },
+                       [&](const GroupItem& g) {
+                           const QTransform saved = painter_.worldTransform();
+                           painter_.setWorldTransform(g.transform, true);
+                           paintItems(*g.frame);
+                           painter_.setWorldTransform(saved);
+                       },
+                   },
+                   item);
+    }
+}

@@ -1,0 +1,148 @@
+#include "pdf/pdf_assets.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFontDatabase>
+#include <QHash>
+#include <QMutex>
+#include <QRawFont>
+#include <QtEndian>
+
+#include "models/app_error.h"
+
+namespace {
+
+QByteArray readAsset(const QString& resource, const QString& name) {
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw AppError("The report asset " + name + " could not be read");
+    }
+    return file.readAll();
+}
+
+// Qt's font database is process-wide; a face registered once stays registered. Loading the
+// assets again (a second window, tests) reuses the family the first registration returned.
+QString registerFont(const QByteArray& bytes) {
+    static QMutex mutex;
+    static QHash<QByteArray, QString> families;
+    const QByteArray key = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    QMutexLocker lock(&mutex);
+    auto it = families.constFind(key);
+    if (it != families.constEnd()) {
+        return *it;
+    }
+    const int id = QFontDatabase::addApplicationFontFromData(bytes);
+    const QStringList names = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    if (names.isEmpty()) {
+        return QString();
+    }
+    families.insert(key, names.first());
+    return names.first();
+}
+
+// Latin ligature glyphs ("tt", "ff", "fi" in Outfit and Fraunces) have no character of their
+// own: text copied or extracted from the PDF would lose letters. Qt 6.4 cannot switch single
+// OpenType features off, so the Latin faces are registered with their ligature features
+// renamed to tags no shaper asks for. Kerning and every other feature stay; the Arabic faces,
+// whose ligatures are required, are left alone. The tables keep their size, so nothing moves.
+QByteArray withoutLigatures(QByteArray font) {
+    const auto u16 = [&](qsizetype at) {
+        return at + 2 <= font.size() ? qFromBigEndian<quint16>(font.constData() + at) : 0;
+    };
+    const auto u32 = [&](qsizetype at) {
+        return at + 4 <= font.size() ? qFromBigEndian<quint32>(font.constData() + at) : 0;
+    };
+    const int tables = u16(4);
+    for (int i = 0; i < tables; ++i) {
+        const qsizetype record = 12 + 16 * i;
+        if (font.mid(record, 4) != "GSUB") {
+            continue;
+        }
+        const qsizetype gsub = u32(record + 8);
+        const qsizetype features = gsub + u16(gsub + 6);
+        const int count = u16(features);
+        for (int f = 0; f < count; ++f) {
+            const qsizetype tag = features + 2 + 6 * f;
+            const QByteArray name = font.mid(tag, 4);
+            if (name == "liga" || name == "dlig" || name == "clig" || name == "hlig") {
+                font.replace(tag, 1, "z");  // "liga" -> "ziga": unknown, never applied
+            }
+        }
+    }
+    return font;
+}
+
+std::shared_ptr<const QBitArray> coverageOf(const QRawFont& raw) {
+    auto bits = std::make_shared<QBitArray>(0x10000);
+    for (uint c = 0; c < 0x10000; ++c) {
+        if (raw.supportsCharacter(c)) {
+            bits->setBit(int(c));
+        }
+    }
+    return bits;
+}
+
+Face loadFace(const QString& name, bool latin) {
+    const QString path = "assets/fonts/" + name + ".ttf";
+    QByteArray bytes = readAsset(":/fonts/" + name + ".ttf", path);
+    if (latin) {
+        bytes = withoutLigatures(std::move(bytes));
+    }
+    Face face = PdfAssets::_face(bytes, QString());
+    face.family = registerFont(bytes);
+    if (face.family.isEmpty()) {
+        throw AppError("The report font " + path + " could not be loaded");
+    }
+    return face;
+}
+
+}  // namespace
+
+Face PdfAssets::_face(const QByteArray& bytes, const QString& family) {
+    const QRawFont raw(bytes, 10);
+    const QByteArray head = raw.isValid() ? raw.fontTable("head") : QByteArray();
+    const QByteArray hhea = raw.isValid() ? raw.fontTable("hhea") : QByteArray();
+    const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
+    if (head.size() < 20 || hhea.size() < 8 || os2.size() < 64) {
+        throw AppError("The data is not a TrueType font");
+    }
+    const auto* h = reinterpret_cast<const uchar*>(head.constData());
+    const auto* hh = reinterpret_cast<const uchar*>(hhea.constData());
+    const int unitsPerEm = qFromBigEndian<quint16>(h + 18);
+    const int ascent = qFromBigEndian<qint16>(hh + 4);
+    const int descent = qFromBigEndian<qint16>(hh + 6);
+    // Weight class and italic flag as the font states them; Qt's font database reads the same.
+    const auto* o = reinterpret_cast<const uchar*>(os2.constData());
+    const int weightClass = qFromBigEndian<quint16>(o + 4);
+    const bool italic = qFromBigEndian<quint16>(o + 62) & 0x1;
+    if (unitsPerEm <= 0) {
+        throw AppError("The data is not a TrueType font");
+    }
+    Face face;
+    face.family = family;
+    face.weight = QFont::Weight(qBound(1, weightClass, 1000));
+    face.style = italic ? QFont::StyleItalic : QFont::StyleNormal;
+    face.lineRatio = qreal(ascent - descent) / unitsPerEm;
+    face.ascentRatio = qreal(ascent) / unitsPerEm;
+    face.coverage = coverageOf(raw);
+    return face;
+}
+
+std::shared_ptr<const PdfAssets> PdfAssets::load() {
+    auto assets = std::make_shared<PdfAssets>();
+    assets->logo = PdfImage::fromData(readAsset(":/images/logo.jpg", "assets/images/logo.jpg"));
+    if (assets->logo.isNull()) {
+        throw AppError("The report asset assets/images/logo.jpg is not an image");
+    }
+    assets->defaultSignature = readAsset(":/images/signature.png", "assets/images/signature.png");
+    assets->outfitRegular = loadFace("Outfit-Regular", true);
+    assets->outfitSemiBold = loadFace("Outfit-SemiBold", true);
+    assets->outfitBold = loadFace("Outfit-Bold", true);
+    assets->outfitOblique = loadFace("Outfit-Oblique", true);
+    assets->outfitBoldOblique = loadFace("Outfit-BoldOblique", true);
+    assets->frauncesSemiBold = loadFace("Fraunces-SemiBold", true);
+    assets->tajawalRegular = loadFace("Tajawal-Regular", false);
+    assets->tajawalBold = loadFace("Tajawal-Bold", false);
+    assets->amiriRegular = loadFace("Amiri-Regular", false);
+    return assets;
+}

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <QGlyphRun>
+#include <QRawFont>
+
+#include "engine_fixture.h"
+#include "pdf/layout_context.h"
+#include "pdf/text_builders.h"
+
+namespace {
+
+const QTextLayout& layoutOf(const Frame& frame) {
+    return *std::get<TextItem>(frame.items().at(0)).layout;
+}
+
+// The horizontal extent of the glyphs that print text[from, from + length).
+QRectF inkOf(const QTextLayout& layout, int from, int length) {
+    QRectF r;
+    for (const QGlyphRun& run : layout.glyphRuns(from, length)) {
+        r = r.united(run.boundingRect());
+    }
+    return r;
+}
+
+RichSpan span(const QString& text) {
+    RichSpan s;
+    s.text = text;
+    return s;
+}
+
+QString longText() {
+    return QString("The quick brown fox jumps over the lazy dog near the riverbank. ").repeated(8);
+}
+
+TEST(Para, EveryLineTakesOnePitch) {
+    EngineFixture f;
+    LayoutContext& ctx = f.pdf->mctx();
+    const Sty& s = f.pdf->pSty;
+    const FramePtr empty =
+        para("", s, TextAlign::left, Qt::LeftToRight)->layout(ctx, BoxConstraints::loose(300));
+    EXPECT_DOUBLE_EQ(empty->height(), s.pitch()) << "an empty paragraph still takes one line";
+    EXPECT_TRUE(empty->items().empty());
+
+    const FramePtr frame = text(longText(), s, TextAlign::justify, Qt::LeftToRight)
+                               ->layout(ctx, BoxConstraints::loose(300));
+    const QTextLayout& layout = layoutOf(*frame);
+    ASSERT_GT(layout.lineCount(), 3);
+    EXPECT_DOUBLE_EQ(frame->height(), layout.lineCount() * s.pitch());
+    EXPECT_DOUBLE_EQ(frame->width(), 300);
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        // Qt keeps line positions in 1/64 point.
+        EXPECT_NEAR(line.y() + line.ascent(), s.firstBaseline() + i * s.pitch(), 1.0 / 64);
+        EXPECT_LE(line.naturalTextWidth(), 300 + 1e-9);
+    }
+}
+
+TEST(Para, UnboundedWidthIsTheTextsOwnWidth) {
+    EngineFixture f;
+    const FramePtr frame = text("Page 1 of 3", f.pdf->pSty, TextAlign::right, Qt::LeftToRight)
+                               ->layout(f.pdf->mctx(), BoxConstraints());
+    const QTextLayout& layout = layoutOf(*frame);
+    EXPECT_EQ(layout.lineCount(), 1);
+    EXPECT_NEAR(frame->width(), layout.lineAt(0).naturalTextWidth(), 0.001);
+}
+
+TEST(Para, AlignmentFollowsDirection) {
+    EngineFixture f;
+    struct Case {
+        TextAlign align;
+        Qt::LayoutDirection dir;
+        bool atRight;
+    };
+    const Case cases[] = {
+        {TextAlign::left, Qt::RightToLeft, false},   {TextAlign::right, Qt::LeftToRight, true},
+        {TextAlign::start, Qt::RightToLeft, true},   {TextAlign::end, Qt::LeftToRight, true},
+        {TextAlign::justify, Qt::RightToLeft, true}, {TextAlign::start, Qt::LeftToRight, false},
+    };
+    const QString word = QString::fromUtf8("نص قصير");
+    for (const Case& c : cases) {
+        const FramePtr frame = text(word, f.pdf->pSty, c.align, c.dir)
+                                   ->layout(f.pdf->mctx(), BoxConstraints::loose(400));
+        const QRectF ink = inkOf(layoutOf(*frame), 0, word.size());
+        EXPECT_EQ(ink.center().x() > 200, c.atRight) << int(c.align) << " " << int(c.dir);
+    }
+}
+
+TEST(Para, ArabicInALatinParagraphReadsRightToLeft) {
+    EngineFixture f;
+    const QString first = QString::fromUtf8("الأولى");
+    const QString second = QString::fromUtf8("الثانية");
+    RichParagraph p;
+    p.spans.push_back(span("Label: " + first + " " + second));
+    const ParaPtr para = f.pdf->_richParagraph(p);
+    ASSERT_EQ(para->dir(), Qt::LeftToRight);
+    const FramePtr frame = para->layout(f.pdf->mctx(), BoxConstraints::loose(400));
+    const QTextLayout& layout = layoutOf(*frame);
+    const QRectF label = inkOf(layout, 0, 6);
+    const QRectF one = inkOf(layout, 7, first.size());
+    const QRectF two = inkOf(layout, 8 + first.size(), second.size());
+    EXPECT_LT(label.right(), two.left()) << "the Latin label comes first";
+    EXPECT_LT(two.right(), one.left()) << "the first Arabic word stands rightmost";
+}
+
+TEST(Para, GlyphsComeFromTheFirstFaceThatHasThem) {
+    EngineFixture f;
+    const QString mixed = QString::fromUtf8("Focus مرحبا");
+    const FramePtr frame = text(mixed, f.pdf->pSty, TextAlign::left, Qt::LeftToRight)
+                               ->layout(f.pdf->mctx(), BoxConstraints::loose(400));
+    const QTextLayout& layout = layoutOf(*frame);
+    const PdfAssets& a = *engineAssets();
+    EXPECT_EQ(layout.glyphRuns(0, 5).value(0).rawFont().familyName(), a.outfitRegular.family);
+    // Outfit has no Arabic, Outfit Bold neither: Tajawal is the first fallback with it.
+    EXPECT_EQ(layout.glyphRuns(6, 5).value(0).rawFont().familyName(), a.tajawalRegular.family);
+}
+
+TEST(Para, RightToLeftRichParagraphFromItsFirstLetter) {
+    EngineFixture f;
+    RichParagraph p;
+    p.spans.push_back(span(QString::fromUtf8("12 - مرحبا")));
+    EXPECT_EQ(f.pdf->_richParagraph(p)->dir(), Qt::RightToLeft);
+    RichParagraph flagged;
+    flagged.rtl = true;
+    flagged.spans.push_back(span("Latin text"));
+    EXPECT_EQ(f.pdf->_richParagraph(flagged)->dir(), Qt::RightToLeft);
+}
+
+}  // namespace

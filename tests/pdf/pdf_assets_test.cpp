@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "engine_fixture.h"
+#include "models/app_error.h"
+
+namespace {
+
+TEST(PdfAssets, FacesCarryTheirOwnTableMetrics) {
+    const PdfAssets& a = *engineAssets();
+    struct Case {
+        const Face& face;
+        qreal lineRatio;
+        qreal ascentRatio;
+    };
+    // unitsPerEm, hhea ascent and descent as the font files state them.
+    const Case cases[] = {
+        {a.outfitRegular, 1.26, 1.0},
+        {a.outfitBoldOblique, 1.26, 1.0},
+        {a.frauncesSemiBold, 2466.0 / 2000, 1956.0 / 2000},
+        {a.tajawalBold, 1.0, 0.643},
+        {a.amiriRegular, 1.758, 1.124},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(c.face.lineRatio, c.lineRatio, 1e-12) << c.face.family.toStdString();
+        EXPECT_NEAR(c.face.ascentRatio, c.ascentRatio, 1e-12) << c.face.family.toStdString();
+    }
+}
+
+TEST(PdfAssets, FacesAreDistinctAndRegistered) {
+    const PdfAssets& a = *engineAssets();
+    const QVector<Face> faces{a.outfitRegular,  a.outfitSemiBold,    a.outfitBold,
+                              a.outfitOblique,  a.outfitBoldOblique, a.frauncesSemiBold,
+                              a.tajawalRegular, a.tajawalBold,       a.amiriRegular};
+    for (int i = 0; i < faces.size(); ++i) {
+        EXPECT_FALSE(faces[i].family.isEmpty());
+        for (int j = i + 1; j < faces.size(); ++j) {
+            EXPECT_NE(faces[i], faces[j]) << i << " " << j;
+        }
+    }
+    EXPECT_EQ(a.outfitOblique.style, QFont::StyleItalic);
+    EXPECT_EQ(a.outfitBoldOblique.weight, QFont::Bold);
+    EXPECT_TRUE(a.tajawalRegular.has(U'ب'));
+    EXPECT_FALSE(a.outfitRegular.has(U'ب'));
+}
+
+TEST(PdfAssets, ImagesAreLoaded) {
+    const PdfAssets& a = *engineAssets();
+    EXPECT_FALSE(a.logo.isNull());
+    EXPECT_NEAR(qreal(a.logo.pixelSize().width()) / a.logo.pixelSize().height(), 2.0, 0.01);
+    QImage signature;
+    EXPECT_TRUE(signature.loadFromData(a.defaultSignature, "PNG"));
+    EXPECT_TRUE(signature.hasAlphaChannel());
+}
+
+TEST(PdfAssets, DataThatIsNotAFontFails) {
+    EXPECT_THROW(PdfAssets::_face(QByteArray("not a font at all"), "x"), AppError);
+    QFile png(":/images/signature.png");
+    ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+    EXPECT_THROW(PdfAssets::_face(png.readAll(), "x"), AppError);
+}
+
+TEST(PdfAssets, LoadingAgainReusesTheRegisteredFonts) {
+    const PdfAssetsPtr again = PdfAssets::load();
+    EXPECT_EQ(again->outfitRegular, engineAssets()->outfitRegular);
+    EXPECT_EQ(again->amiriRegular, engineAssets()->amiriRegular);
+}
+
+}  // namespace
