@@ -1,0 +1,58 @@
+#include "frame_probe.h"
+
+#include <QTextLayout>
+
+namespace {
+
+void walk(const Frame& frame, const QTransform& toRoot, std::vector<ProbeItem>& out) {
+    for (const FrameItem& item : frame.items()) {
+        if (const auto* text = std::get_if<TextItem>(&item)) {
+            QRectF lines;
+            for (int i = 0; i < text->layout->lineCount(); ++i) {
+                lines |= text->layout->lineAt(i).naturalTextRect();
+            }
+            ProbeItem probe{ProbeItem::Kind::text, toRoot.mapRect(lines.translated(text->pos)),
+                            text->layout->text()};
+            probe.rightToLeft = text->layout->textOption().textDirection() == Qt::RightToLeft;
+            out.push_back(probe);
+        } else if (const auto* path = std::get_if<PathItem>(&item)) {
+            ProbeItem probe{ProbeItem::Kind::path, toRoot.mapRect(path->path.boundingRect()), {}};
+            probe.stroked = path->brush.style() == Qt::NoBrush;
+            probe.color = probe.stroked ? path->pen.color() : path->brush.color();
+            probe.path = toRoot.map(path->path);
+            out.push_back(probe);
+        } else if (const auto* image = std::get_if<ImageItem>(&item)) {
+            out.push_back({ProbeItem::Kind::image, toRoot.mapRect(image->rect), {}});
+        } else if (const auto* group = std::get_if<GroupItem>(&item)) {
+            walk(*group->frame, group->transform * toRoot, out);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<ProbeItem> probeFrame(const Frame& frame) {
+    std::vector<ProbeItem> out;
+    walk(frame, QTransform(), out);
+    return out;
+}
+
+std::vector<ProbeItem> probeTexts(const std::vector<ProbeItem>& items, const QString& text) {
+    std::vector<ProbeItem> found;
+    for (const ProbeItem& item : items) {
+        if (item.kind == ProbeItem::Kind::text && item.text == text) {
+            found.push_back(item);
+        }
+    }
+    return found;
+}
+
+std::vector<ProbeItem> probePaths(const std::vector<ProbeItem>& items, const QColor& color) {
+    std::vector<ProbeItem> found;
+    for (const ProbeItem& item : items) {
+        if (item.kind == ProbeItem::Kind::path && item.color.rgb() == color.rgb()) {
+            found.push_back(item);
+        }
+    }
+    return found;
+}
