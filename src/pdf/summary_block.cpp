@@ -34,7 +34,10 @@ BoxPtr SummaryBlock::plain() const {
     static const QRegularExpression emptyLine(QStringLiteral("\\r?\\n\\s*\\r?\\n+"));
     std::vector<BoxPtr> paragraphs;
     for (const QString& piece : summary.split(emptyLine)) {
-        const QString trimmed = piece.trimmed();
+        // A single line break stays a line break inside its paragraph.
+        const QString trimmed = piece.trimmed()
+                                    .replace(QStringLiteral("\r\n"), QChar(QChar::LineSeparator))
+                                    .replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
         paragraphs.push_back(
             para(trimmed, pdf.pSty, pdf.freeJustify(trimmed), pdf.dirFor(trimmed)));
     }

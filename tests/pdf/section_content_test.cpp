@@ -108,7 +108,7 @@ TEST(Summary, SourcesAndParagraphs) {
          std::nullopt,
          "  One\n still one\n \t \nTwo  ",
          ReportLang::ar,
-         {"One\n still one", "Two"}},
+         {QString("One") + QChar(QChar::LineSeparator) + " still one", "Two"}},
         {std::nullopt, std::nullopt, "   ", ReportLang::en, {QString::fromUtf8("—")}},
     };
     for (const Case& c : cases) {
@@ -124,8 +124,6 @@ TEST(Summary, SourcesAndParagraphs) {
                 printed << item.text;
             }
         }
-        // QTextLayout keeps a line break inside a paragraph as a line separator.
-        printed.replaceInStrings(QChar(QChar::LineSeparator), "\n");
         EXPECT_EQ(printed, c.printed) << c.plain.toStdString();
     }
 }
