@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "pdf/build_report_pdf.h"
 #include "pdf/dash_grid.h"
 #include "pdf/para.h"
 #include "pdf/txt.h"
@@ -150,6 +151,22 @@ TEST(MapPages, OnlySlotsWithImagesGetOne) {
         ++mapPages;
     }
     EXPECT_EQ(mapPages, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Undecodable image data (a truncated file) must not stop the report: the map page keeps its
+// title and the signature falls back to the built-in size.
+TEST(BrokenImages, ReportStillComposes) {
+    ReportState state = loadReport("complete.qeeg.json");
+    state.maps[0].img->url = "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAA";
+    state.signature->url = "data:image/png;base64,AAAA";
+    for (const ReportLang lang : {ReportLang::en, ReportLang::ar}) {
+        const QByteArray pdf = buildReportPdf(engineAssets(), state, lang);
+        EXPECT_TRUE(pdf.startsWith("%PDF"));
+    }
 }
 
 }  // namespace
