@@ -1,0 +1,85 @@
+#include "ui/bootstrap.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QtConcurrent>
+
+#include "app/app_model.h"
+#include "models/app_error.h"
+#include "pdf/pdf_assets.h"
+#include "services/report_files.h"
+#include "ui/app_shell.h"
+#include "ui/progress_ring.h"
+#include "ui/tokens.h"
+
+namespace {
+
+QWidget* waitingScreen() {
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->addStretch();
+    column->addWidget(new ProgressRing(36), 0, Qt::AlignCenter);
+    column->addStretch();
+    return page;
+}
+
+}  // namespace
+
+Bootstrap::Bootstrap(AssetLoader loader, QString reportsFolder, FileDialogs& dialogs,
+                     QWidget* parent)
+    : QStackedWidget(parent),
+      reportsFolder_(std::move(reportsFolder)),
+      files_(std::make_unique<ReportFiles>(dialogs, reportsFolder_)),
+      failure_(new QLabel) {
+    setObjectName(QStringLiteral("bootstrap"));
+    setAttribute(Qt::WA_StyledBackground);
+    failure_->setAlignment(Qt::AlignCenter);
+    failure_->setWordWrap(true);
+    failure_->setTextFormat(Qt::PlainText);
+    failure_->setStyleSheet(QStringLiteral("color: %1; font-size: 15px; padding: 24px;")
+                                .arg(tokens::css(tokens::kInk)));
+    addWidget(waitingScreen());
+    addWidget(failure_);
+
+    QtConcurrent::run(std::move(loader))
+        .then(this, [this](std::shared_ptr<const PdfAssets> assets) { start(std::move(assets)); })
+        .onFailed(this, [this](const AppError& error) { fail(error.message()); })
+        .onFailed(this,
+                  [this](const std::exception& error) { fail(QString::fromUtf8(error.what())); });
+}
+
+Bootstrap::~Bootstrap() {
+    // The shell observes the model, so it goes first.
+    delete shell_;
+    delete model_;
+}
+
+bool Bootstrap::failed() const {
+    return currentWidget() == failure_;
+}
+
+void Bootstrap::start(std::shared_ptr<const PdfAssets> assets) {
+    try {
+        model_ = new AppModel(std::move(assets), reportsFolder_);
+    } catch (const AppError& error) {
+        fail(error.message());
+        return;
+    }
+    shell_ = new AppShell(model_, *files_);
+    addWidget(shell_);
+    setCurrentWidget(shell_);
+    emit settled();
+}
+
+void Bootstrap::fail(const QString& error) {
+    failure_->setText(QStringLiteral("Failed to start: ") + error);
+    setCurrentWidget(failure_);
+    emit settled();
+}
+
+QFuture<void> Bootstrap::shutdown() {
+    if (!model_) {
+        return QtFuture::makeReadyFuture();
+    }
+    return model_->dispose();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QFuture>
+#include <QStackedWidget>
+#include <functional>
+#include <memory>
+
+class AppModel;
+class AppShell;
+class FileDialogs;
+class QLabel;
+class ReportFiles;
+struct PdfAssets;
+
+// The start screen: a progress ring while the report assets load on a worker thread, then the
+// workspace with the one model; or the failure text when the assets (or the model) cannot be
+// made. There is no retry: the program must be restarted.
+class Bootstrap : public QStackedWidget {
+    Q_OBJECT
+public:
+    using AssetLoader = std::function<std::shared_ptr<const PdfAssets>()>;
+
+    // `reportsFolder` holds the library and is where report-file dialogs open.
+    Bootstrap(AssetLoader loader, QString reportsFolder, FileDialogs& dialogs,
+              QWidget* parent = nullptr);
+    ~Bootstrap() override;
+
+    AppModel* model() const { return model_; }
+    AppShell* shell() const { return shell_; }
+    bool failed() const;
+    QLabel* failureText() const { return failure_; }
+
+    // At quit: lets the model write every unsaved document. Finishes at once without a model.
+    QFuture<void> shutdown();
+
+signals:
+    // The workspace or the failure screen is shown.
+    void settled();
+
+private:
+    void start(std::shared_ptr<const PdfAssets> assets);
+    void fail(const QString& error);
+
+    QString reportsFolder_;
+    std::unique_ptr<ReportFiles> files_;
+    AppModel* model_ = nullptr;
+    AppShell* shell_ = nullptr;
+    QLabel* failure_;
+};

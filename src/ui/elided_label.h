@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLabel>
+
+// A one-line label that ends its text with an ellipsis when it does not fit its width (or the
+// given maximum width).
+class ElidedLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ElidedLabel(QWidget* parent = nullptr);
+
+    void setFullText(const QString& text);
+    const QString& fullText() const { return full_; }
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void refresh();
+
+    QString full_;
+};

@@ -1,0 +1,79 @@
+#include "ui/pdf_export_flow.h"
+
+#include "app/app_model.h"
+#include "models/app_error.h"
+#include "services/report_files.h"
+#include "ui/report_language_dialog.h"
+#include "ui/toast_host.h"
+#include "ui/unfinished_report_dialog.h"
+
+PdfExportFlow::PdfExportFlow(AppModel* model, ReportFiles& files, QWidget* window)
+    : QObject(window), model_(model), files_(files), window_(window) {}
+
+QString PdfExportFlow::fileSuffix(ReportLang lang) {
+    return lang == ReportLang::ar ? QStringLiteral("_AR") : QString();
+}
+
+void PdfExportFlow::start() {
+    if (!window_) {
+        return;
+    }
+    const QVector<MissingField> missing = model_->state().missingFields();
+    if (missing.isEmpty()) {
+        askLanguage();
+        return;
+    }
+    auto* dialog = new UnfinishedReportDialog(missing, window_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, &PdfExportFlow::askLanguage, Qt::QueuedConnection);
+    dialog->open();
+}
+
+void PdfExportFlow::askLanguage() {
+    if (!window_) {
+        return;
+    }
+    auto* dialog = new ReportLanguageDialog(window_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const ReportLang lang = *dialog->choice();
+        // Queued: the dialog closes before the work and the save dialog start.
+        QMetaObject::invokeMethod(
+            this, [this, lang] { build(lang); }, Qt::QueuedConnection);
+    });
+    dialog->open();
+}
+
+void PdfExportFlow::build(ReportLang lang) {
+    if (!window_) {
+        return;
+    }
+    showToast(window_, QStringLiteral("Building the PDF…"), ToastKind::info);
+    // The state is copied now: edits made while the PDF is composed belong to the next export.
+    const ReportState state = model_->state();
+    const QString suffix = fileSuffix(lang);
+    model_->buildFor(lang)
+        .then(this,
+              [this, state, suffix](const QByteArray& pdf) {
+                  if (!window_) {
+                      return QtFuture::makeReadyFuture(std::optional<QString>());
+                  }
+                  return files_.exportPdf(pdf, state, suffix);
+              })
+        .unwrap()
+        .then(this,
+              [this](const std::optional<QString>& saved) {
+                  if (saved && window_) {
+                      showToast(window_, *saved, ToastKind::success);
+                  }
+              })
+        .onFailed(this, [this](const AppError& error) { fail(error.message()); })
+        .onFailed(this,
+                  [this](const std::exception& error) { fail(QString::fromUtf8(error.what())); });
+}
+
+void PdfExportFlow::fail(const QString& message) {
+    if (window_) {
+        showToast(window_, QStringLiteral("PDF export failed: ") + message, ToastKind::error);
+    }
+}

@@ -1,0 +1,64 @@
+#include "ui/shell_status_bar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QResizeEvent>
+
+#include "app/app_model.h"
+#include "ui/language_toggle.h"
+#include "ui/tokens.h"
+#include "ui/zoom_controls.h"
+
+ShellStatusBar::ShellStatusBar(AppModel* model, ZoomState* zoom, QWidget* parent)
+    : QWidget(parent),
+      model_(model),
+      pageCount_(new QLabel),
+      status_(new QLabel),
+      language_(new LanguageToggle),
+      zoomControls_(new ZoomControls(zoom)) {
+    setObjectName(QStringLiteral("shellStatusBar"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("QWidget#shellStatusBar { background: %1; border-top: 1px solid"
+                                 " %2; }")
+                      .arg(tokens::css(tokens::kCard), tokens::css(tokens::kDivider)));
+    setFixedHeight(kHeight);
+    pageCount_->setMinimumWidth(64);
+    pageCount_->setStyleSheet(
+        QStringLiteral("color: %1; font-weight: 600;").arg(tokens::css(tokens::kInk)));
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 0, 12, 0);
+    row->setSpacing(12);
+    row->addWidget(pageCount_);
+    row->addWidget(status_, 1);
+    row->addWidget(language_);
+    row->addWidget(zoomControls_);
+
+    connect(language_, &LanguageToggle::languageChosen, model_, &AppModel::setPreviewLang);
+    connect(model_, &AppModel::changed, this, &ShellStatusBar::syncFromModel);
+    syncFromModel();
+}
+
+QString ShellStatusBar::pageCountText(int pages) {
+    if (pages == 0) {
+        return QStringLiteral("—");
+    }
+    return QString::number(pages) +
+           (pages == 1 ? QStringLiteral(" page") : QStringLiteral(" pages"));
+}
+
+void ShellStatusBar::syncFromModel() {
+    pageCount_->setText(pageCountText(model_->pages().size()));
+    status_->setText(model_->status());
+    status_->setStyleSheet(
+        model_->statusError()
+            ? QStringLiteral("color: %1; font-weight: 600;").arg(tokens::css(tokens::kError))
+            : QStringLiteral("color: %1;").arg(tokens::css(tokens::kMutedLight)));
+    language_->setLanguage(model_->previewLang());
+}
+
+void ShellStatusBar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    zoomControls_->setVisible(event->size().width() >= kZoomMinWidth);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+
+class AppModel;
+class LanguageToggle;
+class QLabel;
+class ZoomControls;
+class ZoomState;
+
+// The 38 px bar at the foot of the workspace: page count, the save status line, the preview
+// language toggle and, when there is room, the zoom controls.
+class ShellStatusBar : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kHeight = 38;
+    static constexpr int kZoomMinWidth = 620;
+
+    ShellStatusBar(AppModel* model, ZoomState* zoom, QWidget* parent = nullptr);
+
+    // "—", "1 page", "3 pages".
+    static QString pageCountText(int pages);
+
+    QLabel* pageCount() const { return pageCount_; }
+    QLabel* statusLine() const { return status_; }
+    LanguageToggle* languageToggle() const { return language_; }
+    ZoomControls* zoomControls() const { return zoomControls_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void syncFromModel();
+
+    AppModel* model_;
+    QLabel* pageCount_;
+    QLabel* status_;
+    LanguageToggle* language_;
+    ZoomControls* zoomControls_;
+};

@@ -1,0 +1,44 @@
+#include "ui/toast_host.h"
+
+#include <QEvent>
+#include <QWidget>
+
+ToastHost::ToastHost(QWidget* window) : QObject(window), window_(window) {
+    setObjectName(QStringLiteral("toastHost"));
+    window->installEventFilter(this);
+}
+
+void ToastHost::show(const QString& message, ToastKind kind) {
+    if (current_) {
+        current_->hide();
+        current_->deleteLater();
+    }
+    current_ = new Toast(message, kind, window_);
+    current_->place();
+    current_->show();
+}
+
+ToastHost* ToastHost::of(const QWidget* context) {
+    if (!context) {
+        return nullptr;
+    }
+    for (const QWidget* w = context; w; w = w->parentWidget()) {
+        if (auto* host = w->findChild<ToastHost*>(QString(), Qt::FindDirectChildrenOnly)) {
+            return host;
+        }
+    }
+    return nullptr;
+}
+
+bool ToastHost::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::Resize && current_) {
+        current_->place();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void showToast(const QWidget* context, const QString& message, ToastKind kind) {
+    if (ToastHost* host = ToastHost::of(context)) {
+        host->show(message, kind);
+    }
+}

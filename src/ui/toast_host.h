@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include "ui/toast.h"
+
+// The place where a window shows toasts. It keeps at most one card on screen: a new toast
+// replaces the visible one at once.
+class ToastHost : public QObject {
+    Q_OBJECT
+public:
+    explicit ToastHost(QWidget* window);
+
+    void show(const QString& message, ToastKind kind);
+    // The card on screen, or null.
+    Toast* current() const { return current_; }
+
+    // The host of the window that holds `context`, or null when that window shows no toasts.
+    static ToastHost* of(const QWidget* context);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* window_;
+    QPointer<Toast> current_;
+};
+
+// Shows a transient message in the window of `context`; nothing happens when that window has no
+// place for toasts.
+void showToast(const QWidget* context, const QString& message, ToastKind kind = ToastKind::success);
