@@ -11,18 +11,24 @@ void walk(const Frame& frame, const QTransform& toRoot, std::vector<ProbeItem>& 
             for (int i = 0; i < text->layout->lineCount(); ++i) {
                 lines |= text->layout->lineAt(i).naturalTextRect();
             }
-            ProbeItem probe{ProbeItem::Kind::text, toRoot.mapRect(lines.translated(text->pos)),
-                            text->layout->text()};
+            ProbeItem probe;
+            probe.rect = toRoot.mapRect(lines.translated(text->pos));
+            probe.text = text->layout->text();
             probe.rightToLeft = text->layout->textOption().textDirection() == Qt::RightToLeft;
             out.push_back(probe);
         } else if (const auto* path = std::get_if<PathItem>(&item)) {
-            ProbeItem probe{ProbeItem::Kind::path, toRoot.mapRect(path->path.boundingRect()), {}};
+            ProbeItem probe;
+            probe.kind = ProbeItem::Kind::path;
+            probe.rect = toRoot.mapRect(path->path.boundingRect());
             probe.stroked = path->brush.style() == Qt::NoBrush;
             probe.color = probe.stroked ? path->pen.color() : path->brush.color();
             probe.path = toRoot.map(path->path);
             out.push_back(probe);
         } else if (const auto* image = std::get_if<ImageItem>(&item)) {
-            out.push_back({ProbeItem::Kind::image, toRoot.mapRect(image->rect), {}});
+            ProbeItem probe;
+            probe.kind = ProbeItem::Kind::image;
+            probe.rect = toRoot.mapRect(image->rect);
+            out.push_back(probe);
         } else if (const auto* group = std::get_if<GroupItem>(&item)) {
             walk(*group->frame, group->transform * toRoot, out);
         }

@@ -11,7 +11,7 @@
 // coordinates, so tests can check where things stand without painting.
 struct ProbeItem {
     enum class Kind { text, path, image };
-    Kind kind;
+    Kind kind = Kind::text;
     QRectF rect;   // bounds of the text's lines, the path or the image
     QString text;  // text items: the laid-out string
     QColor color;  // path items: fill colour, else stroke colour
