@@ -8,6 +8,7 @@
 #include "models/app_error.h"
 
 #ifdef Q_OS_WIN
+#include <io.h>
 #include <windows.h>
 #else
 #include <fcntl.h>

@@ -28,11 +28,15 @@ bool jpegComplete(const QByteArray& bytes) {
     return end >= 0 && bytes.size() - end <= 64 * 1024;
 }
 
+// Quality 70 is zlib level 2: about four times faster than the default level on photographs,
+// for files a few percent larger.
+constexpr int kPngQuality = 70;
+
 QByteArray pngBytes(const QImage& image) {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, "PNG", kPngQuality);
     return png;
 }
 

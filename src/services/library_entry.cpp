@@ -1,6 +1,6 @@
 #include "services/library_entry.h"
 
-#include "services/local_time_text.h"
+#include <algorithm>
 
 namespace {
 
@@ -11,13 +11,14 @@ QString jsonText(const nlohmann::ordered_json& value) {
 }
 
 // The member's value converted to text, as an ISO-8601 local time.
-std::optional<QDateTime> timeMember(const nlohmann::ordered_json& object, const char* key) {
+std::optional<QDateTime> timeMember(const nlohmann::ordered_json& object, const char* key,
+                                    LocalTimeReader& times) {
     const auto it = object.find(key);
     if (it == object.end()) {
         return std::nullopt;
     }
     const QString text = it->is_string() ? jsonText(*it) : QString::fromStdString(it->dump());
-    return parseLocalTime(text);
+    return times.read(text);
 }
 
 }  // namespace
@@ -25,12 +26,12 @@ std::optional<QDateTime> timeMember(const nlohmann::ordered_json& object, const 
 nlohmann::ordered_json LibraryEntry::toJson() const {
     return nlohmann::ordered_json{{"id", id.toStdString()},
                                   {"title", title.toStdString()},
-                                  {"created", localTimeText(created).toStdString()},
-                                  {"updated", localTimeText(updated).toStdString()}};
+                                  {"created", localTimeUtf8(created)},
+                                  {"updated", localTimeUtf8(updated)}};
 }
 
 std::optional<LibraryEntry> LibraryEntry::fromJson(const nlohmann::ordered_json& value,
-                                                   const QDateTime& now) {
+                                                   const QDateTime& now, LocalTimeReader& times) {
     if (!value.is_object()) {
         return std::nullopt;
     }
@@ -46,8 +47,24 @@ std::optional<LibraryEntry> LibraryEntry::fromJson(const nlohmann::ordered_json&
     if (entry.title.isEmpty()) {
         entry.title = kUntitled;
     }
-    const std::optional<QDateTime> created = timeMember(value, "created");
+    const std::optional<QDateTime> created = timeMember(value, "created", times);
     entry.created = created.value_or(now);
-    entry.updated = timeMember(value, "updated").value_or(entry.created);
+    entry.updated = timeMember(value, "updated", times).value_or(entry.created);
     return entry;
+}
+
+void sortNewestFirst(QVector<LibraryEntry>& entries) {
+    QVector<std::pair<qint64, int>> keys;
+    keys.reserve(entries.size());
+    for (int i = 0; i < entries.size(); ++i) {
+        keys.append({entries[i].created.toMSecsSinceEpoch(), i});
+    }
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    QVector<LibraryEntry> sorted;
+    sorted.reserve(entries.size());
+    for (const auto& key : keys) {
+        sorted.append(std::move(entries[key.second]));
+    }
+    entries = std::move(sorted);
 }

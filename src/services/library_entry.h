@@ -2,8 +2,11 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QVector>
 #include <nlohmann/json.hpp>
 #include <optional>
+
+#include "services/local_time_text.h"
 
 // One row of the library index. `id` and `created` never change; `title` and `updated` follow the
 // latest write of the report.
@@ -11,7 +14,7 @@ struct LibraryEntry {
     QString id;
     // Never empty: "Untitled report" stands in for a blank title.
     QString title;
-    // Local time; the sort key of the library (newest first).
+    // Local time (with its UTC offset pinned); the sort key of the library, newest first.
     QDateTime created;
     QDateTime updated;
 
@@ -20,9 +23,12 @@ struct LibraryEntry {
     // None unless the value is an object whose "id" is a string. Missing or blank titles become
     // "Untitled report"; unreadable times fall back to "created", then to `now`.
     static std::optional<LibraryEntry> fromJson(const nlohmann::ordered_json& value,
-                                                const QDateTime& now);
+                                                const QDateTime& now, LocalTimeReader& times);
 
     bool operator==(const LibraryEntry& o) const {
         return id == o.id && title == o.title && created == o.created && updated == o.updated;
     }
 };
+
+// Orders entries by `created`, newest first; equal times keep their order.
+void sortNewestFirst(QVector<LibraryEntry>& entries);

@@ -82,8 +82,10 @@ std::optional<QVector<LibraryEntry>> LibraryFolder::readIndex(const QDateTime& n
     }
     QVector<LibraryEntry> entries;
     entries.reserve(static_cast<int>(index->size()));
+    LocalTimeReader times;
+    const QDateTime loadTime = withFixedOffset(now);
     for (const auto& row : *index) {
-        if (auto entry = LibraryEntry::fromJson(row, now)) {
+        if (auto entry = LibraryEntry::fromJson(row, loadTime, times)) {
             entries.append(std::move(*entry));
         }
     }
@@ -162,7 +164,7 @@ void LibraryFolder::reconcileIndex(QVector<LibraryEntry>& entries) const {
         if (known.contains(id)) {
             continue;
         }
-        const QDateTime modified = info.lastModified();
+        const QDateTime modified = withFixedOffset(info.lastModified());
         entries.append(LibraryEntry{id, titleOf(info.filePath()), modified, modified});
         known.insert(id);
     }

@@ -1,5 +1,7 @@
 #include "services/local_time_text.h"
 
+#include <algorithm>
+
 namespace {
 
 // Digits at text[from, from + count), or -1.
@@ -24,9 +26,13 @@ bool separatorsAt(const QString& text, std::initializer_list<std::pair<int, char
     return true;
 }
 
-// The form we write ourselves, with three or six fraction digits; parsed by hand because the index
-// of a large library holds thousands of them.
-std::optional<QDateTime> parseStoredForm(const QString& text) {
+struct WallClock {
+    QDate date;
+    QTime time;
+};
+
+// The form we write ourselves, with three or six fraction digits.
+std::optional<WallClock> readStoredForm(const QString& text) {
     if (text.size() != 23 && text.size() != 26) {
         return std::nullopt;
     }
@@ -49,27 +55,78 @@ std::optional<QDateTime> parseStoredForm(const QString& text) {
     if (!date.isValid() || !time.isValid()) {
         return std::nullopt;
     }
-    return QDateTime(date, time);
+    return WallClock{date, time};
 }
 
-}  // namespace
-
-QString localTimeText(const QDateTime& time) {
-    const QDateTime local = time.toLocalTime();
-    const QDate date = local.date();
-    const QTime clock = local.time();
-    return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d.%03d", date.year(), date.month(),
-                             date.day(), clock.hour(), clock.minute(), clock.second(),
-                             clock.msec());
-}
-
-std::optional<QDateTime> parseLocalTime(const QString& text) {
-    if (auto stored = parseStoredForm(text)) {
-        return stored;
-    }
+std::optional<QDateTime> readOtherForms(const QString& text) {
     const QDateTime parsed = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
     if (!parsed.isValid()) {
         return std::nullopt;
     }
-    return parsed.toLocalTime();
+    return withFixedOffset(parsed.toLocalTime());
+}
+
+void putDigits(char* at, int value, int count) {
+    for (int i = count - 1; i >= 0; --i) {
+        at[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+}
+
+}  // namespace
+
+std::string localTimeUtf8(const QDateTime& time) {
+    // Local and fixed-offset times already hold the wall-clock time they were made from.
+    const bool wallClock = time.timeSpec() == Qt::LocalTime || time.timeSpec() == Qt::OffsetFromUTC;
+    const QDateTime local = wallClock ? time : time.toLocalTime();
+    const QDate date = local.date();
+    const QTime clock = local.time();
+    std::string text = "0000-00-00T00:00:00.000";
+    putDigits(&text[0], std::clamp(date.year(), 0, 9999), 4);
+    putDigits(&text[5], date.month(), 2);
+    putDigits(&text[8], date.day(), 2);
+    putDigits(&text[11], clock.hour(), 2);
+    putDigits(&text[14], clock.minute(), 2);
+    putDigits(&text[17], clock.second(), 2);
+    putDigits(&text[20], clock.msec(), 3);
+    return text;
+}
+
+QString localTimeText(const QDateTime& time) {
+    return QString::fromStdString(localTimeUtf8(time));
+}
+
+std::optional<QDateTime> LocalTimeReader::read(const QString& text) {
+    const std::optional<WallClock> stored = readStoredForm(text);
+    if (!stored) {
+        return readOtherForms(text);
+    }
+    if (const std::optional<int> offset = _dayOffset(stored->date)) {
+        return QDateTime(stored->date, stored->time, Qt::OffsetFromUTC, *offset);
+    }
+    return withFixedOffset(QDateTime(stored->date, stored->time));
+}
+
+std::optional<int> LocalTimeReader::_dayOffset(const QDate& date) {
+    const auto known = offsets_.constFind(date.toJulianDay());
+    if (known != offsets_.constEnd()) {
+        return *known;
+    }
+    const int start = QDateTime(date, QTime(0, 0)).offsetFromUtc();
+    const int end = QDateTime(date, QTime(23, 59, 59, 999)).offsetFromUtc();
+    const std::optional<int> offset = start == end ? std::optional<int>(start) : std::nullopt;
+    offsets_.insert(date.toJulianDay(), offset);
+    return offset;
+}
+
+QDateTime withFixedOffset(const QDateTime& time) {
+    if (time.timeSpec() == Qt::OffsetFromUTC || !time.isValid()) {
+        return time;
+    }
+    const QDateTime local = time.toLocalTime();
+    return QDateTime(local.date(), local.time(), Qt::OffsetFromUTC, local.offsetFromUtc());
+}
+
+std::optional<QDateTime> parseLocalTime(const QString& text) {
+    return LocalTimeReader().read(text);
 }

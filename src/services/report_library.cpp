@@ -6,6 +6,7 @@
 #include "models/app_error.h"
 #include "services/library_folder.h"
 #include "services/library_log.h"
+#include "services/local_time_text.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ void scanLibrary(const QString& reportsFolder, std::optional<QString>& folder,
     entries = library.readIndex(QDateTime::currentDateTime()).value_or(QVector<LibraryEntry>());
     library.adoptAutosaveOnce();
     library.reconcileIndex(entries);
+    sortNewestFirst(entries);
 }
 
 }  // namespace
@@ -57,6 +59,8 @@ QFuture<void> ReportLibrary::init() {
             scanLibrary(reportsFolder, result.folder, result.entries);
         } catch (const std::exception& e) {
             result.error = QString::fromUtf8(e.what());
+        } catch (...) {
+            result.error = QStringLiteral("The reports folder could not be read");
         }
         return result;
     }).then(this, [this, done](const InitResult& result) {
@@ -82,9 +86,7 @@ void ReportLibrary::_finishInit(const InitResult& result) {
     }
     if (error_) {
         qCWarning(lcLibrary).noquote() << "library init failed: " + *error_;
-        return;
     }
-    _sort();
 }
 
 template <typename T, typename Step>
@@ -190,20 +192,7 @@ QString ReportLibrary::_unavailableMessage() const {
 }
 
 void ReportLibrary::_sort() {
-    // Local times compare through a time-zone conversion each; compare plain numbers instead.
-    QVector<std::pair<qint64, int>> keys;
-    keys.reserve(entries_.size());
-    for (int i = 0; i < entries_.size(); ++i) {
-        keys.append({entries_[i].created.toMSecsSinceEpoch(), i});
-    }
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
-    QVector<LibraryEntry> sorted;
-    sorted.reserve(entries_.size());
-    for (const auto& key : keys) {
-        sorted.append(std::move(entries_[key.second]));
-    }
-    entries_ = std::move(sorted);
+    sortNewestFirst(entries_);
 }
 
 QFuture<void> ReportLibrary::_writeIndex() {
