@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QFuture>
+#include <QHash>
 #include <QMap>
 #include <QObject>
 #include <QPromise>
 #include <QSet>
 #include <QString>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVector>
 #include <atomic>
@@ -13,6 +15,7 @@
 #include <optional>
 
 #include "app/model_timing.h"
+#include "app/preview_job.h"
 #include "app/preview_page.h"
 #include "app/report_doc.h"
 #include "models/report_lang.h"
@@ -20,7 +23,7 @@
 #include "pdf/pdf_assets.h"
 
 class ReportLibrary;
-class WriteQueue;
+class LibraryQueue;
 
 // The application's single model: the open documents (one per tab), the active one, the preview
 // language and pages, the report library and the autosave.
@@ -122,6 +125,18 @@ signals:
     void changed();
 
 private:
+    // A composition of one document: its revision and language, and the PDF.
+    struct Composed {
+        quint64 revision;
+        ReportLang lang;
+        QByteArray pdf;
+    };
+    // What one render has delivered: `fresh` by page index, `collected` from its full pass.
+    struct RenderedPages {
+        QMap<int, PreviewPage> fresh;
+        QVector<std::optional<PreviewPage>> collected;
+    };
+
     std::shared_ptr<ReportDoc> _blankDoc() const;
     void _markEdited(ReportDoc& doc);
     void _adopt(std::shared_ptr<ReportDoc> doc);
@@ -134,11 +149,17 @@ private:
     void _finishWrite(const QVector<QFuture<void>>& writes);
     QFuture<void> _putDoc(const std::shared_ptr<ReportDoc>& doc);
     QFuture<void> _flushAll();
+    void _openRead(const QString& id, ReportState state);
 
     void _schedule();
     void _renderNow();
     void _render();
+    void _watchRender(int gen, const QFuture<PreviewJob::Event>& future, const Composed& source,
+                      const QString& id);
+    void _takePage(RenderedPages& pages, const PreviewJob::Event& event);
     void _publish(const QMap<int, PreviewPage>& fresh);
+    std::optional<QByteArray> _composedPdf(const ReportDoc& doc, ReportLang lang) const;
+    void _keepComposed(const QString& id, Composed composed);
 
     PdfAssetsPtr assets_;
     ModelTiming timing_;
@@ -148,7 +169,7 @@ private:
     bool disposed_ = false;
 
     ReportLibrary* library_;
-    WriteQueue* writes_;
+    LibraryQueue* queue_;
     QString status_;
     bool statusError_ = false;
     QTimer _saveTimer;
@@ -158,6 +179,7 @@ private:
     std::shared_ptr<QPromise<void>> followUp_;
     // Reports being deleted: never written again.
     QSet<QString> deleting_;
+    QFuture<void> flushed_;
 
     QVector<std::optional<PreviewPage>> pages_;
     bool rendering_ = false;
@@ -166,5 +188,10 @@ private:
     QTimer _renderTimer;
     int _renderGen = 0;
     QFuture<void> currentRender_;
-    QFuture<void> flushed_;
+    // Preview jobs get threads of their own, so a render never queues behind library work or
+    // an export, and a superseded job still finishing its step cannot delay the newest one.
+    QThreadPool previewPool_;
+    // The newest composition of each open document, so coming back to an unchanged document
+    // (a tab switch, an export) needs no new composition.
+    QHash<QString, Composed> composed_;
 };

@@ -1,0 +1,174 @@
+#include <QSignalSpy>
+
+#include "model_fixture.h"
+
+namespace {
+
+using AppModelDocumentsTest = ModelTest;
+
+QStringList ids(const AppModel& model) {
+    QStringList ids;
+    for (const auto& doc : model.docs()) {
+        ids.append(doc->id);
+    }
+    return ids;
+}
+
+// Opens `count` edited documents; the last one is active.
+void openEdited(AppModel& model, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) {
+            model.newReport();
+        }
+        model.state().name = QStringLiteral("Patient %1").arg(i);
+        model.touch();
+    }
+}
+
+TEST_F(AppModelDocumentsTest, StartsWithOneUntouchedBlankDocument) {
+    auto model = makeModel();
+    ASSERT_EQ(model->docs().size(), 1);
+    const ReportDoc& doc = model->activeDoc();
+    EXPECT_EQ(model->active(), 0);
+    EXPECT_EQ(doc.title, "Untitled report");
+    EXPECT_EQ(doc.state, ReportState::blank());
+    EXPECT_FALSE(doc.dirty);
+    EXPECT_FALSE(doc.everEdited);
+    EXPECT_EQ(doc.id.size(), newReportId().size());
+    EXPECT_EQ(model->previewLang(), ReportLang::en);
+}
+
+TEST_F(AppModelDocumentsTest, TouchMarksTheActiveDocumentAndTitlesItFromThePatientName) {
+    struct Case {
+        QString name;
+        QString title;
+    };
+    const Case cases[] = {{QStringLiteral("  Ada  "), QStringLiteral("Ada")},
+                          {QString(), QStringLiteral("Untitled report")},
+                          {QStringLiteral(" \t"), QStringLiteral("Untitled report")}};
+    auto model = makeModel();
+    for (const Case& c : cases) {
+        QSignalSpy changed(model.get(), &AppModel::changed);
+        model->state().name = c.name;
+        model->touch();
+        EXPECT_EQ(model->activeDoc().title, c.title) << c.name.toStdString();
+        EXPECT_TRUE(model->activeDoc().dirty);
+        EXPECT_TRUE(model->activeDoc().everEdited);
+        EXPECT_EQ(changed.count(), 1);
+        EXPECT_EQ(model->status(), "Saving…");
+    }
+}
+
+TEST_F(AppModelDocumentsTest, SwitchToTheActiveOrAnOutOfRangeIndexChangesNothing) {
+    auto model = makeModel();
+    openEdited(*model, 3);
+    model->switchTo(1);
+    ModelProbe probe(*model);
+    ASSERT_TRUE(probe.waitRenderEnds(0));
+    QSignalSpy changed(model.get(), &AppModel::changed);
+    for (int index : {1, -1, 3}) {
+        model->switchTo(index);
+        EXPECT_EQ(model->active(), 1) << index;
+    }
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_FALSE(model->rendering());
+
+    model->switchTo(2);
+    EXPECT_EQ(model->active(), 2);
+    EXPECT_TRUE(model->rendering());  // rendered at once, not after the debounce
+}
+
+TEST_F(AppModelDocumentsTest, NewReportReplacesAnUntouchedTabAndAppendsAfterAnEdit) {
+    auto model = makeModel();
+    const QString untouched = model->activeDoc().id;
+    model->newReport();
+    ASSERT_EQ(model->docs().size(), 1);
+    EXPECT_NE(model->activeDoc().id, untouched);
+
+    model->touch();
+    model->newReport();
+    EXPECT_EQ(model->docs().size(), 2);
+    EXPECT_EQ(model->active(), 1);
+    EXPECT_FALSE(model->activeDoc().everEdited);
+}
+
+TEST_F(AppModelDocumentsTest, AnImportedReportIsEditedButCleanAndTitledFromItsPatient) {
+    auto model = makeModel();
+    model->newReport(namedReport(QStringLiteral(" Omar ")));
+    ASSERT_EQ(model->docs().size(), 1);
+    const ReportDoc& doc = model->activeDoc();
+    EXPECT_EQ(doc.title, "Omar");
+    EXPECT_EQ(doc.state.name, " Omar ");
+    EXPECT_TRUE(doc.everEdited);
+    EXPECT_FALSE(doc.dirty);
+    EXPECT_EQ(model->status(), "Saving…");
+
+    // An imported tab is kept when the next report opens.
+    model->newReport();
+    EXPECT_EQ(model->docs().size(), 2);
+}
+
+TEST_F(AppModelDocumentsTest, ClosingTabsKeepsTheRightTabActive) {
+    struct Case {
+        const char* what;
+        int active;
+        int closed;
+        int expectedActive;  // index into the ids before closing
+    };
+    const Case cases[] = {{"an earlier tab", 2, 0, 2},
+                          {"the active last tab", 2, 2, 1},
+                          {"the active middle tab", 1, 1, 2},
+                          {"a later tab", 0, 2, 0}};
+    for (const Case& c : cases) {
+        auto model = makeModel(ModelTiming{120, 60000});
+        openEdited(*model, 3);
+        model->switchTo(c.active);
+        const QStringList before = ids(*model);
+        awaitFuture(model->closeReport(c.closed));
+        QStringList after = before;
+        after.removeAt(c.closed);
+        EXPECT_EQ(ids(*model), after) << c.what;
+        EXPECT_EQ(model->activeDoc().id, before[c.expectedActive]) << c.what;
+    }
+}
+
+TEST_F(AppModelDocumentsTest, ClosingTheOnlyTabLeavesANewBlankTab) {
+    auto model = makeModel();
+    const QString first = model->activeDoc().id;
+    awaitFuture(model->closeReport(0));
+    ASSERT_EQ(model->docs().size(), 1);
+    EXPECT_NE(model->activeDoc().id, first);
+    EXPECT_EQ(model->activeDoc().title, "Untitled report");
+    EXPECT_FALSE(model->activeDoc().everEdited);
+
+    awaitFuture(model->closeReport(5));  // out of range: nothing
+    EXPECT_EQ(model->docs().size(), 1);
+}
+
+TEST_F(AppModelDocumentsTest, SettingThePreviewLanguageToTheCurrentOneDoesNothing) {
+    auto model = makeModel();
+    QSignalSpy changed(model.get(), &AppModel::changed);
+    model->setPreviewLang(ReportLang::en);
+    EXPECT_EQ(changed.count(), 0);
+
+    model->setPreviewLang(ReportLang::ar);
+    EXPECT_EQ(model->previewLang(), ReportLang::ar);
+    EXPECT_TRUE(model->rendering());
+}
+
+TEST_F(AppModelDocumentsTest, TouchDocMarksABackgroundTabWithoutActivatingIt) {
+    auto model = makeModel();
+    openEdited(*model, 2);
+    const auto background = model->docs()[0];
+    awaitFuture(model->saveNow());
+    ASSERT_FALSE(background->dirty);
+
+    background->state.nameAr = QStringLiteral("عمر");
+    model->touchDoc(background->id);
+    EXPECT_TRUE(background->dirty);
+    EXPECT_EQ(model->active(), 1);
+    model->touchDoc(QStringLiteral("notopen"));  // a closed tab: nothing
+    EXPECT_EQ(model->docs().size(), 2);
+}
+
+}  // namespace

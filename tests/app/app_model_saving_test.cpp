@@ -1,0 +1,313 @@
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+#include "model_fixture.h"
+#include "models/app_error.h"
+
+namespace {
+
+// Short delays keep the suite fast; one test runs the real ones.
+const ModelTiming kFast{120, 300};
+
+class AppModelSavingTest : public ModelTest {
+protected:
+    // Makes the reports folder unusable: "Library" is a file, so every write fails.
+    void breakLibraryFolder() {
+        QDir().mkpath(reportsFolder());
+        QFile blocker(reportsFolder() + QStringLiteral("/Library"));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+
+    // Blocks writes of one report: a folder sits where its temporary file goes.
+    void blockWritesOf(const QString& id) {
+        ASSERT_TRUE(QDir().mkpath(reportFile(id) + QStringLiteral(".tmp")));
+    }
+    void unblockWritesOf(const QString& id) {
+        ASSERT_TRUE(QDir(reportFile(id) + QStringLiteral(".tmp")).removeRecursively());
+    }
+
+    static void edit(AppModel& model, const QString& name) {
+        model.state().name = name;
+        model.touch();
+    }
+};
+
+TEST_F(AppModelSavingTest, EditsAtZeroOneAndTwoSecondsGiveOneWriteAtFourAndAHalf) {
+    auto model = makeModel();  // the program's real delays
+    const auto writes = spyLibrary(*model);
+    QElapsedTimer clock;
+    clock.start();
+    edit(*model, QStringLiteral("A"));
+    QTest::qWait(1000);
+    edit(*model, QStringLiteral("Ad"));
+    QTest::qWait(1000);
+    edit(*model, QStringLiteral("Ada"));
+    const qint64 lastEdit = clock.elapsed();
+    QTest::qWait(2300);
+    EXPECT_EQ(writes->count(), 0) << "written before 2.5 s after the last edit";
+
+    ASSERT_TRUE(waitUntil([&] { return writes->count() > 0; }, 5000));
+    EXPECT_GE(clock.elapsed(), lastEdit + 2500);
+    QTest::qWait(300);
+    EXPECT_EQ(writes->count(), 1);
+    EXPECT_EQ(storedReport(model->activeDoc().id).name, "Ada");
+    EXPECT_FALSE(model->activeDoc().dirty);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Saved \\d\\d:\\d\\d$"))
+                    .match(model->status())
+                    .hasMatch())
+        << model->status().toStdString();
+    EXPECT_FALSE(model->statusError());
+}
+
+TEST_F(AppModelSavingTest, SaveNowWritesAtOnceAndCancelsThePendingAutosave) {
+    auto model = makeModel(kFast);
+    edit(*model, QStringLiteral("Ada"));
+    const auto writes = spyLibrary(*model);
+    awaitFuture(model->saveNow());
+    EXPECT_EQ(writes->count(), 1);
+    EXPECT_TRUE(stored(model->activeDoc().id));
+    QTest::qWait(kFast.autosaveDelayMs + 200);
+    EXPECT_EQ(writes->count(), 1);
+}
+
+TEST_F(AppModelSavingTest, SaveNowTwiceWritesTwiceInSequenceWithTheLatestState) {
+    auto model = makeModel(kFast);
+    edit(*model, QStringLiteral("First"));
+    const auto writes = spyLibrary(*model);
+    const QFuture<void> first = model->saveNow();
+    edit(*model, QStringLiteral("Second"));
+    const QFuture<void> second = model->saveNow();
+    // The second request waits for the first write and then writes once more.
+    awaitFuture(first);
+    EXPECT_FALSE(second.isFinished());
+    awaitFuture(second);
+    EXPECT_EQ(writes->count(), 2);
+    EXPECT_EQ(storedReport(model->activeDoc().id).name, "Second");
+    EXPECT_FALSE(model->activeDoc().dirty);
+}
+
+TEST_F(AppModelSavingTest, ManyRequestsDuringAWriteCollapseIntoOneMoreWrite) {
+    auto model = makeModel(kFast);
+    edit(*model, QStringLiteral("Ada"));
+    const auto writes = spyLibrary(*model);
+    model->saveNow();
+    QFuture<void> last;
+    for (int i = 0; i < 5; ++i) {
+        last = model->saveNow();
+    }
+    awaitFuture(last);
+    EXPECT_EQ(writes->count(), 2);
+}
+
+TEST_F(AppModelSavingTest, TheUntouchedBlankTabIsNeverWritten) {
+    auto model = makeModel(kFast);
+    const auto writes = spyLibrary(*model);
+    awaitFuture(model->saveNow());
+    EXPECT_EQ(model->status(), "");
+    EXPECT_EQ(writes->count(), 0);
+    EXPECT_FALSE(stored(model->activeDoc().id));
+    awaitFuture(model->closeReport(0));
+    awaitFuture(model->dispose());
+    EXPECT_EQ(writes->count(), 0);
+}
+
+TEST_F(AppModelSavingTest, TheAutosaveAlsoWritesEditedBackgroundTabs) {
+    auto model = makeModel(kFast);
+    edit(*model, QStringLiteral("Ada"));
+    const auto left = model->docs()[0];
+    model->newReport();
+    edit(*model, QStringLiteral("Bob"));
+    ASSERT_TRUE(waitUntil([&] { return !model->activeDoc().dirty && !left->dirty; }));
+    EXPECT_EQ(storedReport(model->activeDoc().id).name, "Bob");
+    EXPECT_EQ(storedReport(left->id).name, "Ada");
+}
+
+TEST_F(AppModelSavingTest, AnEditDuringAWriteKeepsTheDocumentDirty) {
+    auto model = makeModel(kFast);
+    edit(*model, QStringLiteral("A"));
+    awaitFuture(model->saveNow());  // nothing queued now: the next write starts at once
+    edit(*model, QStringLiteral("Ada"));
+    const QFuture<void> saved = model->saveNow();
+    edit(*model, QStringLiteral("Ada Lovelace"));
+    awaitFuture(saved);
+    EXPECT_TRUE(model->activeDoc().dirty);
+    ASSERT_TRUE(waitUntil([&] { return !model->activeDoc().dirty; }));
+    EXPECT_EQ(storedReport(model->activeDoc().id).name, "Ada Lovelace");
+}
+
+TEST_F(AppModelSavingTest, AFailedWriteReportsItAndKeepsTheDocumentDirty) {
+    breakLibraryFolder();
+    auto model = makeModel(kFast);
+    edit(*model, QStringLiteral("Ada"));
+    const LogCapture log;
+    awaitFuture(model->saveNow());
+    EXPECT_TRUE(log.contains(QStringLiteral("library save failed: ")));
+    EXPECT_EQ(model->status(), "Could not save to the reports folder");
+    EXPECT_TRUE(model->statusError());
+    EXPECT_TRUE(model->activeDoc().dirty);
+
+    edit(*model, QStringLiteral("Ada L"));  // the next edit clears the error and tries again
+    EXPECT_EQ(model->status(), "Saving…");
+    EXPECT_FALSE(model->statusError());
+}
+
+TEST_F(AppModelSavingTest, ClosingATabWhoseWriteFailsKeepsItOpenAndReportsTheError) {
+    auto model = makeModel(kFast);
+    edit(*model, QStringLiteral("Ada"));
+    const QString id = model->activeDoc().id;
+    blockWritesOf(id);
+    const LogCapture log;
+    EXPECT_THROW(awaitFuture(model->closeReport(0)), AppError);
+    EXPECT_TRUE(log.contains(QStringLiteral("library save failed: ")));
+    ASSERT_EQ(model->docs().size(), 1);
+    EXPECT_EQ(model->activeDoc().id, id);
+    EXPECT_TRUE(model->activeDoc().dirty);
+
+    unblockWritesOf(id);
+    awaitFuture(model->closeReport(0));
+    EXPECT_NE(model->activeDoc().id, id);
+    EXPECT_EQ(storedReport(id).name, "Ada");
+}
+
+TEST_F(AppModelSavingTest, ClosingAnUneditedOpenedReportWritesNothing) {
+    auto model = makeModel(kFast);
+    model->newReport(namedReport(QStringLiteral("Imported")));
+    model->newReport(namedReport(QStringLiteral("Also imported")));
+    const auto writes = spyLibrary(*model);
+    awaitFuture(model->closeReport(0));
+    EXPECT_EQ(writes->count(), 0);
+}
+
+TEST_F(AppModelSavingTest, ImportingThreeReportsWritesOnlyTheActiveOne) {
+    auto model = makeModel(kFast);
+    for (const char* name : {"One", "Two", "Three"}) {
+        model->newReport(namedReport(QString::fromLatin1(name)));
+    }
+    ASSERT_EQ(model->docs().size(), 3);
+    ASSERT_TRUE(waitUntil([&] { return stored(model->docs()[2]->id); }));
+    QTest::qWait(200);
+    EXPECT_FALSE(stored(model->docs()[0]->id));
+    EXPECT_FALSE(stored(model->docs()[1]->id));
+}
+
+TEST_F(AppModelSavingTest, DisposeWritesEveryUnsavedDocumentInsteadOfDroppingIt) {
+    auto model = makeModel(ModelTiming{120, 60000});
+    edit(*model, QStringLiteral("Ada"));
+    model->newReport();
+    edit(*model, QStringLiteral("Bob"));
+    model->newReport();  // untouched: never written
+    const QStringList docIds = {model->docs()[0]->id, model->docs()[1]->id, model->docs()[2]->id};
+    awaitFuture(model->dispose());
+    EXPECT_EQ(storedReport(docIds[0]).name, "Ada");
+    EXPECT_EQ(storedReport(docIds[1]).name, "Bob");
+    EXPECT_FALSE(stored(docIds[2]));
+}
+
+TEST_F(AppModelSavingTest, DisposeWaitsForARunningWriteBeforeWritingAgain) {
+    auto model = makeModel(kFast);
+    edit(*model, QStringLiteral("First"));
+    model->saveNow();
+    edit(*model, QStringLiteral("Second"));
+    awaitFuture(model->dispose());
+    EXPECT_EQ(storedReport(model->activeDoc().id).name, "Second");
+    EXPECT_FALSE(model->activeDoc().dirty);
+}
+
+TEST_F(AppModelSavingTest, OpeningAnOpenReportSwitchesToItsTab) {
+    auto model = makeModel(kFast);
+    edit(*model, QStringLiteral("Ada"));
+    const QString ada = model->activeDoc().id;
+    awaitFuture(model->saveNow());
+    model->newReport();
+    edit(*model, QStringLiteral("Bob"));
+    // The stored copy is not read again: the open tab's unsaved edits stay.
+    model->docs()[0]->state.name = QStringLiteral("Ada (unsaved)");
+    awaitFuture(model->openFromLibrary(ada));
+    EXPECT_EQ(model->active(), 0);
+    EXPECT_EQ(model->docs().size(), 2);
+    EXPECT_EQ(model->state().name, "Ada (unsaved)");
+}
+
+TEST_F(AppModelSavingTest, OpeningReplacesAnUntouchedTabThenAppends) {
+    QString ada;
+    QString bob;
+    {
+        auto writer = makeModel(kFast);
+        edit(*writer, QStringLiteral("Ada"));
+        ada = writer->activeDoc().id;
+        writer->newReport();
+        edit(*writer, QStringLiteral("Bob"));
+        bob = writer->activeDoc().id;
+        awaitFuture(writer->dispose());
+    }
+    auto model = makeModel(kFast);
+    awaitFuture(model->openFromLibrary(ada));
+    ASSERT_EQ(model->docs().size(), 1);
+    const ReportDoc& opened = model->activeDoc();
+    EXPECT_EQ(opened.id, ada);
+    EXPECT_EQ(opened.title, "Ada");
+    EXPECT_TRUE(opened.everEdited);
+    EXPECT_FALSE(opened.dirty);
+    EXPECT_EQ(opened.createdAt, model->library().entry(ada)->created);
+
+    awaitFuture(model->openFromLibrary(bob));
+    EXPECT_EQ(model->docs().size(), 2);
+    EXPECT_EQ(model->active(), 1);
+}
+
+TEST_F(AppModelSavingTest, AFailedOpenChangesNoTab) {
+    auto model = makeModel(kFast);
+    const QString blank = model->activeDoc().id;
+    EXPECT_THROW(awaitFuture(model->openFromLibrary(QStringLiteral("missing1234"))), AppError);
+    ASSERT_EQ(model->docs().size(), 1);
+    EXPECT_EQ(model->activeDoc().id, blank);
+}
+
+TEST_F(AppModelSavingTest, ADeletedReportIsNotWrittenBackByItsPendingAutosave) {
+    auto model = makeModel(kFast);
+    edit(*model, QStringLiteral("Ada"));
+    const QString id = model->activeDoc().id;
+    awaitFuture(model->saveNow());
+    edit(*model, QStringLiteral("Ada again"));  // autosave pending
+    awaitFuture(model->deleteFromLibrary({id}));
+    QTest::qWait(kFast.autosaveDelayMs + 300);
+    EXPECT_FALSE(stored(id));
+    EXPECT_FALSE(model->library().entry(id).has_value());
+    ASSERT_EQ(model->docs().size(), 1);
+    EXPECT_NE(model->activeDoc().id, id);
+    awaitFuture(model->dispose());
+    EXPECT_FALSE(stored(id));
+}
+
+TEST_F(AppModelSavingTest, DeletingEveryOpenReportLeavesOneBlankTab) {
+    auto model = makeModel(kFast);
+    QSet<QString> all;
+    for (const char* name : {"Ada", "Bob"}) {
+        if (!all.isEmpty()) {
+            model->newReport();
+        }
+        edit(*model, QString::fromLatin1(name));
+        all.insert(model->activeDoc().id);
+    }
+    awaitFuture(model->saveNow());
+    awaitFuture(model->deleteFromLibrary(all));
+    ASSERT_EQ(model->docs().size(), 1);
+    EXPECT_FALSE(all.contains(model->activeDoc().id));
+    EXPECT_FALSE(model->activeDoc().everEdited);
+    EXPECT_TRUE(model->library().entries().isEmpty());
+}
+
+TEST_F(AppModelSavingTest, LibraryChangesAreRelayedUntilDispose) {
+    auto model = makeModel(kFast);
+    edit(*model, QStringLiteral("Ada"));
+    QSignalSpy changed(model.get(), &AppModel::changed);
+    awaitFuture(model->saveNow());
+    const int afterSave = changed.count();
+    EXPECT_GE(afterSave, 2);  // the library's change and the status line
+
+    awaitFuture(model->dispose());
+    EXPECT_EQ(changed.count(), afterSave);
+}
+
+}  // namespace

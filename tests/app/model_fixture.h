@@ -1,0 +1,149 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThreadPool>
+#include <algorithm>
+#include <memory>
+
+#include "app/app_model.h"
+#include "models/report_state.h"
+#include "pdf/pdf_assets.h"
+#include "services/report_library.h"
+#include "support/await_future.h"
+
+// The real assets, loaded once for the test program (loading registers fonts process-wide).
+inline const PdfAssetsPtr& modelAssets() {
+    static const PdfAssetsPtr assets = PdfAssets::load();
+    return assets;
+}
+
+inline ReportState fixtureReport(const QString& name) {
+    QFile file(QStringLiteral(VARNELO_FIXTURES_DIR "/reports/") + name);
+    file.open(QIODevice::ReadOnly);
+    return ReportState::fromJsonBytes(file.readAll());
+}
+
+inline ReportState namedReport(const QString& name) {
+    ReportState state = ReportState::blank();
+    state.name = name;
+    return state;
+}
+
+// Runs the event loop until `done` holds; false after `timeoutMs`.
+template <typename Predicate>
+bool waitUntil(Predicate done, int timeoutMs = 20000) {
+    return QTest::qWaitFor(done, timeoutMs);
+}
+
+// Watches a model from outside, as the views do: counts render starts and ends (edges of
+// rendering()) and keeps every published list of pages.
+class ModelProbe : public QObject {
+public:
+    explicit ModelProbe(AppModel& model) : model_(model), wasRendering_(model.rendering()) {
+        connect(&model, &AppModel::changed, this, &ModelProbe::_observe);
+    }
+
+    int renderStarts = 0;
+    int renderEnds = 0;
+    // Every distinct pages() the model published, in order.
+    QVector<QVector<std::optional<PreviewPage>>> published;
+
+    // Waits until `count` renders in all have ended (rendering() is false again).
+    bool waitRenderEnds(int count, int timeoutMs = 30000) {
+        return waitUntil([&] { return renderEnds >= count && !model_.rendering(); }, timeoutMs);
+    }
+
+private:
+    void _observe() {
+        if (model_.rendering() && !wasRendering_) {
+            ++renderStarts;
+        } else if (!model_.rendering() && wasRendering_) {
+            ++renderEnds;
+        }
+        wasRendering_ = model_.rendering();
+        if (published.isEmpty() || !samePages(published.last(), model_.pages())) {
+            published.append(model_.pages());
+        }
+    }
+
+    static bool samePages(const QVector<std::optional<PreviewPage>>& a,
+                          const QVector<std::optional<PreviewPage>>& b) {
+        if (a.size() != b.size()) {
+            return false;
+        }
+        for (int i = 0; i < a.size(); ++i) {
+            if (a[i].has_value() != b[i].has_value() ||
+                (a[i] && a[i]->image.cacheKey() != b[i]->image.cacheKey())) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    AppModel& model_;
+    bool wasRendering_;
+};
+
+// Collects the warnings logged while it lives (the program's debug log).
+class LogCapture {
+public:
+    LogCapture() { previous_ = qInstallMessageHandler(&LogCapture::_record); }
+    ~LogCapture() {
+        qInstallMessageHandler(previous_);
+        lines().clear();
+    }
+
+    bool contains(const QString& prefix) const {
+        return std::any_of(lines().begin(), lines().end(),
+                           [&](const QString& line) { return line.startsWith(prefix); });
+    }
+
+private:
+    static QStringList& lines() {
+        static QStringList lines;
+        return lines;
+    }
+    static void _record(QtMsgType, const QMessageLogContext&, const QString& message) {
+        lines().append(message);
+    }
+
+    QtMessageHandler previous_;
+};
+
+// A model on a fresh reports folder, with the library ready.
+class ModelTest : public testing::Test {
+protected:
+    QString reportsFolder() const { return temp_.path() + QStringLiteral("/QEEG Reports"); }
+    QString reportFile(const QString& id) const {
+        return reportsFolder() + QStringLiteral("/Library/") + id + QStringLiteral(".qeeg.json");
+    }
+    bool stored(const QString& id) const { return QFile::exists(reportFile(id)); }
+    ReportState storedReport(const QString& id) const {
+        QFile file(reportFile(id));
+        file.open(QIODevice::ReadOnly);
+        return ReportState::fromJsonBytes(file.readAll());
+    }
+
+    std::unique_ptr<AppModel> makeModel(ModelTiming timing = ModelTiming()) {
+        auto model = std::make_unique<AppModel>(modelAssets(), reportsFolder(), timing);
+        const ReportLibrary& library = model->library();
+        EXPECT_TRUE(waitUntil([&] { return library.isReady(); }));
+        return model;
+    }
+
+    // Counts library writes and removals from now on (each emits one change).
+    std::unique_ptr<QSignalSpy> spyLibrary(AppModel& model) {
+        return std::make_unique<QSignalSpy>(&model.library(), &ReportLibrary::changed);
+    }
+
+    // Library writes still running on the pool must end before the folder goes.
+    void TearDown() override { QThreadPool::globalInstance()->waitForDone(); }
+
+    QTemporaryDir temp_;
+};
