@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "models/report_state.h"
+#include "pdf/build_report_pdf.h"
+#include "pdf/pdf_assets.h"
+#include "support/pdf_probe.h"
+
+namespace {
+
+const QString kComplete = QStringLiteral(VARNELO_FIXTURES_DIR "/reports/complete.qeeg.json");
+
+struct ToolRun {
+    int exitCode = -1;
+    QString stderrText;
+};
+
+ToolRun render(const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(VARNELO_RENDER_PATH), args);
+    process.waitForFinished(120000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray readFixture() {
+    return readAll(kComplete);
+}
+
+// The error line, without the platform's own start-up notices.
+QString lastLine(const QString& text) {
+    return text.trimmed().split('\n').last();
+}
+
+TEST(VarneloRender, WritesTheSamePdfAsTheExportInBothLanguages) {
+    QTemporaryDir dir;
+    const ReportState state = ReportState::fromJsonBytes(readFixture());
+    const PdfAssetsPtr assets = PdfAssets::load();
+    for (const auto& [flag, lang] :
+         {std::pair{QString("en"), ReportLang::en}, std::pair{QString("ar"), ReportLang::ar}}) {
+        const QString out = dir.filePath("report-" + flag + ".pdf");
+        const ToolRun run = render({"--lang", flag, kComplete, out});
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
+        // Qt orders a few objects by hash, so compare what the documents hold.
+        const QByteArray expected = buildReportPdf(assets, state, lang);
+        const QByteArray written = readAll(out);
+        EXPECT_EQ(written.size(), expected.size()) << flag.toStdString();
+        EXPECT_EQ(pdfProbe::text(written), pdfProbe::text(expected)) << flag.toStdString();
+        EXPECT_EQ(pdfProbe::embeddedFonts(written), pdfProbe::embeddedFonts(expected));
+        EXPECT_EQ(pdfProbe::info(written).value("Pages"), pdfProbe::info(expected).value("Pages"));
+    }
+}
+
+TEST(VarneloRender, WritesPageImagesAndTheNormalisedReport) {
+    QTemporaryDir dir;
+    const QString pngDir = dir.filePath("pages");
+    const QString json = dir.filePath("normal.qeeg.json");
+    const ToolRun run = render({"--png", pngDir, "--dpi", "36", "--normalized-json", json,
+                                kComplete, dir.filePath("out.pdf")});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
+    const QStringList pages = QDir(pngDir).entryList({"page-*.png"}, QDir::Files, QDir::Name);
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_TRUE(pages.contains("page-1.png"));
+    const QImage first(QDir(pngDir).filePath("page-1.png"));
+    EXPECT_NEAR(first.width(), 595 * 36 / 72, 1);
+    EXPECT_NEAR(first.height(), 842 * 36 / 72, 1);
+    EXPECT_EQ(readAll(json), ReportState::fromJsonBytes(readFixture()).toJsonBytes());
+}
+
+TEST(VarneloRender, WritesTheSameBytesEveryRun) {
+    QTemporaryDir dir;
+    ASSERT_EQ(render({kComplete, dir.filePath("a.pdf")}).exitCode, 0);
+    ASSERT_EQ(render({kComplete, dir.filePath("b.pdf")}).exitCode, 0);
+    EXPECT_EQ(readAll(dir.filePath("a.pdf")), readAll(dir.filePath("b.pdf")));
+}
+
+TEST(VarneloRender, FailuresLeaveNoOutputAndSayWhy) {
+    QTemporaryDir dir;
+    QFile notReport(dir.filePath("list.json"));
+    ASSERT_TRUE(notReport.open(QIODevice::WriteOnly));
+    notReport.write("[1, 2, 3]");
+    notReport.close();
+    struct Case {
+        QStringList args;
+        QString message;  // expected error line; empty: any
+    };
+    const QString out = dir.filePath("out.pdf");
+    const Case cases[] = {
+        {{notReport.fileName(), out}, "not a QEEG report file"},
+        {{dir.filePath("missing.qeeg.json"), out}, ""},
+        {{"--lang", "fr", kComplete, out}, "--lang must be en or ar"},
+        {{"--dpi", "zero", kComplete, out}, ""},
+        {{kComplete}, ""},
+        {{kComplete, dir.filePath("no-such-folder/out.pdf")}, ""},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = render(c.args);
+        EXPECT_NE(run.exitCode, 0) << c.args.join(' ').toStdString();
+        EXPECT_FALSE(QFile::exists(out)) << c.args.join(' ').toStdString();
+        EXPECT_FALSE(lastLine(run.stderrText).isEmpty());
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(lastLine(run.stderrText), c.message);
+        }
+    }
+}
+
+TEST(VarneloRender, ExplainsItself) {
+    QProcess process;
+    process.start(QStringLiteral(VARNELO_RENDER_PATH), {"--help"});
+    process.waitForFinished(60000);
+    const QString help = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_EQ(process.exitCode(), 0);
+    for (const char* option : {"--lang", "--png", "--dpi", "--normalized-json"}) {
+        EXPECT_TRUE(help.contains(option)) << option;
+    }
+}
+
+}  // namespace
