@@ -1,8 +1,57 @@
 #include <QApplication>
-#include <QTextStream>
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QLocale>
+#include <QScreen>
+
+#include "pdf/pdf_assets.h"
+#include "services/reports_dir.h"
+#include "ui/bootstrap.h"
+#include "ui/native_file_dialogs.h"
+#include "ui/theme.h"
+
+namespace {
+
+// Lets the model write what is still unsaved before the process ends. The wait runs the event
+// loop, because the writes report back through it.
+void finishWrites(Bootstrap& bootstrap) {
+    QFutureWatcher<void> watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(bootstrap.shutdown());
+    if (!watcher.isFinished()) {
+        loop.exec();
+    }
+}
+
+QSize initialSize() {
+    const QSize wanted(1400, 900);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? wanted.boundedTo(screen->availableSize() * 0.94) : wanted;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QTextStream(stderr) << "Varnelo: the workspace window is not built yet; use varnelo-render.\n";
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Varnelo"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Keldmere — Varnelo"));
+    QApplication::setOrganizationName(QStringLiteral("Keldmere"));
+    QApplication::setDesktopFileName(QStringLiteral("varnelo"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Theme::apply(app);
+
+    NativeFileDialogs dialogs;
+    Bootstrap window(&PdfAssets::load, reportsDirPath(), dialogs);
+    dialogs.setParent(&window);
+    window.setWindowTitle(QStringLiteral("Keldmere — Varnelo"));
+    window.setWindowIcon(QIcon(QStringLiteral(":/host/varnelo.png")));
+    window.setMinimumSize(480, 520);
+    window.resize(initialSize());
+    window.show();
+
+    // Closing the last window ends the event loop (Qt's default).
+    const int result = app.exec();
+    finishWrites(window);
+    return result;
 }

@@ -94,6 +94,8 @@ void AppShell::buildWide() {
     wideRow_->setSpacing(0);
     previewColumn_->setContentsMargins(0, 6, 0, 0);
     previewColumn_->setSpacing(0);
+    wideRow_->addWidget(handle_);
+    wideRow_->addLayout(previewColumn_, 1);
 }
 
 void AppShell::buildNarrow() {
@@ -137,13 +139,11 @@ void AppShell::applyLayout(bool wide) {
     wide_ = wide;
     // The same widgets move between the two arrangements, so nothing they show is rebuilt.
     if (wide) {
+        // A widget leaves its old layout when it moves to another parent.
         previewColumn_->addWidget(tabs_);
         previewColumn_->addWidget(canvas_, 1);
-        wideRow_->addWidget(form_);
-        wideRow_->addWidget(handle_);
-        wideRow_->addLayout(previewColumn_, 1);
+        wideRow_->insertWidget(0, form_);
         wideRow_->addWidget(library_);
-        handle_->show();
         workArea_->setCurrentWidget(widePage_);
         form_->setMinimumWidth(0);
         library_->setPresentation(true, libraryCollapsed_);
@@ -156,7 +156,6 @@ void AppShell::applyLayout(bool wide) {
         for (int i = 0; i < 3; ++i) {
             narrowStack_->widget(i)->layout()->addWidget(pages[i]);
         }
-        handle_->hide();
         workArea_->setCurrentWidget(narrowPage_);
         form_->setMinimumWidth(0);
         form_->setMaximumWidth(QWIDGETSIZE_MAX);

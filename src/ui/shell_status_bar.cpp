@@ -28,6 +28,7 @@ ShellStatusBar::ShellStatusBar(AppModel* model, ZoomState* zoom, QWidget* parent
     status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     auto* row = new QHBoxLayout(this);
+    row->setSizeConstraint(QLayout::SetNoConstraint);
     row->setContentsMargins(16, 0, 12, 0);
     row->setSpacing(12);
     row->addWidget(pageCount_);

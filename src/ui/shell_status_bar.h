@@ -21,6 +21,9 @@ public:
     // "—", "1 page", "3 pages".
     static QString pageCountText(int pages);
 
+    // The bar may be narrower than its contents: the zoom controls give way below 620 px.
+    QSize minimumSizeHint() const override { return {0, kHeight}; }
+
     QLabel* pageCount() const { return pageCount_; }
     QLabel* statusLine() const { return status_; }
     LanguageToggle* languageToggle() const { return language_; }

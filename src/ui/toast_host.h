@@ -14,7 +14,7 @@ public:
 
     void show(const QString& message, ToastKind kind);
     // The card on screen, or null.
-    Toast* current() const { return current_; }
+    Toast* current() const { return current_ && current_->isVisible() ? current_.data() : nullptr; }
 
     // The host of the window that holds `context`, or null when that window shows no toasts.
     static ToastHost* of(const QWidget* context);

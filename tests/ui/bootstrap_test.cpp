@@ -1,0 +1,46 @@
+#include "ui/bootstrap.h"
+
+#include <gtest/gtest.h>
+
+#include <QFutureWatcher>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "models/app_error.h"
+#include "support/scripted_file_dialogs.h"
+#include "ui/shell_fixture.h"
+
+namespace {
+
+TEST(Bootstrap, AssetsThatFailToLoadShowTheFailureScreen) {
+    QTemporaryDir dir;
+    ScriptedFileDialogs dialogs;
+    Bootstrap start([]() -> PdfAssetsPtr { throw AppError("font Outfit-Regular.ttf is missing"); },
+                    dir.path(), dialogs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return start.failed(); }, 5000));
+    EXPECT_EQ(start.failureText()->text(), "Failed to start: font Outfit-Regular.ttf is missing");
+    EXPECT_EQ(start.model(), nullptr);
+    EXPECT_EQ(start.shell(), nullptr);
+}
+
+TEST(Bootstrap, LoadedAssetsOpenTheWorkspace) {
+    QTemporaryDir dir;
+    ScriptedFileDialogs dialogs;
+    Bootstrap start([] { return ShellFixture::assets(); }, dir.path(), dialogs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return start.shell() != nullptr; }, 10000));
+    EXPECT_FALSE(start.failed());
+    EXPECT_EQ(start.currentWidget(), static_cast<QWidget*>(start.shell()));
+    ASSERT_NE(start.model(), nullptr);
+    EXPECT_EQ(start.model()->docs().size(), 1);
+    EXPECT_EQ(start.model()->activeDoc().title, "Untitled report");
+    start.model()->state().name = QStringLiteral("Ada");
+    start.model()->touch();
+    // Quitting writes the unsaved report into the library.
+    QFutureWatcher<void> watcher;
+    watcher.setFuture(start.shutdown());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.isFinished(); }, 10000));
+    EXPECT_FALSE(start.model()->activeDoc().dirty);
+}
+
+}  // namespace

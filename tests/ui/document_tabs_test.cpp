@@ -1,0 +1,201 @@
+#include "ui/document_tabs.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "ui/document_tab.h"
+#include "ui/elided_label.h"
+#include "ui/form_panel.h"
+#include "ui/reports_bar.h"
+#include "ui/shell_fixture.h"
+#include "ui/toggle_switch.h"
+
+namespace {
+
+ReportState named(const QString& name) {
+    ReportState state = ReportState::blank();
+    state.name = name;
+    return state;
+}
+
+QStringList tabTitles(const ShellFixture& f) {
+    QStringList titles;
+    for (DocumentTab* tab : f.shell->documentTabs()->tabs()) {
+        titles << tab->title()->fullText();
+    }
+    return titles;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(DocumentTabs, ClickActivatesAndCloseFollowsTheModelsRules) {
+    ShellFixture f;
+    f.model->newReport(named("Ada"));
+    f.model->newReport(named("Ben"));
+    f.model->newReport(named("Cy"));
+    QApplication::processEvents();
+    // The untouched blank tab was replaced by the first import.
+    EXPECT_EQ(tabTitles(f), QStringList({"Ada", "Ben", "Cy"}));
+    QVector<DocumentTab*> tabs = f.shell->documentTabs()->tabs();
+    EXPECT_TRUE(tabs[2]->isActive());
+
+    QTest::mouseClick(tabs[0], Qt::LeftButton, {}, QPoint(6, 10));
+    EXPECT_EQ(f.model->active(), 0);
+    EXPECT_TRUE(tabs[0]->isActive());
+    EXPECT_FALSE(tabs[2]->isActive());
+
+    // Closing the active first tab activates the one that followed it.
+    QTest::mouseClick(tabs[0]->closeButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return f.model->docs().size() == 2; }));
+    QApplication::processEvents();
+    EXPECT_EQ(tabTitles(f), QStringList({"Ben", "Cy"}));
+    EXPECT_EQ(f.model->activeDoc().title, "Ben");
+    // Ben's tab is the same widget as before: tabs stay with their documents.
+    EXPECT_EQ(f.shell->documentTabs()->tabs()[0], tabs[1]);
+}
+
+TEST(DocumentTabs, CloseButtonShowsOnHoverWithoutShiftingTheTab) {
+    ShellFixture f;
+    f.model->newReport(named("Ada"));
+    f.model->newReport(named("Ben"));
+    QApplication::processEvents();
+    DocumentTab* inactive = f.shell->documentTabs()->tabs()[0];
+    EXPECT_FALSE(inactive->isActive());
+    EXPECT_FALSE(inactive->closeButton()->isVisible());
+    const int width = inactive->width();
+
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), inactive->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(inactive, &enter);
+    EXPECT_TRUE(inactive->isHovered());
+    EXPECT_TRUE(inactive->closeButton()->isVisible());
+    QApplication::processEvents();
+    EXPECT_EQ(inactive->width(), width);
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(inactive, &leave);
+    EXPECT_FALSE(inactive->closeButton()->isVisible());
+}
+
+TEST(DocumentTabs, LongTitlesEndInAnEllipsisBeforeTheUnsavedDot) {
+    ShellFixture f;
+    f.model->state().name = QString("Maximilian Alexander ").repeated(4);
+    f.model->touch();
+    QApplication::processEvents();
+    DocumentTab* tab = f.shell->documentTabs()->tabs()[0];
+    EXPECT_LE(tab->title()->width(), DocumentTab::kTitleMaxWidth);
+    EXPECT_TRUE(tab->title()->text().endsWith(QStringLiteral("…")));
+    EXPECT_TRUE(tab->unsavedDot()->isVisible());
+    EXPECT_GE(tab->unsavedDot()->geometry().left(), tab->title()->geometry().right());
+}
+
+TEST(ReportsBar, NewReportReplacesAnUntouchedTab) {
+    ShellFixture f;
+    ReportsBar* bar = f.shell->formPanel()->reportsBar();
+    const QString firstId = f.model->activeDoc().id;
+    QTest::mouseClick(bar->newReportButton(), Qt::LeftButton);
+    EXPECT_EQ(f.model->docs().size(), 1);
+    EXPECT_NE(f.model->activeDoc().id, firstId);
+    f.model->touch();
+    QTest::mouseClick(bar->newReportButton(), Qt::LeftButton);
+    EXPECT_EQ(f.model->docs().size(), 2);
+    EXPECT_EQ(f.model->active(), 1);
+}
+
+TEST(ReportsBar, AllOpenSwitchFlipsTheFormsValue) {
+    ShellFixture f;
+    FormPanel* form = f.shell->formPanel();
+    ReportsBar* bar = form->reportsBar();
+    EXPECT_FALSE(form->allOpen());
+    EXPECT_EQ(bar->allOpenBox()->toolTip(), "Open one section at a time");
+    QTest::mouseClick(bar->allOpenSwitch(), Qt::LeftButton);
+    EXPECT_TRUE(form->allOpen());
+    EXPECT_TRUE(bar->allOpenSwitch()->isChecked());
+    EXPECT_EQ(bar->allOpenBox()->toolTip(), "Keep every form section open");
+    QTest::mouseClick(bar->allOpenBox(), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_FALSE(form->allOpen());
+    EXPECT_FALSE(bar->allOpenSwitch()->isChecked());
+}
+
+TEST(ReportsBar, FileMenuOffersImportThenExport) {
+    ShellFixture f;
+    ReportsBar* bar = f.shell->formPanel()->reportsBar();
+    EXPECT_EQ(bar->fileMenuButton()->toolTip(), "Import or export a report file");
+    const QList<QAction*> items = bar->fileMenu()->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), "Import report file…");
+    EXPECT_EQ(items[0]->data().toString(), "import");
+    EXPECT_EQ(items[1]->text(), "Export a copy…");
+    EXPECT_EQ(items[1]->data().toString(), "export");
+    EXPECT_TRUE(items[0]->isEnabled() && items[1]->isEnabled());
+}
+
+TEST(ReportsBar, ImportingTwoFilesReplacesTheBlankTab) {
+    ShellFixture f;
+    writeFile(f.path("a.qeeg.json"), named("Ada").toJsonBytes());
+    writeFile(f.path("b.qeeg.json"), named("Ben").toJsonBytes());
+    f.dialogs.pick(QStringList{f.path("a.qeeg.json"), f.path("b.qeeg.json")});
+    f.shell->formPanel()->reportsBar()->importReportFiles();
+    ASSERT_TRUE(waitUntil([&] { return f.model->docs().size() == 2; }));
+    QApplication::processEvents();
+    EXPECT_EQ(tabTitles(f), QStringList({"Ada", "Ben"}));
+    EXPECT_EQ(f.model->active(), 1);
+    EXPECT_TRUE(f.model->activeDoc().everEdited);
+    EXPECT_EQ(f.dialogs.shown()[0].kind, "open files");
+}
+
+TEST(ReportsBar, AFailingFileOpensNothing) {
+    ShellFixture f;
+    writeFile(f.path("a.qeeg.json"), named("Ada").toJsonBytes());
+    writeFile(f.path("notes.json"), R"({"title": "not a report"})");
+    f.dialogs.pick(QStringList{f.path("a.qeeg.json"), f.path("notes.json")});
+    const QString blankId = f.model->activeDoc().id;
+    f.shell->formPanel()->reportsBar()->importReportFiles();
+    ASSERT_TRUE(waitUntil([&] { return f.toast() != nullptr; }));
+    EXPECT_EQ(f.toast()->kind(), ToastKind::error);
+    EXPECT_EQ(f.toast()->message(), "That file could not be opened: not a QEEG report file");
+    EXPECT_EQ(f.model->docs().size(), 1);
+    EXPECT_EQ(f.model->activeDoc().id, blankId);
+}
+
+TEST(ReportsBar, ExportACopyWritesTheReportOrStaysQuietWhenCancelled) {
+    ShellFixture f;
+    f.model->state().name = QStringLiteral("Ada");
+    f.model->touch();
+    ReportsBar* bar = f.shell->formPanel()->reportsBar();
+
+    f.dialogs.cancel();
+    bar->exportCopy();
+    QTest::qWait(50);
+    EXPECT_EQ(f.toast(), nullptr);
+
+    const QString target = f.path("copy.qeeg.json");
+    f.dialogs.pick(target);
+    bar->exportCopy();
+    ASSERT_TRUE(waitUntil([&] { return f.toast() != nullptr; }));
+    EXPECT_EQ(f.toast()->kind(), ToastKind::success);
+    EXPECT_EQ(f.toast()->message(), "Saved copy.qeeg.json");
+    QFile copy(target);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ReportState::fromJsonBytes(copy.readAll()).name, "Ada");
+    EXPECT_TRUE(f.dialogs.shown()[1].suggestedName.startsWith("QEEG_Ada_"));
+    EXPECT_EQ(f.dialogs.shown()[1].startFolder, f.reportsFolder());
+}
+
+TEST(ReportsBar, ExportACopyReportsAWriteFailure) {
+    ShellFixture f;
+    f.dialogs.pick(f.path("no/such/folder/copy.qeeg.json"));
+    f.shell->formPanel()->reportsBar()->exportCopy();
+    ASSERT_TRUE(waitUntil([&] { return f.toast() != nullptr; }));
+    EXPECT_EQ(f.toast()->kind(), ToastKind::error);
+    EXPECT_TRUE(f.toast()->message().startsWith("Export failed: "));
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "ui/eeg_trace.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "ui/eeg_trace_geometry.h"
+
+namespace {
+
+struct CometCase {
+    double t;
+    QVector<TraceSpan> expected;  // in fractions of the trace's length
+};
+
+class CometSpans : public testing::TestWithParam<CometCase> {};
+
+TEST_P(CometSpans, CoverTheTraceBehindTheHead) {
+    const double length = 1000;
+    const QVector<TraceSpan> spans = EegTraceGeometry::cometSpans(GetParam().t, length);
+    const QVector<TraceSpan>& expected = GetParam().expected;
+    ASSERT_EQ(spans.size(), expected.size());
+    for (int i = 0; i < spans.size(); ++i) {
+        EXPECT_NEAR(spans[i].start, expected[i].start * length, 1e-9) << "span " << i;
+        EXPECT_NEAR(spans[i].end, expected[i].end * length, 1e-9) << "span " << i;
+        EXPECT_DOUBLE_EQ(spans[i].opacity, expected[i].opacity) << "span " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EegTrace, CometSpans,
+    testing::Values(
+        // Head at 0.8: no wrap.
+        CometCase{0.8, {{0.25, 0.525, 0.3}, {0.525, 0.7175, 0.6}, {0.7175, 0.8, 1}}},
+        // Head at 0.3: the dimmest piece wraps past the end of the trace.
+        CometCase{0.3, {{0.75, 1, 0.3}, {0, 0.025, 0.3}, {0.025, 0.2175, 0.6}, {0.2175, 0.3, 1}}}));
+
+TEST(EegTraceGeometry, ScalesTheDesignToTheStrip) {
+    const EegTraceGeometry trace(QSizeF(600, 34));
+    // The first complex spans design x 120..152, which is 60..76 at half scale.
+    const QPainterPath full = trace.fullPath();
+    EXPECT_DOUBLE_EQ(full.elementAt(1).x, 60);
+    EXPECT_DOUBLE_EQ(full.elementAt(5).x, 76);
+    EXPECT_DOUBLE_EQ(full.elementAt(2).y, 11);
+    EXPECT_DOUBLE_EQ(full.boundingRect().width(), 600);
+}
+
+TEST(EegTraceGeometry, SubPathFollowsTheTraceByLength) {
+    const EegTraceGeometry trace(QSizeF(1200, 34));
+    // The baseline runs flat from x 0 to 120 before the first spike.
+    const QPainterPath flat = trace.subPath(10, 100);
+    EXPECT_EQ(flat.boundingRect(), QRectF(10, 17, 90, 0));
+    const QPainterPath whole = trace.subPath(0, trace.length());
+    EXPECT_NEAR(whole.length(), trace.length(), 1e-6);
+    EXPECT_NEAR(trace.subPath(trace.length() * 0.2, trace.length() * 0.7).length(),
+                trace.length() * 0.5, 1e-6);
+}
+
+TEST(EegTrace, ReducedMotionDrawsTheWholeTraceStill) {
+    EegTrace strip;
+    strip.resize(600, EegTrace::kHeight);
+    strip.setReducedMotion(true);
+    EXPECT_FALSE(strip.isAnimating());
+    EXPECT_EQ(strip.phase(), -1);
+
+    QImage still(strip.size(), QImage::Format_ARGB32);
+    still.fill(Qt::transparent);
+    strip.render(&still);
+    // The middle of the tallest spike (design x 614) is drawn at full strength.
+    int strongest = 0;
+    for (int y = 0; y < still.height(); ++y) {
+        strongest = std::max(strongest, qAlpha(still.pixel(307, y)));
+    }
+    EXPECT_GT(strongest, 200);
+
+    strip.setReducedMotion(false);
+    EXPECT_TRUE(strip.isAnimating());
+}
+
+TEST(EegTrace, LoopsEvery3800Milliseconds) {
+    qputenv("VARNELO_REDUCE_MOTION", "1");
+    EXPECT_TRUE(EegTrace::systemReducesMotion());
+    EegTrace still;
+    EXPECT_FALSE(still.isAnimating());
+    qunsetenv("VARNELO_REDUCE_MOTION");
+    EegTrace moving;
+    EXPECT_TRUE(moving.isAnimating());
+    EXPECT_EQ(EegTrace::kLoopMs, 3800);
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/report_language_dialog.h"
+#include "ui/shell_fixture.h"
+#include "ui/unfinished_report_dialog.h"
+
+namespace {
+
+TEST(UnfinishedReportDialog, GroupsLabelsBySectionInOrderOfAppearance) {
+    const QVector<MissingField> missing = {{"Patient information", "Name"},
+                                           {"Key Findings", "Tick at least one"},
+                                           {"Patient information", "Age"},
+                                           {"Brain maps", "Map 1"}};
+    const auto groups = UnfinishedReportDialog::groupBySection(missing);
+    ASSERT_EQ(groups.size(), 3);
+    EXPECT_EQ(groups[0].first, "Patient information");
+    EXPECT_EQ(groups[0].second, QStringList({"Name", "Age"}));
+    EXPECT_EQ(groups[1].first, "Key Findings");
+    EXPECT_EQ(groups[2].second, QStringList({"Map 1"}));
+}
+
+TEST(PdfExportFlow, GoBackAndReviewEndsTheFlow) {
+    ShellFixture f;
+    f.shell->exportPdf();
+    auto* unfinished = f.waitForDialog<UnfinishedReportDialog>();
+    ASSERT_NE(unfinished, nullptr);
+    // A blank report lists the patient section first.
+    const QStringList texts = [&] {
+        QStringList all;
+        for (auto* label : unfinished->findChildren<QLabel*>()) {
+            all << label->text();
+        }
+        return all;
+    }();
+    EXPECT_TRUE(texts.contains("Patient information"));
+    EXPECT_TRUE(texts.contains("The report is not finished yet"));
+    QTest::mouseClick(unfinished->reviewButton(), Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_EQ(f.shell->findChild<ReportLanguageDialog*>(), nullptr);
+    EXPECT_TRUE(f.dialogs.shown().isEmpty());
+    EXPECT_EQ(f.toast(), nullptr);
+}
+
+struct LanguageCase {
+    ReportLang lang;
+    QString suffix;
+};
+
+class ExportLanguage : public testing::TestWithParam<LanguageCase> {};
+
+TEST_P(ExportLanguage, WritesThePdfWithTheLanguageSuffix) {
+    ShellFixture f;
+    f.model->state().name = QStringLiteral("Ada Lovelace");
+    f.model->state().date = QStringLiteral("2025-03-04");
+    f.model->touch();
+    const QString target = f.path("exported.pdf");
+    f.dialogs.pick(target);
+
+    f.shell->exportPdf();
+    auto* unfinished = f.waitForDialog<UnfinishedReportDialog>();
+    ASSERT_NE(unfinished, nullptr);
+    QTest::mouseClick(unfinished->exportAnywayButton(), Qt::LeftButton);
+    auto* language = f.waitForDialog<ReportLanguageDialog>();
+    ASSERT_NE(language, nullptr);
+    QTest::mouseClick(language->button(GetParam().lang), Qt::LeftButton);
+
+    ASSERT_TRUE(waitUntil([&] { return f.toast() && f.toast()->kind() == ToastKind::info; }));
+    EXPECT_EQ(f.toast()->message(), "Building the PDF…");
+    ASSERT_TRUE(waitUntil([&] { return f.toast() && f.toast()->kind() != ToastKind::info; }));
+    EXPECT_EQ(f.toast()->kind(), ToastKind::success) << f.toast()->message().toStdString();
+    EXPECT_EQ(f.toast()->message(), "Saved exported.pdf");
+
+    ASSERT_EQ(f.dialogs.shown().size(), 1);
+    EXPECT_EQ(f.dialogs.shown()[0].suggestedName,
+              "QEEG_Ada_Lovelace_2025-03-04" + GetParam().suffix + ".pdf");
+    QFile pdf(target);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
+    // The export composes on its own: the preview keeps its language.
+    EXPECT_EQ(f.model->previewLang(), ReportLang::en);
+}
+
+INSTANTIATE_TEST_SUITE_P(PdfExportFlow, ExportLanguage,
+                         testing::Values(LanguageCase{ReportLang::en, ""},
+                                         LanguageCase{ReportLang::ar, "_AR"}));
+
+TEST(PdfExportFlow, CancellingTheSaveDialogShowsOnlyTheBuildingToast) {
+    ShellFixture f;
+    f.dialogs.cancel();
+    f.shell->exportPdf();
+    auto* unfinished = f.waitForDialog<UnfinishedReportDialog>();
+    ASSERT_NE(unfinished, nullptr);
+    QTest::mouseClick(unfinished->exportAnywayButton(), Qt::LeftButton);
+    auto* language = f.waitForDialog<ReportLanguageDialog>();
+    ASSERT_NE(language, nullptr);
+    QTest::mouseClick(language->button(ReportLang::en), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return f.dialogs.shown().size() == 1; }));
+    QTest::qWait(50);
+    if (f.toast()) {
+        EXPECT_EQ(f.toast()->kind(), ToastKind::info);
+    }
+}
+
+TEST(PdfExportFlow, AWriteFailureIsReported) {
+    ShellFixture f;
+    // A folder that does not exist cannot take the file.
+    f.dialogs.pick(f.path("missing/folder/report.pdf"));
+    f.shell->exportPdf();
+    auto* unfinished = f.waitForDialog<UnfinishedReportDialog>();
+    ASSERT_NE(unfinished, nullptr);
+    QTest::mouseClick(unfinished->exportAnywayButton(), Qt::LeftButton);
+    auto* language = f.waitForDialog<ReportLanguageDialog>();
+    ASSERT_NE(language, nullptr);
+    QTest::mouseClick(language->button(ReportLang::en), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return f.toast() && f.toast()->kind() == ToastKind::error; }));
+    EXPECT_TRUE(f.toast()->message().startsWith("PDF export failed: "))
+        << f.toast()->message().toStdString();
+}
+
+}  // namespace

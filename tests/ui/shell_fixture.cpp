@@ -1,0 +1,43 @@
+#include "ui/shell_fixture.h"
+
+#include <QApplication>
+
+#include "ui/preview_canvas.h"
+
+ShellFixture::ShellFixture(int width, int height) {
+    ModelTiming timing;
+    timing.renderDebounceMs = 20;
+    timing.autosaveDelayMs = 60000;  // no background writes while a test looks at the tabs
+    model = std::make_unique<AppModel>(assets(), reportsFolder(), timing);
+    files = std::make_unique<ReportFiles>(dialogs, reportsFolder());
+    shell = std::make_unique<AppShell>(model.get(), *files);
+    shell->resize(width, height);
+    shell->show();
+    QApplication::processEvents();
+}
+
+PdfAssetsPtr ShellFixture::assets() {
+    static const PdfAssetsPtr loaded = PdfAssets::load();
+    return loaded;
+}
+
+void ShellFixture::resize(int width, int height) {
+    shell->resize(width, height);
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+void ShellFixture::waitForPreview() {
+    waitUntil([this] {
+        return !model->rendering() && !model->pages().isEmpty() && model->pages().first();
+    });
+}
+
+Toast* ShellFixture::toast() const {
+    ToastHost* host = ToastHost::of(shell.get());
+    return host ? host->current() : nullptr;
+}
+
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
+    return QTest::qWaitFor(condition, timeoutMs);
+}

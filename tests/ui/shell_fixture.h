@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "app/app_model.h"
+#include "pdf/pdf_assets.h"
+#include "services/report_files.h"
+#include "support/scripted_file_dialogs.h"
+#include "ui/app_shell.h"
+#include "ui/toast_host.h"
+
+// A real workspace on the offscreen screen: the real assets, a model whose library lives in a
+// temporary folder, the real file operations answered by scripted dialogs.
+class ShellFixture {
+public:
+    explicit ShellFixture(int width = 1400, int height = 900);
+
+    static PdfAssetsPtr assets();
+    QString reportsFolder() const { return dir.path() + QStringLiteral("/QEEG Reports"); }
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    void resize(int width, int height = 900);
+    // Runs the event loop until the first preview render has published its pages.
+    void waitForPreview();
+    // The toast on screen, or null.
+    Toast* toast() const;
+    // The modal dialog of type T that the shell opened, waiting for it to appear.
+    template <typename T>
+    T* waitForDialog() {
+        T* found = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&] { return (found = shell->findChild<T*>()) && found->isVisible(); }, 5000);
+        return shown ? found : nullptr;
+    }
+
+    QTemporaryDir dir;
+    ScriptedFileDialogs dialogs;
+    std::unique_ptr<AppModel> model;
+    std::unique_ptr<ReportFiles> files;
+    std::unique_ptr<AppShell> shell;
+};
+
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 20000);
