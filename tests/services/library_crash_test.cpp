@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -22,11 +23,12 @@ namespace {
 TEST(LibraryCrash, AKilledPutLeavesTheOldOrTheNewReport) {
     QTemporaryDir temp;
     const QString library = temp.path() + "/Library";
+    const QString temporary = library + "/" + kPutLoopId + ".qeeg.json.tmp";
     const QVector<ReportState> versions = {putLoopReport(1), putLoopReport(2)};
     QRandomGenerator random(20260315);
     QVector<int> seen(2, 0);
     int killedMidWrite = 0;
-    constexpr int kKills = 40;
+    constexpr int kKills = 30;
 
     for (int kill = 0; kill < kKills; ++kill) {
         QProcess loop;
@@ -34,12 +36,22 @@ TEST(LibraryCrash, AKilledPutLeavesTheOldOrTheNewReport) {
         ASSERT_TRUE(loop.waitForStarted(5000));
         // "ready": the first version is stored, so there is an old report to lose.
         ASSERT_TRUE(loop.waitForReadyRead(10000)) << "the put loop did not start";
-        // One put takes tens to hundreds of milliseconds here (encoding, writing, flushing).
-        QThread::msleep(random.bounded(0, 150));
+        // Half the kills land at a random moment of the put cycle (encoding, writing, renaming,
+        // the index); the other half aim at the file write itself, once its temporary file exists.
+        if (kill % 2 == 0) {
+            QThread::msleep(random.bounded(0, 150));
+        } else {
+            QElapsedTimer waiting;
+            waiting.start();
+            while (!QFileInfo::exists(temporary) && waiting.elapsed() < 3000) {
+                QThread::usleep(200);
+            }
+            QThread::usleep(random.bounded(0, 8000));
+        }
         loop.kill();  // SIGKILL: no clean-up of any kind
         ASSERT_TRUE(loop.waitForFinished(5000));
 
-        if (QFileInfo::exists(library + "/" + kPutLoopId + ".qeeg.json.tmp")) {
+        if (QFileInfo::exists(temporary)) {
             ++killedMidWrite;
         }
         const QByteArray stored = readBytes(library + "/" + kPutLoopId + ".qeeg.json");
@@ -55,7 +67,7 @@ TEST(LibraryCrash, AKilledPutLeavesTheOldOrTheNewReport) {
     RecordProperty("killedMidWrite", killedMidWrite);
     std::printf("%d kills, %d during a report write; versions left: %d/%d\n", kKills,
                 killedMidWrite, seen[0], seen[1]);
-    EXPECT_GT(seen[1], 0) << "the loop never completed a second put";
+    EXPECT_GT(killedMidWrite, 0) << "no kill landed while a report file was being written";
 }
 
 }  // namespace
