@@ -2,6 +2,7 @@
 
 #include <QtConcurrent>
 #include <algorithm>
+#include <utility>
 
 #include "models/app_error.h"
 #include "services/library_folder.h"
@@ -70,6 +71,9 @@ QFuture<void> ReportLibrary::init() {
             ready_ = true;
             emit changed();
             done->finish();
+            for (const auto& step : std::exchange(waitingForInit_, {})) {
+                step();
+            }
         });
     });
     return *initTask_;
@@ -93,7 +97,7 @@ template <typename T, typename Step>
 QFuture<T> ReportLibrary::_afterInit(Step step) {
     auto promise = std::make_shared<QPromise<T>>();
     promise->start();
-    init().then(this, [promise, step]() mutable {
+    _whenInitialised([promise, step]() mutable {
         try {
             step(promise);
         } catch (...) {
@@ -101,6 +105,17 @@ QFuture<T> ReportLibrary::_afterInit(Step step) {
         }
     });
     return promise->future();
+}
+
+// A QFuture keeps a single continuation, so calls waiting for init are kept here rather than each
+// chained onto the shared init future, where a later call would silently replace an earlier one.
+void ReportLibrary::_whenInitialised(std::function<void()> step) {
+    init();
+    if (ready_) {
+        QMetaObject::invokeMethod(this, std::move(step), Qt::QueuedConnection);
+        return;
+    }
+    waitingForInit_.push_back(std::move(step));
 }
 
 QFuture<void> ReportLibrary::put(const QString& id, const QString& title, const ReportState& state,

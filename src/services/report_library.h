@@ -7,8 +7,10 @@
 #include <QSet>
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "models/report_state.h"
 #include "services/index_writer.h"
@@ -76,6 +78,8 @@ private:
     // Runs `step` on the GUI thread once init has finished; it settles `promise`.
     template <typename T, typename Step>
     QFuture<T> _afterInit(Step step);
+    // Runs `step` on the GUI thread once init has finished, in call order.
+    void _whenInitialised(std::function<void()> step);
 
     QString reportsFolder_;
     QVector<LibraryEntry> entries_;
@@ -83,5 +87,6 @@ private:
     std::optional<QString> error_;
     std::optional<QString> folder_;
     std::optional<QFuture<void>> initTask_;
+    std::vector<std::function<void()>> waitingForInit_;
     IndexWriter* indexWriter_ = nullptr;
 };

@@ -113,6 +113,21 @@ TEST_F(ReportLibraryTest, TheIndexIsCompactWithMembersInOrderAndMillisecondTimes
     EXPECT_TRUE(form.match(text).hasMatch()) << text.toStdString();
 }
 
+TEST_F(ReportLibraryTest, CallsMadeBeforeInitFinishesAllComplete) {
+    ReportLibrary library(reports());
+    QList<QFuture<void>> puts;
+    for (int i = 0; i < 4; ++i) {
+        const QString id = QStringLiteral("early%1").arg(i);
+        puts.append(library.put(id, id, reportNamed(id), at(1 + i, 9)));
+    }
+    const QFuture<ReportState> missing = library.read(QStringLiteral("absent1"));
+    for (const auto& put : puts) {
+        awaitFuture(put, 5000);
+    }
+    EXPECT_THROW(awaitFuture(missing, 5000), AppError);
+    EXPECT_EQ(library.entries().size(), 4);
+}
+
 TEST_F(ReportLibraryTest, OverlappingPutsLeaveAnIndexWithEveryReport) {
     auto library = open();
     QList<QFuture<void>> puts;
