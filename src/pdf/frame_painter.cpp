@@ -27,7 +27,11 @@ void FramePainter::paintItems(const Frame& frame) {
                            painter_.setBrush(p.brush);
                            painter_.drawPath(p.path);
                        },
-                       [&](const ImageItem& i) { painter_.drawImage(i.rect, i.image.image()); },
+                       [&](const ImageItem& i) {
+                           if (!i.image.isNull()) {
+                               painter_.drawImage(i.rect, imageSlots_.standIn(i.image));
+                           }
+                       },
                        [&](const GroupItem& g) {
                            const QTransform saved = painter_.worldTransform();
                            painter_.setWorldTransform(g.transform, true);

@@ -4,11 +4,14 @@
 #include <QPointF>
 
 #include "pdf/frame.h"
+#include "pdf/pdf_image_slots.h"
 
 // Walks a frame's items onto a painter. It never lays anything out.
 class FramePainter {
 public:
-    explicit FramePainter(QPainter& painter) : painter_(painter) {}
+    // Images are drawn as stand-ins registered in `images` (see PdfImageSlots).
+    FramePainter(QPainter& painter, PdfImageSlots& images)
+        : painter_(painter), imageSlots_(images) {}
 
     void paint(const Frame& frame, QPointF at);
 
@@ -16,4 +19,5 @@ private:
     void paintItems(const Frame& frame);
 
     QPainter& painter_;
+    PdfImageSlots& imageSlots_;
 };

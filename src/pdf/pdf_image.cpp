@@ -1,62 +1,51 @@
 #include "pdf/pdf_image.h"
 
-#include <QBuffer>
 #include <QCache>
-#include <QImageReader>
 #include <QMutex>
+
+#include "pdf/pdf_image_encoder.h"
 
 namespace {
 
-// Decoding a 1600 x 1200 brain map costs more than laying out the whole report, and the live
-// preview composes the same maps again after every keystroke. Decoded images are therefore
-// kept by their encoded bytes, process-wide, up to about 128 MB of pixels.
-class DecodedImages {
+// Encoding a 1600 x 1200 brain map for the PDF costs more than laying out the whole report, and
+// the live preview composes the same maps again after every keystroke. Encoded images are
+// therefore kept by their file bytes, process-wide, up to about 64 MB.
+class EncodedImages {
 public:
-    std::shared_ptr<const QImage> find(const QByteArray& data) {
+    std::shared_ptr<const EncodedPdfImage> find(const QByteArray& data) {
         QMutexLocker lock(&mutex_);
         const auto* hit = cache_.object(data);
         return hit ? *hit : nullptr;
     }
 
-    void keep(const QByteArray& data, std::shared_ptr<const QImage> image) {
-        const qsizetype kb = image->sizeInBytes() / 1024 + 1;
+    void keep(const QByteArray& data, std::shared_ptr<const EncodedPdfImage> image) {
+        const qsizetype bytes =
+            image->colour.data.size() + (image->alpha ? image->alpha->data.size() : 0);
         QMutexLocker lock(&mutex_);
-        cache_.insert(data, new std::shared_ptr<const QImage>(std::move(image)), kb);
+        cache_.insert(data, new std::shared_ptr<const EncodedPdfImage>(std::move(image)),
+                      bytes / 1024 + 1);
     }
 
 private:
     QMutex mutex_;
-    QCache<QByteArray, std::shared_ptr<const QImage>> cache_{128 * 1024};
+    QCache<QByteArray, std::shared_ptr<const EncodedPdfImage>> cache_{64 * 1024};
 };
 
-DecodedImages& decodedImages() {
-    static DecodedImages images;
+EncodedImages& encodedImages() {
+    static EncodedImages images;
     return images;
 }
 
 }  // namespace
 
-PdfImage::PdfImage(QImage image) : image_(std::make_shared<const QImage>(std::move(image))) {}
-
 PdfImage PdfImage::fromData(const QByteArray& data) {
     PdfImage image;
-    image.image_ = decodedImages().find(data);
-    if (image.image_) {
-        return image;
-    }
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    image.image_ = std::make_shared<const QImage>(reader.read());
-    if (!image.image_->isNull()) {
-        decodedImages().keep(data, image.image_);
+    image.encoded_ = encodedImages().find(data);
+    if (!image.encoded_) {
+        if (auto encoded = PdfImageEncoder::encode(data)) {
+            image.encoded_ = std::make_shared<const EncodedPdfImage>(std::move(*encoded));
+            encodedImages().keep(data, image.encoded_);
+        }
     }
     return image;
-}
-
-const QImage& PdfImage::image() const {
-    static const QImage none;
-    return image_ ? *image_ : none;
 }

@@ -1,25 +1,26 @@
 #pragma once
 
 #include <QByteArray>
-#include <QImage>
 #include <QSize>
 #include <memory>
 
-// An image as the report prints it: decoded once, shared cheaply between frames and threads.
-// Drawing the same PdfImage twice in one document embeds its pixels once.
+#include "pdf/pdf_image_stream.h"
+
+// An image as the report prints it: encoded for the PDF once, shared cheaply between frames,
+// compositions and threads.
 class PdfImage {
 public:
     PdfImage() = default;
-    explicit PdfImage(QImage image);
 
-    // Decodes an encoded image (PNG, JPEG, ...). A null image when the data cannot be decoded.
+    // A null image when the data is not an image that can be decoded.
     static PdfImage fromData(const QByteArray& data);
 
-    bool isNull() const { return !image_ || image_->isNull(); }
+    bool isNull() const { return !encoded_; }
     // Pixel size after the stored orientation is applied.
-    QSize pixelSize() const { return image_ ? image_->size() : QSize(); }
-    const QImage& image() const;
+    QSize pixelSize() const { return encoded_ ? encoded_->pixelSize : QSize(); }
+    // The same pointer for every PdfImage made from the same bytes while they are remembered.
+    const std::shared_ptr<const EncodedPdfImage>& encoded() const { return encoded_; }
 
 private:
-    std::shared_ptr<const QImage> image_;
+    std::shared_ptr<const EncodedPdfImage> encoded_;
 };

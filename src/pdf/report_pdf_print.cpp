@@ -22,6 +22,7 @@ QString signerOf(const ReportState& state, bool ar) {
 QByteArray ReportPdf::_print(const std::vector<Page>& pages) const {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
+    PdfImageSlots images;
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(72);
@@ -31,7 +32,7 @@ QByteArray ReportPdf::_print(const std::vector<Page>& pages) const {
         writer.setCreator(QStringLiteral("Varnelo"));
         QPainter painter(&writer);
         painter.setRenderHint(QPainter::Antialiasing);
-        FramePainter paint(painter);
+        FramePainter paint(painter, images);
         const FramePtr header = _header()->layout(*mctx_, BoxConstraints::loose(bodyW));
         const int count = int(pages.size());
         for (int i = 0; i < count; ++i) {
@@ -50,5 +51,8 @@ QByteArray ReportPdf::_print(const std::vector<Page>& pages) const {
             paint.paint(*footer, QPointF(padSide, pageH - padBottom - footH_));
         }
     }
-    return PdfDocumentInfo::finish(buffer.data(), signerOf(state_, ar()));
+    PdfEdits edits;
+    PdfDocumentInfo::complete(buffer.data(), signerOf(state_, ar()), edits);
+    images.splice(buffer.data(), edits);
+    return edits.applyTo(buffer.data());
 }

@@ -88,7 +88,7 @@ TEST_P(ComposedReport, MapPageShowsTheMapWhereItBelongs) {
     // The map fills the body width (400 px at 96 dpi enlarged to the body).
     EXPECT_NEAR(rect.width(), ReportPdf::bodyW, 0.01);
 
-    const QImage source = PdfImage::fromData(state.maps[0].img->bytes()).image();
+    const QImage source = QImage::fromData(state.maps[0].img->bytes());
     const QImage rendered = render(page);
     int matching = 0, coloured = 0, samples = 0;
     for (int i = 1; i < 10; ++i) {

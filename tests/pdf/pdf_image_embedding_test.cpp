@@ -1,0 +1,200 @@
+// Report images go into the PDF as their own streams (see PdfImageSlots): what a viewer shows
+// must be the picture, right way up, with its transparency, whatever the file format.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfWriter>
+#include <functional>
+
+#include "pdf/frame_painter.h"
+
+namespace {
+
+// 40 x 24 pixels in four coloured quadrants, so that a turned or mirrored image shows.
+QImage quadrants(QImage::Format format) {
+    QImage image(40, 24, QImage::Format_ARGB32);
+    QPainter p(&image);
+    p.fillRect(0, 0, 20, 12, QColor(220, 30, 30));
+    p.fillRect(20, 0, 20, 12, QColor(30, 160, 40));
+    p.fillRect(0, 12, 20, 12, QColor(30, 60, 220));
+    p.fillRect(20, 12, 20, 12, QColor(240, 200, 20));
+    p.end();
+    return image.convertToFormat(format);
+}
+
+QByteArray encoded(const QImage& image, const char* format) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(95);
+    writer.write(image);
+    return buffer.data();
+}
+
+// A JPEG whose Exif block says "turn 90 degrees clockwise to show".
+QByteArray turnedJpeg() {
+    const QByteArray jpeg = encoded(quadrants(QImage::Format_RGB32), "jpeg");
+    const QByteArray exif = QByteArray::fromHex(
+        "FFE10022"                  // APP1, 34 bytes
+        "457869660000"              // "Exif\0\0"
+        "4D4D002A00000008"          // big-endian TIFF header, first directory at 8
+        "0001"                      // one entry
+        "011200030000000100060000"  // Orientation, SHORT, 1 value: 6
+        "00000000");                // no next directory
+    return jpeg.left(2) + exif + jpeg.mid(2);
+}
+
+QImage halfTransparent() {
+    QImage image = quadrants(QImage::Format_ARGB32);
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            image.setPixelColor(x, y, QColor(220, 30, 30, 100));
+        }
+    }
+    return image;
+}
+
+// What a viewer shows: the image as Qt reads it, over white paper.
+QImage expectedOnPaper(const QByteArray& data) {
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    QImage paper(image.size(), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter(&paper).drawImage(0, 0, image);
+    return paper;
+}
+
+struct Composed {
+    QByteArray pdf;
+    QRectF rect;  // where the image is, in points
+};
+
+// One A6 page with `data` drawn `times` times (in the same place), through the report's painter.
+Composed compose(const QByteArray& data, int times = 1) {
+    const PdfImage image = PdfImage::fromData(data);
+    const QSize px = image.pixelSize();
+    const QRectF rect(20, 30, 4.0 * px.width(), 4.0 * px.height());
+    auto frame = std::make_shared<Frame>(QSizeF(300, 400));
+    for (int i = 0; i < times; ++i) {
+        frame->add(ImageItem{image, rect});
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    PdfImageSlots images;
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(72);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A6), QPageLayout::Portrait,
+                                         QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+        QPainter painter(&writer);
+        FramePainter(painter, images).paint(*frame, QPointF(0, 0));
+    }
+    PdfEdits edits;
+    images.splice(buffer.data(), edits);
+    return {edits.applyTo(buffer.data()), rect};
+}
+
+QImage render(const QByteArray& pdf, qreal zoom) {
+    QBuffer buffer;
+    buffer.setData(pdf);
+    buffer.open(QIODevice::ReadOnly);
+    QPdfDocument doc;
+    doc.load(&buffer);
+    if (doc.status() != QPdfDocument::Status::Ready) {
+        return {};
+    }
+    // Qt PDF leaves the paper transparent.
+    const QImage ink = doc.render(0, (doc.pagePointSize(0) * zoom).toSize());
+    QImage paper(ink.size(), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter(&paper).drawImage(0, 0, ink);
+    return paper;
+}
+
+int distance(QColor a, QColor b) {
+    return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+}
+
+struct Kind {
+    const char* name;
+    std::function<QByteArray()> file;
+    bool keptAsItIs;  // the file's own compressed data is in the PDF
+};
+
+class EmbeddedImage : public testing::TestWithParam<Kind> {};
+
+TEST_P(EmbeddedImage, ShowsThePictureAsQtReadsIt) {
+    const QByteArray data = GetParam().file();
+    const QImage want = expectedOnPaper(data);
+    ASSERT_FALSE(want.isNull());
+    const Composed composed = compose(data);
+    const qreal zoom = 2;
+    const QImage page = render(composed.pdf, zoom);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(PdfImage::fromData(data).pixelSize(), want.size());
+    // The centre of each quadrant of the picture, as printed.
+    for (const QPointF rel :
+         {QPointF(0.25, 0.25), QPointF(0.75, 0.25), QPointF(0.25, 0.75), QPointF(0.75, 0.75)}) {
+        const QColor expected =
+            want.pixelColor(int(rel.x() * want.width()), int(rel.y() * want.height()));
+        const QPointF at = composed.rect.topLeft() + QPointF(rel.x() * composed.rect.width(),
+                                                             rel.y() * composed.rect.height());
+        const QColor got = page.pixelColor((at * zoom).toPoint());
+        EXPECT_LT(distance(expected, got), 30)
+            << "at " << rel.x() << "," << rel.y() << ": want " << expected.name().toStdString()
+            << ", got " << got.name().toStdString();
+    }
+}
+
+TEST_P(EmbeddedImage, EmbedsTheFileItselfWhenAPdfCanReadIt) {
+    const QByteArray data = GetParam().file();
+    const QByteArray pdf = compose(data).pdf;
+    // A slice of the compressed pixels (past the headers) appears verbatim only when kept.
+    const QByteArray slice = data.mid(data.size() / 2, 64);
+    EXPECT_EQ(pdf.contains(slice), GetParam().keptAsItIs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, EmbeddedImage,
+    testing::Values(
+        Kind{"PngRgb", [] { return encoded(quadrants(QImage::Format_RGB32), "png"); }, true},
+        Kind{"PngGrey", [] { return encoded(quadrants(QImage::Format_Grayscale8), "png"); }, true},
+        Kind{"PngPalette",
+             [] {
+                 return encoded(quadrants(QImage::Format_RGB32)
+                                    .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither),
+                                "png");
+             },
+             true},
+        Kind{"PngTransparent", [] { return encoded(halfTransparent(), "png"); }, false},
+        Kind{"Png16Bit", [] { return encoded(quadrants(QImage::Format_RGBX64), "png"); }, false},
+        Kind{"JpegRgb", [] { return encoded(quadrants(QImage::Format_RGB32), "jpeg"); }, true},
+        Kind{"JpegGrey", [] { return encoded(quadrants(QImage::Format_Grayscale8), "jpeg"); },
+             true},
+        Kind{"JpegTurnedByExif", turnedJpeg, false},
+        Kind{"Bmp", [] { return encoded(quadrants(QImage::Format_RGB32), "bmp"); }, false},
+        Kind{"Tiff", [] { return encoded(quadrants(QImage::Format_RGB32), "tiff"); }, false}),
+    [](const testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
+
+TEST(EmbeddedImages, AnImageDrawnTwiceIsEmbeddedOnce) {
+    const QByteArray png = encoded(quadrants(QImage::Format_RGB32), "png");
+    EXPECT_EQ(compose(png, 3).pdf.count("/Subtype /Image"), 1);
+}
+
+TEST(EmbeddedImages, UndecodableDataIsANullImage) {
+    const QByteArray png = encoded(quadrants(QImage::Format_RGB32), "png");
+    for (const QByteArray& data :
+         {QByteArray(), QByteArray("not an image"), png.left(png.size() / 2)}) {
+        EXPECT_TRUE(PdfImage::fromData(data).isNull()) << data.size();
+    }
+}
+
+}  // namespace
