@@ -74,6 +74,7 @@ TEST(VarneloRender, WritesPageImagesAndTheNormalisedReport) {
     const QImage first(QDir(pngDir).filePath("page-1.png"));
     EXPECT_NEAR(first.width(), 595 * 36 / 72, 1);
     EXPECT_NEAR(first.height(), 842 * 36 / 72, 1);
+    EXPECT_EQ(first.pixelColor(2, 2), QColor(Qt::white)) << "pages are printed on white paper";
     EXPECT_EQ(readAll(json), ReportState::fromJsonBytes(readFixture()).toJsonBytes());
 }
 

@@ -1,13 +1,12 @@
 #include "render_job.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QPdfDocument>
 #include <QSaveFile>
 #include <vector>
 
+#include "app/pdf_rasterizer.h"
 #include "models/app_error.h"
 #include "models/report_state.h"
 #include "pdf/build_report_pdf.h"
@@ -31,22 +30,10 @@ void writeAtomically(const QString& path, const QByteArray& bytes) {
 }
 
 std::vector<QImage> rasterise(const QByteArray& pdf, int dpi) {
-    QBuffer buffer;
-    buffer.setData(pdf);
-    buffer.open(QIODevice::ReadOnly);
-    QPdfDocument doc;
-    doc.load(&buffer);
-    if (doc.status() != QPdfDocument::Status::Ready) {
-        throw AppError("the composed PDF could not be rasterised");
-    }
+    PdfRasterizer rasterizer(pdf);
     std::vector<QImage> pages;
-    for (int i = 0; i < doc.pageCount(); ++i) {
-        const QSize size = (doc.pagePointSize(i) * dpi / 72.0).toSize();
-        QImage page = doc.render(i, size);
-        if (page.isNull()) {
-            throw AppError(QString("page %1 could not be rasterised").arg(i + 1));
-        }
-        pages.push_back(std::move(page));
+    for (int i = 0; i < rasterizer.pageCount(); ++i) {
+        pages.push_back(rasterizer.render(i, dpi));
     }
     return pages;
 }
