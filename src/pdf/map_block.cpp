@@ -35,7 +35,7 @@ BoxPtr MapBlock::_mapBlock(const MapSlot& slot) const {
     }
     const qreal s = std::min({ReportPdf::bodyW / w0, room / h0, kMaxEnlargement});
     // The PDF writer scales the image on the page; its pixels are embedded as they are.
-    auto image = std::make_shared<ImageBox>(PdfImage::fromData(img.bytes()), w0 * s, h0 * s);
+    auto image = std::make_shared<ImageBox>(PdfImage::fromDataUrl(img.url), w0 * s, h0 * s);
     items.push_back(std::make_shared<SizedBox>(
         ReportPdf::bodyW, std::nullopt, std::make_shared<AlignBox>(Qt::AlignHCenter, image)));
     return std::make_shared<Column>(std::move(items), kit_.startCross());

@@ -27,7 +27,7 @@ void dropCreationDate(const QByteArray& pdf, PdfEdits& edits) {
     const qsizetype start = pdf.indexOf("/CreationDate (");
     const qsizetype end = start < 0 ? -1 : pdf.indexOf(")\n", start);
     if (end > start) {
-        edits.replace(start, end + 2 - start, QByteArray());
+        edits.replace(start, end + 2 - start, {});
     }
 }
 

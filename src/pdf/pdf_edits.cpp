@@ -3,8 +3,12 @@
 #include <QList>
 #include <algorithm>
 
-void PdfEdits::replace(qsizetype pos, qsizetype removed, QByteArray inserted) {
-    edits_.push_back({pos, removed, std::move(inserted)});
+void PdfEdits::replace(qsizetype pos, qsizetype removed, QByteArrayList inserted) {
+    qsizetype size = 0;
+    for (const QByteArray& piece : inserted) {
+        size += piece.size();
+    }
+    edits_.push_back({pos, removed, std::move(inserted), size});
 }
 
 QByteArray PdfEdits::applyTo(const QByteArray& pdf) const {
@@ -21,10 +25,10 @@ QByteArray PdfEdits::applyTo(const QByteArray& pdf) const {
 
     // shifts[i]: how far the bytes after the first i edits have moved.
     std::vector<qsizetype> shifts{0};
-    qsizetype grown = 0;
+    qsizetype insertedBytes = 0;
     for (const Edit* e : edits) {
-        shifts.push_back(shifts.back() + e->inserted.size() - e->removed);
-        grown += std::max<qsizetype>(0, e->inserted.size() - e->removed);
+        shifts.push_back(shifts.back() + e->size - e->removed);
+        insertedBytes += e->size;
     }
     const auto moved = [&](qsizetype offset) {
         const auto after = std::partition_point(edits.begin(), edits.end(),
@@ -33,11 +37,13 @@ QByteArray PdfEdits::applyTo(const QByteArray& pdf) const {
     };
 
     QByteArray out;
-    out.reserve(pdf.size() + grown + 64);
+    out.reserve(pdf.size() + insertedBytes + 64);
     qsizetype at = 0;
     for (const Edit* e : edits) {
         out.append(pdf.constData() + at, e->pos - at);
-        out.append(e->inserted);
+        for (const QByteArray& piece : e->inserted) {
+            out.append(piece);
+        }
         at = e->pos + e->removed;
     }
     out.append(pdf.constData() + at, xref + 1 - at);

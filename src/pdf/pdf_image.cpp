@@ -2,6 +2,8 @@
 
 #include <QCache>
 #include <QMutex>
+#include <QStringView>
+#include <deque>
 
 #include "pdf/pdf_image_encoder.h"
 
@@ -36,7 +38,62 @@ EncodedImages& encodedImages() {
     return images;
 }
 
+// The preview composes the same report after every keystroke, and its images come as the same
+// data URL strings each time (shared, not copied). Decoding megabytes of Base64 again would cost
+// more than laying out the report, so the images of the last few URLs are remembered. Holding
+// the string keeps its buffer alive, so the same buffer means the same text.
+class ImagesByUrl {
+public:
+    std::optional<PdfImage> find(const QString& url) {
+        QMutexLocker lock(&mutex_);
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            if ((it->url.constData() == url.constData() && it->url.size() == url.size()) ||
+                it->url == url) {
+                Entry found = *it;
+                entries_.erase(it);
+                entries_.push_front(std::move(found));
+                return entries_.front().image;
+            }
+        }
+        return std::nullopt;
+    }
+
+    void keep(const QString& url, const PdfImage& image) {
+        QMutexLocker lock(&mutex_);
+        entries_.push_front({url, image});
+        if (entries_.size() > kEntries) {
+            entries_.pop_back();
+        }
+    }
+
+private:
+    struct Entry {
+        QString url;
+        PdfImage image;
+    };
+    static constexpr std::size_t kEntries = 12;  // the maps and signatures of a few reports
+
+    QMutex mutex_;
+    std::deque<Entry> entries_;
+};
+
+ImagesByUrl& imagesByUrl() {
+    static ImagesByUrl images;
+    return images;
+}
+
 }  // namespace
+
+PdfImage PdfImage::fromDataUrl(const QString& url) {
+    if (auto known = imagesByUrl().find(url)) {
+        return *known;
+    }
+    const qsizetype comma = url.indexOf(QLatin1Char(','));
+    const PdfImage image =
+        fromData(QByteArray::fromBase64(QStringView(url).mid(comma + 1).toLatin1()));
+    imagesByUrl().keep(url, image);
+    return image;
+}
 
 PdfImage PdfImage::fromData(const QByteArray& data) {
     PdfImage image;

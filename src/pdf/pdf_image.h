@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QSize>
+#include <QString>
 #include <memory>
 
 #include "pdf/pdf_image_stream.h"
@@ -14,6 +15,8 @@ public:
 
     // A null image when the data is not an image that can be decoded.
     static PdfImage fromData(const QByteArray& data);
+    // The image of a "data:...;base64," URL (the Base64 text after its first ",").
+    static PdfImage fromDataUrl(const QString& url);
 
     bool isNull() const { return !encoded_; }
     // Pixel size after the stored orientation is applied.

@@ -73,6 +73,7 @@ void PdfImageSlots::spliceObject(const QByteArray& pdf, qsizetype object,
         return;
     }
     edits.replace(object, end - object,
-                  kImageHead + stream.entries + extraEntries + "/Length " +
-                      QByteArray::number(stream.data.size()) + "\n>>\nstream\n" + stream.data);
+                  {kImageHead + stream.entries + extraEntries + "/Length " +
+                       QByteArray::number(stream.data.size()) + "\n>>\nstream\n",
+                   stream.data});
 }

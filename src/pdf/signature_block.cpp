@@ -15,12 +15,6 @@ constexpr QSize kUnknownSize(700, 174);
 constexpr qreal kImageGap = 4.535433070866143;  // 1.6 mm
 constexpr qreal kRule = 0.75;
 constexpr qreal kRuleGap = 5.10236220472441;  // 1.8 mm
-
-// The image file of a "data:...;base64," URL.
-QByteArray dataUrlBytes(const QString& url) {
-    const qsizetype comma = url.indexOf(QLatin1Char(','));
-    return QByteArray::fromBase64(url.mid(comma + 1).toLatin1());
-}
 }  // namespace
 
 QSizeF SignatureBlock::printedSize(QSize pixels) {
@@ -35,8 +29,8 @@ QSizeF SignatureBlock::printedSize(QSize pixels) {
 BoxPtr SignatureBlock::_signature() const {
     const ReportPdf& pdf = kit_.pdf();
     const ReportState& s = kit_.state();
-    const PdfImage image = PdfImage::fromData(s.signature ? dataUrlBytes(s.signature->url)
-                                                          : pdf.assets().defaultSignature);
+    const PdfImage image = s.signature ? PdfImage::fromDataUrl(s.signature->url)
+                                       : PdfImage::fromData(pdf.assets().defaultSignature);
     const QSizeF size = printedSize(image.pixelSize());
     auto frame = std::make_shared<SizedBox>(
         kWidth, size.height(),
