@@ -21,7 +21,7 @@ void FramePainter::paint(const Frame& frame, QPointF at) {
 void FramePainter::paintItems(const Frame& frame) {
     for (const FrameItem& item : frame.items()) {
         std::visit(Visitor{
-                       [&](const TextItem& t) { t.layout->draw(&painter_, t.pos); },
+                       [&](const TextItem& t) { text_.paint(*t.layout, t.pos); },
                        [&](const PathItem& p) {
                            painter_.setPen(p.pen);
                            painter_.setBrush(p.brush);

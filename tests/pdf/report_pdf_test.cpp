@@ -44,7 +44,7 @@ QByteArray compose(ReportLang lang, const QString& body, int pages, const QStrin
 
 QStringList words(const QString& text) {
     return text.normalized(QString::NormalizationForm_KC)
-        .split(QRegularExpression("[\\s.,;:()\\x{202A}-\\x{202E}]+"), Qt::SkipEmptyParts);
+        .split(QRegularExpression("[\\s.,;:()\\x{060C}\\x{202A}-\\x{202E}]+"), Qt::SkipEmptyParts);
 }
 
 TEST(ReportPdfDocument, IsA4WithItsTitleAuthorAndCreator) {
@@ -81,19 +81,34 @@ TEST(ReportPdfDocument, EnglishTextReadsBackIntact) {
     }
 }
 
-// pdftotext orders glyphs by position, and a vowel mark stands right of its letter's origin, so
-// it reads back one letter early ("حّدد" for "حدّد"). Words without marks must all read back.
+// A paragraph as the Arabic report prints it, from the catalogue: about one word in eight carries
+// a vowel mark, a shadda or tanween.
+QString catalogueParagraph() {
+    return kArabic + QString::fromUtf8("، ") + kApproachTextsAr.value("Calming & Stabilising") +
+           " " + kDimTiersAr.value("Mental Energy").value("lo").recommendation + " " +
+           kDimTiersAr.value("Attention & Focus").value("lo").recommendation + " " +
+           kBenefitsAr.value("Improved attention & focus") + QString::fromUtf8("، ") +
+           kBenefitsAr.value("Increased cognitive endurance") + ".";
+}
+
+// What pdftotext reads back, after NFKC, holds the words as they were typed, marked ones too.
 TEST(ReportPdfDocument, ArabicTextReadsBack) {
-    const QString text = pdfProbe::text(compose(ReportLang::ar, kArabic, 1));
-    const QStringList extracted = words(text);
-    int checked = 0;
-    for (const QString& word : words(kArabic)) {
-        if (!word.contains(QRegularExpression("[\\x{064B}-\\x{0652}]"))) {
-            EXPECT_TRUE(extracted.contains(word)) << word.toStdString();
-            ++checked;
+    const QString paragraph = catalogueParagraph();
+    const QStringList extracted = words(pdfProbe::text(compose(ReportLang::ar, paragraph, 1)));
+    const QStringList typed = words(paragraph);
+    QStringList marked;
+    QStringList missing;
+    for (const QString& word : typed) {
+        if (word.contains(QRegularExpression("[\\x{064B}-\\x{0652}]"))) {
+            marked.push_back(word);
+        }
+        if (!extracted.contains(word)) {
+            missing.push_back(word);
         }
     }
-    EXPECT_GE(checked, 15);
+    ASSERT_GE(marked.size(), 10);
+    EXPECT_GE(typed.size() - missing.size(), 0.95 * typed.size())
+        << "missing: " << missing.join(' ').toStdString();
 }
 
 TEST(ReportPdfDocument, FooterCountsPagesInBothLanguages) {

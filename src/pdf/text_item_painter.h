@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QGlyphRun>
+#include <QPainter>
+#include <QPointF>
+#include <QTextLayout>
+
+// Paints a laid-out QTextLayout glyph run by glyph run: every glyph where QTextLayout::draw puts
+// it, in the same colours and with the same underlines, but with right-to-left text written so
+// that text extraction reads it back in logical order.
+//
+// Extractors (poppler's pdftotext and the viewers built on it) rebuild words from glyph origins:
+// they join glyphs that follow each other closely from left to right and reverse right-to-left
+// stretches afterwards. Qt writes Arabic in logical order, from the right, so every letter
+// became a word of its own and kerning gaps read as spaces. A vowel mark's origin lies inside
+// its letter, to the right of the letter's origin, so read by position it lands one letter early
+// ("حّدد" for "حدّد"). Hence right-to-left runs go out from left to right, and each mark is drawn
+// as its outline while its text glyph, invisible, stands just before its letter's origin.
+class TextItemPainter {
+public:
+    explicit TextItemPainter(QPainter& painter) : painter_(painter) {}
+
+    // Draws `layout` with its top-left corner at `pos`, as QTextLayout::draw(painter, pos) does.
+    void paint(const QTextLayout& layout, QPointF pos);
+
+private:
+    void paintLine(const QTextLayout& layout, const QTextLine& line, QPointF origin);
+    void paintRange(const QTextLine& line, int from, int length, QPointF origin);
+    void paintRightToLeft(const QGlyphRun& run, QPointF origin);
+    void paintMarks(const QGlyphRun& run, int base, int count, QPointF origin);
+    void paintUnderline(const QTextLine& line, int from, int to, QPointF origin);
+
+    QPainter& painter_;
+};
