@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -18,6 +19,11 @@ inline QString fromJsonString(const nlohmann::ordered_json& text) {
     return QString::fromStdString(text.get_ref<const std::string&>());
 }
 
-inline nlohmann::ordered_json toJsonString(const QString& text) {
-    return text.toStdString();
-}
+// The UTF-8 form of `text` as a JSON string. Data URLs of images run to megabytes of ASCII, which
+// is narrowed in one pass instead of going through a QByteArray copy.
+nlohmann::ordered_json toJsonString(const QString& text);
+
+// Writes `value` to `out` exactly as value.dump(-1, ' ', false, error_handler_t::replace) would
+// (compact, UTF-8, invalid UTF-8 replaced), without building the whole text in memory: strings
+// that need no escaping go out as they are. False when a write was refused or cut short.
+bool writeCompactJson(QIODevice& out, const nlohmann::ordered_json& value);

@@ -58,12 +58,25 @@ void syncFolder(const QString& folder) {
 }  // namespace
 
 void writeFileAtomically(const QString& path, const QByteArray& bytes) {
+    writeFileAtomically(path,
+                        [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); });
+}
+
+void writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& writeContent) {
     const QString temporary = path + QStringLiteral(".tmp");
     QFile file(temporary);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         throw AppError(describe(QStringLiteral("Cannot write file"), path, file.errorString()));
     }
-    const bool written = file.write(bytes) == bytes.size() && file.flush() && syncToDisk(file);
+    bool complete = false;
+    try {
+        complete = writeContent(file);
+    } catch (...) {
+        file.close();
+        QFile::remove(temporary);
+        throw;
+    }
+    const bool written = complete && file.flush() && syncToDisk(file);
     const QString reason = file.errorString();
     file.close();
     if (!written || file.error() != QFileDevice::NoError) {

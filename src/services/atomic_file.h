@@ -1,12 +1,19 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
+#include <functional>
 
 // Synchronous, any thread. Replaces `path` with `bytes` in one step: the bytes go to path + ".tmp",
 // are flushed to the disk, and that file is renamed over `path`, so readers and crashes see either
 // the old or the new content, never a part. Throws AppError when a step fails (the old file stays).
 void writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+// As above, with the content written by `writeContent` straight into the temporary file, so that
+// a large file need not be held in memory first. It returns whether every write was complete;
+// false, or anything it throws, ends the write with the old file kept.
+void writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& writeContent);
 
 // Synchronous, any thread. The whole file; throws AppError ("Cannot open file ...") when it cannot
 // be read.

@@ -13,6 +13,7 @@
 #include "services/atomic_file.h"
 #include "services/library_log.h"
 #include "services/local_time_text.h"
+#include "services/report_file_writer.h"
 
 namespace {
 
@@ -171,8 +172,8 @@ void LibraryFolder::reconcileIndex(QVector<LibraryEntry>& entries) const {
     entries.removeIf([&](const LibraryEntry& e) { return !onDisk.contains(e.id); });
 }
 
-void LibraryFolder::writeReport(const QString& id, const QByteArray& bytes) const {
-    writeFileAtomically(_file(id), bytes);
+void LibraryFolder::writeReport(const QString& id, const ReportState& state) const {
+    writeReportFile(_file(id), state);
 }
 
 ReportState LibraryFolder::readReport(const QString& id) const {

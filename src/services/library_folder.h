@@ -35,7 +35,7 @@ public:
     void reconcileIndex(QVector<LibraryEntry>& entries) const;
 
     // Replaces the report file of `id` in one step.
-    void writeReport(const QString& id, const QByteArray& bytes) const;
+    void writeReport(const QString& id, const ReportState& state) const;
     ReportState readReport(const QString& id) const;
     // Deletes the report file of `id` when there is one; failures are ignored.
     void removeReport(const QString& id) const;

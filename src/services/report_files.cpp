@@ -6,6 +6,7 @@
 #include "services/atomic_file.h"
 #include "services/gui_thread_future.h"
 #include "services/report_file_names.h"
+#include "services/report_file_writer.h"
 #include "services/reports_dir.h"
 
 namespace {
@@ -42,7 +43,7 @@ QFuture<std::optional<QString>> ReportFiles::saveReportFile(const ReportState& s
             return QtFuture::makeReadyFuture(std::optional<QString>());
         }
         return deliverOnGuiThread(QtConcurrent::run([state, path = *path] {
-            writeFileAtomically(path, state.toJsonBytes());
+            writeReportFile(path, state);
             return std::optional<QString>(savedMessage(path));
         }));
     } catch (...) {

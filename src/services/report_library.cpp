@@ -126,7 +126,7 @@ QFuture<void> ReportLibrary::put(const QString& id, const QString& title, const 
         }
         const LibraryFolder library(reportsFolder_);
         QtConcurrent::run([library, id, state] {
-            library.writeReport(id, state.toJsonBytes());
+            library.writeReport(id, state);
         }).then(this, [this, promise, id, title, created](QFuture<void> written) {
             try {
                 written.waitForFinished();
