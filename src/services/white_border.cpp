@@ -1,6 +1,7 @@
 #include "services/white_border.h"
 
 #include <QColor>
+#include <QColorSpace>
 #include <algorithm>
 #include <cmath>
 
@@ -10,12 +11,13 @@ constexpr int kTransparentBelow = 16;
 constexpr int kWhiteFrom = 247;
 constexpr int kMinContent = 20;
 
+// Bitwise rather than short-circuit operators keep these free of branches, so they vectorise.
 bool whiteRgb(QRgb p) {
-    return qRed(p) >= kWhiteFrom && qGreen(p) >= kWhiteFrom && qBlue(p) >= kWhiteFrom;
+    return (qRed(p) >= kWhiteFrom) & (qGreen(p) >= kWhiteFrom) & (qBlue(p) >= kWhiteFrom);
 }
 
 bool blankArgb(QRgb p) {
-    return qAlpha(p) < kTransparentBelow || whiteRgb(p);
+    return (qAlpha(p) < kTransparentBelow) | whiteRgb(p);
 }
 
 QRgb pixelAt(const uchar* line, int x) {
@@ -29,6 +31,53 @@ struct Box {
     int bottom;
 };
 
+// Samples are tested in blocks without an early exit inside a block, so that the compiler can
+// test a whole block with vector instructions; only a block with content is searched sample by
+// sample.
+constexpr int kBlock = 16;
+
+// The first x of from, from + step, ... below `to` whose pixel is content, or `to`.
+template <typename IsBlank>
+int firstContent(const uchar* line, int y, int from, int to, int step, IsBlank isBlank) {
+    int x = from;
+    for (; x + step * kBlock <= to; x += step * kBlock) {
+        bool blank = true;
+        for (int i = 0; i < kBlock; ++i) {
+            blank &= isBlank(line, x + i * step, y);
+        }
+        if (!blank) {
+            break;
+        }
+    }
+    for (; x < to; x += step) {
+        if (!isBlank(line, x, y)) {
+            return x;
+        }
+    }
+    return to;
+}
+
+// The last x of to - 1, to - 2, ... down to `from` whose pixel is content, or from - 1.
+template <typename IsBlank>
+int lastContent(const uchar* line, int y, int from, int to, IsBlank isBlank) {
+    int x = to - 1;
+    for (; x - kBlock + 1 >= from; x -= kBlock) {
+        bool blank = true;
+        for (int i = 0; i < kBlock; ++i) {
+            blank &= isBlank(line, x - i, y);
+        }
+        if (!blank) {
+            break;
+        }
+    }
+    for (; x >= from; --x) {
+        if (!isBlank(line, x, y)) {
+            return x;
+        }
+    }
+    return from - 1;
+}
+
 // Rows are tested on every second pixel, columns on every second row over the
 // full height. The column tests are answered row by row (first and last content x over the even
 // rows), which gives the same columns while reading memory in order.
@@ -37,13 +86,7 @@ Box contentBox(const QImage& image, IsBlank isBlank) {
     const int w = image.width();
     const int h = image.height();
     const auto rowBlank = [&](int y) {
-        const uchar* line = image.constScanLine(y);
-        for (int x = 0; x < w; x += 2) {
-            if (!isBlank(line, x, y)) {
-                return false;
-            }
-        }
-        return true;
+        return firstContent(image.constScanLine(y), y, 0, w, 2, isBlank) >= w;
     };
     Box box{0, 0, w - 1, h - 1};
     while (box.top < box.bottom && rowBlank(box.top)) {
@@ -56,18 +99,8 @@ Box contentBox(const QImage& image, IsBlank isBlank) {
     int last = -1;
     const auto scanRow = [&](int y) {
         const uchar* line = image.constScanLine(y);
-        for (int x = 0; x < first; ++x) {
-            if (!isBlank(line, x, y)) {
-                first = x;
-                break;
-            }
-        }
-        for (int x = w - 1; x > last; --x) {
-            if (!isBlank(line, x, y)) {
-                last = x;
-                break;
-            }
-        }
+        first = firstContent(line, y, 0, first, 1, isBlank);
+        last = std::max(last, lastContent(line, y, last + 1, w, isBlank));
     };
     // Rows with content first, so that the blank rows are only read up to the margins found.
     for (int y = box.top + (box.top & 1); y <= box.bottom; y += 2) {
@@ -107,6 +140,29 @@ Box contentBox(const QImage& image) {
     }
 }
 
+// A crop that reads the pixels where they are instead of copying tens of megabytes: it keeps the
+// original's buffer alive and, being read-only, makes a private copy before any change, so
+// neither image ever sees the other's edits. Rows of 32-bit pixels stay aligned at any x.
+QImage sharedCrop(const QImage& image, const QRect& area) {
+    if (image.depth() != 32) {
+        return image.copy(area);
+    }
+    auto* owner = new QImage(image);
+    QImage crop(
+        owner->constScanLine(area.top()) + area.left() * 4, area.width(), area.height(),
+        owner->bytesPerLine(), owner->format(),
+        [](void* held) { delete static_cast<QImage*>(held); }, owner);
+    crop.setDotsPerMeterX(image.dotsPerMeterX());
+    crop.setDotsPerMeterY(image.dotsPerMeterY());
+    crop.setDevicePixelRatio(image.devicePixelRatio());
+    crop.setOffset(image.offset());
+    crop.setColorSpace(image.colorSpace());
+    for (const QString& key : image.textKeys()) {
+        crop.setText(key, image.text(key));
+    }
+    return crop;
+}
+
 }  // namespace
 
 QImage trimWhiteBorder(const QImage& image) {
@@ -127,5 +183,5 @@ QImage trimWhiteBorder(const QImage& image) {
     if (x0 == 0 && y0 == 0 && x1 == w - 1 && y1 == h - 1) {
         return image;
     }
-    return image.copy(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+    return sharedCrop(image, QRect(QPoint(x0, y0), QPoint(x1, y1)));
 }

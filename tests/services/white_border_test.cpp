@@ -89,6 +89,32 @@ TEST(TrimWhiteBorder, NothingSensibleToCutReturnsTheSameImage) {
     EXPECT_TRUE(trimWhiteBorder(QImage()).isNull());
 }
 
+TEST(TrimWhiteBorder, TheCropIsAnImageOfItsOwn) {
+    for (const auto format : {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_RGB888,
+                              QImage::Format_Grayscale8}) {
+        QImage scan = page(800, 600, QRect(QPoint(101, 81), QPoint(701, 501)), format);
+        scan.setDotsPerMeterX(11811);
+        scan.setDotsPerMeterY(5906);
+        scan.setText(QStringLiteral("Source"), QStringLiteral("scanner"));
+        const QImage untouched = scan.copy();
+
+        QImage trimmed = trimWhiteBorder(scan);
+        ASSERT_EQ(trimmed.size(), QSize(617, 437)) << format;
+        const QImage expected = scan.copy(93, 73, 617, 437);
+        EXPECT_EQ(trimmed, expected) << format;
+        EXPECT_EQ(trimmed.format(), format);
+        EXPECT_EQ(trimmed.dotsPerMeterX(), 11811);
+        EXPECT_EQ(trimmed.dotsPerMeterY(), 5906);
+        EXPECT_EQ(trimmed.text(QStringLiteral("Source")), QStringLiteral("scanner"));
+
+        trimmed.fill(Qt::red);
+        EXPECT_EQ(scan, untouched) << "painting the crop changed the original, format " << format;
+        const QImage crop = trimWhiteBorder(scan);
+        scan.fill(Qt::blue);
+        EXPECT_EQ(crop, expected) << "painting the original changed the crop, format " << format;
+    }
+}
+
 TEST(TrimWhiteBorder, RowsAreSampledOnEvenPixelsAndColumnsOnEvenRows) {
     QImage scan = page(800, 600, QRect(QPoint(100, 80), QPoint(700, 500)));
     // Odd positions only: a row test never sees a pixel at odd x, a column test never one at
