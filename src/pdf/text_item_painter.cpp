@@ -149,13 +149,26 @@ void TextItemPainter::paintMarks(const QGlyphRun& run, int base, int count, QPoi
     QPainterPath outlines;
     for (int i = base + count - 1; i > base; --i) {
         text.add(glyphs[i], positions[base] - QPointF(kMarkStep * (i - base), 0));
-        outlines.addPath(font.pathForGlyph(glyphs[i]).translated(positions[i]));
+        outlines.addPath(outline(font, glyphs[i]).translated(positions[i]));
     }
     const QPen pen = painter_.pen();
     painter_.setPen(QPen(Qt::transparent, 0));
     text.drawOn(painter_, origin);
     painter_.setPen(pen);
     painter_.fillPath(outlines.translated(origin), pen.brush());
+}
+
+const QPainterPath& TextItemPainter::outline(const QRawFont& font, quint32 glyph) {
+    auto byFont = std::find_if(outlines_.begin(), outlines_.end(),
+                               [&](const auto& entry) { return entry.first == font; });
+    if (byFont == outlines_.end()) {
+        byFont = outlines_.insert(outlines_.end(), {font, {}});
+    }
+    auto it = byFont->second.find(glyph);
+    if (it == byFont->second.end()) {
+        it = byFont->second.insert(glyph, font.pathForGlyph(glyph));
+    }
+    return *it;
 }
 
 // The underline QPainter gives a text item: at the font's underline position rounded down the

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QGlyphRun>
+#include <QHash>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointF>
+#include <QRawFont>
 #include <QTextLayout>
+#include <utility>
+#include <vector>
 
 // Paints a laid-out QTextLayout glyph run by glyph run: every glyph where QTextLayout::draw puts
 // it, in the same colours and with the same underlines, but with right-to-left text written so
@@ -29,6 +34,9 @@ private:
     void paintRightToLeft(const QGlyphRun& run, QPointF origin);
     void paintMarks(const QGlyphRun& run, int base, int count, QPointF origin);
     void paintUnderline(const QTextLine& line, int from, int to, QPointF origin);
+    // A glyph's outline, kept for the painter's lifetime: a report repeats a handful of marks.
+    const QPainterPath& outline(const QRawFont& font, quint32 glyph);
 
     QPainter& painter_;
+    std::vector<std::pair<QRawFont, QHash<quint32, QPainterPath>>> outlines_;
 };
