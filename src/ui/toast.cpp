@@ -1,12 +1,12 @@
 #include "ui/toast.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
+#include "ui/fading_shadow_effect.h"
 #include "ui/tokens.h"
 
 namespace {
@@ -65,18 +65,21 @@ QPixmap kindIcon(ToastKind kind, qreal dpr) {
 
 }  // namespace
 
-Toast::Toast(const QString& message, ToastKind kind, QWidget* parent)
-    : QWidget(parent), kind_(kind), text_(new QLabel(message)) {
+Toast::Toast(const QString& message, ToastKind kind, bool animated, QWidget* parent)
+    : QWidget(parent),
+      kind_(kind),
+      animated_(animated),
+      text_(new QLabel(message)),
+      effect_(new FadingShadowEffect(this)) {
     setObjectName(QStringLiteral("toast"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(
         QStringLiteral("QWidget#toast { background: #FEFEFF; border: 1px solid #E3DBF6;"
                        " border-radius: 18px; }"));
-    auto* shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setBlurRadius(28);
-    shadow->setOffset(0, 6);
-    shadow->setColor(QColor(23, 23, 28, 40));
-    setGraphicsEffect(shadow);
+    effect_->setBlurRadius(28);
+    effect_->setOffset(0, 6);
+    effect_->setColor(QColor(23, 23, 28, 40));
+    setGraphicsEffect(effect_);
 
     auto* icon = new QLabel;
     icon->setPixmap(kindIcon(kind, devicePixelRatioF()));
@@ -96,8 +99,22 @@ Toast::Toast(const QString& message, ToastKind kind, QWidget* parent)
     row->addWidget(text_, 1);
 
     timer_.setSingleShot(true);
-    connect(&timer_, &QTimer::timeout, this, &Toast::dismiss);
-    timer_.start(durationMs(kind));
+    // A coarse timer may fire up to 5 % early; the kinds' durations are minimums.
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &Toast::leave);
+    motion_.setStartValue(0.0);
+    motion_.setEndValue(1.0);
+    motion_.setDuration(kMotionMs);
+    connect(&motion_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        const qreal t = value.toReal();
+        setPose({from_.offset + (to_.offset - from_.offset) * t,
+                 from_.opacity + (to_.opacity - from_.opacity) * t});
+    });
+    connect(&motion_, &QVariantAnimation::finished, this, [this] {
+        if (leaving_) {
+            remove();
+        }
+    });
 }
 
 QString Toast::message() const {
@@ -116,17 +133,75 @@ int Toast::durationMs(ToastKind kind) {
     return 3200;
 }
 
-void Toast::place() {
+qreal Toast::opacity() const {
+    return effect_->opacity();
+}
+
+void Toast::present() {
+    timer_.start(durationMs(kind_));
+    if (animated_) {
+        moveBetween({kSlide, 0}, {0, 1}, QEasingCurve::OutCubic);
+    } else {
+        setPose({0, 1});
+    }
+    show();
+}
+
+void Toast::remove() {
+    timer_.stop();
+    motion_.stop();
+    hide();
+    deleteLater();
+}
+
+QRect Toast::restingGeometry() const {
     const QWidget* host = parentWidget();
     const int width = qMin(kMaxWidth, host->width() - 2 * kSideMargin);
     const int height =
         layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : sizeHint().height();
-    setGeometry((host->width() - width) / 2, host->height() - kBottomMargin - height, width,
-                height);
+    return {(host->width() - width) / 2, host->height() - kBottomMargin - height, width, height};
+}
+
+void Toast::place() {
+    setGeometry(restingGeometry().translated(0, qRound(offset_)));
     raise();
 }
 
+void Toast::moveBetween(Pose from, Pose to, QEasingCurve::Type easing) {
+    motion_.stop();
+    from_ = from;
+    to_ = to;
+    motion_.setEasingCurve(easing);
+    setPose(from);
+    motion_.start();
+}
+
+void Toast::setPose(Pose pose) {
+    offset_ = pose.offset;
+    effect_->setOpacity(pose.opacity);
+    place();
+}
+
+void Toast::leave() {
+    if (leaving_) {
+        return;
+    }
+    leaving_ = true;
+    timer_.stop();
+    if (!animated_) {
+        remove();
+        return;
+    }
+    moveBetween({offset_, opacity()}, {offset_ + kSlide, 0}, QEasingCurve::InCubic);
+}
+
 void Toast::mousePressEvent(QMouseEvent* event) {
+    if (leaving_) {
+        return;
+    }
+    // The finger takes over from an arrival still under way.
+    motion_.stop();
+    setPose({0, 1});
     pressed_ = true;
     pressAt_ = event->globalPosition().toPoint();
 }
@@ -135,9 +210,7 @@ void Toast::mouseMoveEvent(QMouseEvent* event) {
     if (!pressed_) {
         return;
     }
-    const int drop = qMax(0, event->globalPosition().toPoint().y() - pressAt_.y());
-    place();
-    move(x(), y() + drop);
+    setPose({qreal(qMax(0, event->globalPosition().toPoint().y() - pressAt_.y())), 1});
 }
 
 void Toast::mouseReleaseEvent(QMouseEvent* event) {
@@ -147,15 +220,8 @@ void Toast::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     // A downward swipe of a third of the card's height sends it away; less snaps it back.
     if (event->globalPosition().toPoint().y() - pressAt_.y() > height() / 3) {
-        dismiss();
+        leave();
     } else {
-        place();
+        setPose({0, 1});
     }
-}
-
-void Toast::dismiss() {
-    timer_.stop();
-    hide();
-    emit dismissed();
-    deleteLater();
 }

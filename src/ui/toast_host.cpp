@@ -3,19 +3,20 @@
 #include <QEvent>
 #include <QWidget>
 
-ToastHost::ToastHost(QWidget* window) : QObject(window), window_(window) {
+#include "ui/eeg_trace.h"
+
+ToastHost::ToastHost(QWidget* window)
+    : QObject(window), window_(window), reducedMotion_(EegTrace::systemReducesMotion()) {
     setObjectName(QStringLiteral("toastHost"));
     window->installEventFilter(this);
 }
 
 void ToastHost::show(const QString& message, ToastKind kind) {
     if (current_) {
-        current_->hide();
-        current_->deleteLater();
+        current_->remove();
     }
-    current_ = new Toast(message, kind, window_);
-    current_->place();
-    current_->show();
+    current_ = new Toast(message, kind, !reducedMotion_, window_);
+    current_->present();
 }
 
 ToastHost* ToastHost::of(const QWidget* context) {

@@ -6,14 +6,17 @@
 #include "ui/toast.h"
 
 // The place where a window shows toasts. It keeps at most one card on screen: a new toast
-// replaces the visible one at once.
+// replaces the visible one at once, even one still arriving or leaving.
 class ToastHost : public QObject {
     Q_OBJECT
 public:
     explicit ToastHost(QWidget* window);
 
     void show(const QString& message, ToastKind kind);
-    // The card on screen, or null.
+    // Without motion, toasts appear and go at once. Starts as the system asks.
+    void setReducedMotion(bool reduced) { reducedMotion_ = reduced; }
+    bool reducesMotion() const { return reducedMotion_; }
+    // The card on screen, arriving, resting or leaving; or null.
     Toast* current() const { return current_ && current_->isVisible() ? current_.data() : nullptr; }
 
     // The host of the window that holds `context`, or null when that window shows no toasts.
@@ -25,6 +28,7 @@ protected:
 private:
     QWidget* window_;
     QPointer<Toast> current_;
+    bool reducedMotion_;
 };
 
 // Shows a transient message in the window of `context`; nothing happens when that window has no

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 #include "ui/report_language_dialog.h"
@@ -104,6 +105,51 @@ TEST(PdfExportFlow, CancellingTheSaveDialogShowsOnlyTheBuildingToast) {
         EXPECT_EQ(f.toast()->kind(), ToastKind::info);
     }
 }
+
+// Opens the export flow's first dialog, or its second after "Export anyway".
+DialogFrame* openDialog(ShellFixture& f, bool languageDialog) {
+    f.shell->exportPdf();
+    auto* unfinished = f.waitForDialog<UnfinishedReportDialog>();
+    if (!unfinished || !languageDialog) {
+        return unfinished;
+    }
+    QTest::mouseClick(unfinished->exportAnywayButton(), Qt::LeftButton);
+    return f.waitForDialog<ReportLanguageDialog>();
+}
+
+class DialogBarrier : public testing::TestWithParam<bool> {};
+
+TEST_P(DialogBarrier, AClickOutsideTheCardEndsTheFlow) {
+    ShellFixture f;
+    QPointer<DialogFrame> dialog = openDialog(f, GetParam());
+    ASSERT_NE(dialog, nullptr);
+    // The barrier covers the workspace window, the card sits in its middle.
+    EXPECT_EQ(dialog->geometry(), f.shell->window()->geometry());
+    EXPECT_EQ(dialog->rect().center(), dialog->card()->geometry().center());
+
+    // In the card's padding, on a label, and a drag out of the card: none of them closes it.
+    const QPoint padding = dialog->card()->geometry().topLeft() + QPoint(6, 6);
+    QTest::mouseClick(dialog, Qt::LeftButton, {}, padding);
+    auto* title = dialog->findChild<QLabel*>("dialogTitle");
+    QTest::mouseClick(title, Qt::LeftButton, {}, title->rect().center());
+    QTest::mousePress(dialog, Qt::LeftButton, {}, padding);
+    QTest::mouseRelease(dialog, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::qWait(50);
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+
+    QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog || !dialog->isVisible(); }, 2000));
+    QTest::qWait(50);
+    EXPECT_EQ(f.shell->findChild<ReportLanguageDialog*>(), nullptr);
+    EXPECT_TRUE(f.dialogs.shown().isEmpty());
+    EXPECT_EQ(f.toast(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(PdfExportFlow, DialogBarrier, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "LanguageDialog" : "UnfinishedReportDialog";
+                         });
 
 TEST(PdfExportFlow, AWriteFailureIsReported) {
     ShellFixture f;

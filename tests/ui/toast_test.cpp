@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include "ui/toast_host.h"
@@ -10,6 +11,7 @@ namespace {
 class ToastTest : public testing::Test {
 protected:
     ToastTest() : host(new ToastHost(&window)) {
+        host->setReducedMotion(false);
         window.resize(900, 600);
         window.show();
     }
@@ -19,6 +21,17 @@ protected:
             count += toast->isVisible() ? 1 : 0;
         }
         return count;
+    }
+
+    // Runs the event loop until the card on screen has finished arriving.
+    Toast* arrived() const {
+        Toast* toast = host->current();
+        return toast && QTest::qWaitFor([&] { return !toast->isMoving(); }, 2000) ? toast : nullptr;
+    }
+    void swipe(Toast* toast, int distance) {
+        QTest::mousePress(toast, Qt::LeftButton, {}, QPoint(20, 10));
+        QTest::mouseMove(toast, QPoint(20, 10 + distance));
+        QTest::mouseRelease(toast, Qt::LeftButton, {}, QPoint(20, 10 + distance));
     }
 
     QWidget window;
@@ -55,7 +68,7 @@ TEST_F(ToastTest, KindsLastTheirOwnTime) {
 TEST_F(ToastTest, LongMessagesWrapInsideTheCard) {
     showToast(&window, QString("PDF export failed: ") + QString("very long reason ").repeated(30),
               ToastKind::error);
-    Toast* toast = host->current();
+    Toast* toast = arrived();
     ASSERT_NE(toast, nullptr);
     EXPECT_EQ(toast->width(), Toast::kMaxWidth);
     EXPECT_EQ(toast->geometry().bottom() + 1, window.height() - Toast::kBottomMargin);
@@ -67,21 +80,92 @@ TEST_F(ToastTest, LongMessagesWrapInsideTheCard) {
     EXPECT_EQ(toast->width(), 400 - 2 * Toast::kSideMargin);
 }
 
-TEST_F(ToastTest, SwipingDownSendsItAway) {
+TEST_F(ToastTest, ItSlidesUpAndFadesInWhenShown) {
     showToast(&window, "Saved");
     Toast* toast = host->current();
     ASSERT_NE(toast, nullptr);
+    EXPECT_TRUE(toast->isMoving());
+    EXPECT_LT(toast->opacity(), 1.0);
+    EXPECT_GT(toast->y(), toast->restingGeometry().y());
+    ASSERT_EQ(arrived(), toast);
+    EXPECT_EQ(toast->opacity(), 1.0);
+    EXPECT_EQ(toast->geometry(), toast->restingGeometry());
+}
+
+TEST_F(ToastTest, OnlyOneIsVisibleWhileCardsMove) {
+    showToast(&window, "Could not save", ToastKind::error);
+    Toast* arriving = host->current();
+    ASSERT_TRUE(arriving && arriving->isMoving());
+    showToast(&window, "Saved report.pdf");
+    // The one still arriving is gone at once, not faded out over the newcomer.
+    EXPECT_FALSE(arriving->isVisible());
+    EXPECT_EQ(visibleToasts(), 1);
+
+    Toast* leaving = arrived();
+    ASSERT_NE(leaving, nullptr);
+    swipe(leaving, 50);
+    ASSERT_TRUE(leaving->isLeaving() && leaving->isMoving());
+    showToast(&window, "Building the PDF…", ToastKind::info);
+    EXPECT_FALSE(leaving->isVisible());
+    EXPECT_EQ(visibleToasts(), 1);
+    EXPECT_EQ(host->current()->kind(), ToastKind::info);
+}
+
+TEST_F(ToastTest, ItLeavesAfterItsDurationWithASlideDown) {
+    QElapsedTimer clock;
+    clock.start();
+    showToast(&window, "Building the PDF…", ToastKind::info);
+    QPointer<Toast> toast = host->current();
+    ASSERT_NE(toast, nullptr);
+    const int duration = Toast::durationMs(ToastKind::info);
+    QTest::qWait(duration - 300);
+    ASSERT_TRUE(toast);
+    EXPECT_FALSE(toast->isLeaving());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toast && toast->isLeaving(); }, 2000));
+    EXPECT_GE(clock.elapsed(), duration);
+    QTest::qWait(Toast::kMotionMs / 2);
+    ASSERT_TRUE(toast);
+    EXPECT_TRUE(toast->isVisible());
+    EXPECT_GT(toast->y(), toast->restingGeometry().y());
+    EXPECT_LT(toast->opacity(), 1.0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host->current() == nullptr; }, 2000));
+    EXPECT_GE(clock.elapsed(), duration + Toast::kMotionMs);
+}
+
+TEST_F(ToastTest, SwipingDownSendsItAway) {
+    showToast(&window, "Saved");
+    Toast* toast = arrived();
+    ASSERT_NE(toast, nullptr);
     // A short drag snaps back.
-    QTest::mousePress(toast, Qt::LeftButton, {}, QPoint(20, 10));
-    QTest::mouseMove(toast, QPoint(20, 14));
-    QTest::mouseRelease(toast, Qt::LeftButton, {}, QPoint(20, 14));
+    swipe(toast, 4);
     EXPECT_EQ(host->current(), toast);
-    QTest::mousePress(toast, Qt::LeftButton, {}, QPoint(20, 10));
-    QTest::mouseMove(toast, QPoint(20, 60));
-    QTest::mouseRelease(toast, Qt::LeftButton, {}, QPoint(20, 60));
+    EXPECT_FALSE(toast->isLeaving());
+    EXPECT_EQ(toast->geometry(), toast->restingGeometry());
+    swipe(toast, 50);
+    EXPECT_TRUE(toast->isLeaving());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host->current() == nullptr; }, 2000));
+}
+
+TEST_F(ToastTest, WithReducedMotionNothingMoves) {
+    host->setReducedMotion(true);
+    showToast(&window, "Saved");
+    Toast* toast = host->current();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_FALSE(toast->isMoving());
+    EXPECT_EQ(toast->opacity(), 1.0);
+    EXPECT_EQ(toast->geometry(), toast->restingGeometry());
+    swipe(toast, 50);
     EXPECT_FALSE(toast->isVisible());
-    QApplication::processEvents();
     EXPECT_EQ(host->current(), nullptr);
+}
+
+TEST(ToastHost, FollowsTheSystemsReducedMotion) {
+    QWidget window;
+    for (const QByteArray& flag : {QByteArray("1"), QByteArray("0")}) {
+        qputenv("VARNELO_REDUCE_MOTION", flag);
+        EXPECT_EQ(ToastHost(&window).reducesMotion(), flag == "1") << flag.constData();
+    }
+    qunsetenv("VARNELO_REDUCE_MOTION");
 }
 
 }  // namespace
