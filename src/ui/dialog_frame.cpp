@@ -30,7 +30,9 @@ QLabel* titleLabel(const QString& title) {
 
 QLabel* bodyLabel(const QString& body) {
     auto* text = new QLabel(
-        QStringLiteral("<div style=\"line-height: 150%;\">%1</div>")
+        // One and a half times the 15 px type, as a fixed line height: a percentage would scale
+        // the face's own, already generous, line spacing.
+        QStringLiteral("<div style=\"line-height: 23px;\">%1</div>")
             .arg(body.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))));
     text->setObjectName(QStringLiteral("dialogBody"));
     text->setWordWrap(true);

@@ -80,11 +80,15 @@ UnfinishedReportDialog::UnfinishedReportDialog(const QVector<MissingField>& miss
                                  "the form:"),
                   parent),
       exportAnyway_(new QPushButton(QStringLiteral("Export anyway"))),
-      review_(new QPushButton(QStringLiteral("Go back & review"))) {
+      // "&&" shows one ampersand instead of underlining the next letter as a shortcut.
+      review_(new QPushButton(QStringLiteral("Go back && review"))) {
     setObjectName(QStringLiteral("unfinishedReportDialog"));
     auto* scroll = new QScrollArea;
     scroll->setWidget(missingList(groupBySection(missing), devicePixelRatioF()));
     scroll->setWidgetResizable(true);
+    // The list sits on the card itself, not on a well of the window colour.
+    scroll->widget()->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setMaximumHeight(420);
     scroll->setFixedWidth(380);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -39,6 +40,8 @@ TEST(PdfExportFlow, GoBackAndReviewEndsTheFlow) {
     }();
     EXPECT_TRUE(texts.contains("Patient information"));
     EXPECT_TRUE(texts.contains("The report is not finished yet"));
+    // The ampersand is shown, not taken as a shortcut marker.
+    EXPECT_TRUE(QKeySequence::mnemonic(unfinished->reviewButton()->text()).isEmpty());
     QTest::mouseClick(unfinished->reviewButton(), Qt::LeftButton);
     QTest::qWait(50);
     EXPECT_EQ(f.shell->findChild<ReportLanguageDialog*>(), nullptr);
