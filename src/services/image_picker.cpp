@@ -4,9 +4,11 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QtConcurrent>
+#include <algorithm>
 
 #include "services/atomic_file.h"
 #include "services/gui_thread_future.h"
+#include "services/png_encoder.h"
 #include "services/white_border.h"
 
 namespace {
@@ -28,16 +30,34 @@ bool jpegComplete(const QByteArray& bytes) {
     return end >= 0 && bytes.size() - end <= 64 * 1024;
 }
 
-// Quality 70 is zlib level 2: about four times faster than the default level on photographs,
-// for files a few percent larger.
-constexpr int kPngQuality = 70;
-
-QByteArray pngBytes(const QImage& image) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG", kPngQuality);
-    return png;
+// "data:image/png;base64," and the standard Base64 of `png`, encoded straight into the text's
+// UTF-16 buffer: QByteArray::toBase64 and a Latin-1 conversion would take several times longer
+// over the megabytes of a photograph.
+QString dataUrl(const QByteArray& png) {
+    static const char kAlphabet[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const QString prefix = QStringLiteral("data:image/png;base64,");
+    const auto* in = reinterpret_cast<const uchar*>(png.constData());
+    const qsizetype size = png.size();
+    QString url(prefix.size() + (size + 2) / 3 * 4, Qt::Uninitialized);
+    QChar* out = std::copy(prefix.cbegin(), prefix.cend(), url.begin());
+    qsizetype i = 0;
+    for (; i + 3 <= size; i += 3) {
+        const uint triple = uint(in[i]) << 16 | uint(in[i + 1]) << 8 | in[i + 2];
+        *out++ = QLatin1Char(kAlphabet[triple >> 18]);
+        *out++ = QLatin1Char(kAlphabet[(triple >> 12) & 63]);
+        *out++ = QLatin1Char(kAlphabet[(triple >> 6) & 63]);
+        *out++ = QLatin1Char(kAlphabet[triple & 63]);
+    }
+    if (i < size) {
+        const bool two = i + 1 < size;
+        const uint triple = uint(in[i]) << 16 | (two ? uint(in[i + 1]) << 8 : 0);
+        *out++ = QLatin1Char(kAlphabet[triple >> 18]);
+        *out++ = QLatin1Char(kAlphabet[(triple >> 12) & 63]);
+        *out++ = two ? QLatin1Char(kAlphabet[(triple >> 6) & 63]) : QLatin1Char('=');
+        *out++ = QLatin1Char('=');
+    }
+    return url;
 }
 
 }  // namespace
@@ -61,9 +81,8 @@ std::optional<PickedImage> ImagePicker::readPickedImage(const QString& path, boo
     if (trimBorder) {
         image = trimWhiteBorder(image);
     }
-    return PickedImage{
-        QStringLiteral("data:image/png;base64,") + QString::fromLatin1(pngBytes(image).toBase64()),
-        image.width(), image.height(), QFileInfo(path).fileName()};
+    return PickedImage{dataUrl(encodePng(image)), image.width(), image.height(),
+                       QFileInfo(path).fileName()};
 }
 
 QImage ImagePicker::decodeImage(const QByteArray& bytes) {

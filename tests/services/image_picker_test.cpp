@@ -107,6 +107,26 @@ TEST_F(ImagePickerTest, APickedJpegComesBackAsAPngDataUrlOfTheSameSize) {
               "Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp)");
 }
 
+TEST_F(ImagePickerTest, TheUrlIsStandardBase64OfAPngWithTheSamePixels) {
+    const QString prefix = "data:image/png;base64,";
+    QSet<qsizetype> endings;
+    for (int w = 40; w < 60 && endings.size() < 3; ++w) {
+        const QImage source = drawing(w, 30);
+        const auto picked = pick(write("map.bmp", encoded(source, "BMP")));
+        ASSERT_TRUE(picked.has_value());
+        const QByteArray text = picked->url.mid(prefix.size()).toLatin1();
+        const auto decoded =
+            QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+        ASSERT_TRUE(decoded) << w;
+        const QByteArray& png = decoded.decoded;
+        endings.insert(png.size() % 3);
+        EXPECT_EQ(prefix + QString::fromLatin1(png.toBase64()), picked->url) << w;
+        EXPECT_TRUE(png.startsWith("\x89PNG"));
+        EXPECT_EQ(fromDataUrl(picked->url), source) << w;
+    }
+    EXPECT_EQ(endings.size(), 3) << "no PNG of every length modulo 3";
+}
+
 TEST_F(ImagePickerTest, FormatsAreRecognisedByContentNotByName) {
     const QImage image = drawing(64, 48);
     // Qt writes no GIF: a one-pixel GIF by hand.
