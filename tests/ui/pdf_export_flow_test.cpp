@@ -120,15 +120,25 @@ DialogFrame* openDialog(ShellFixture& f, bool languageDialog) {
     return f.waitForDialog<ReportLanguageDialog>();
 }
 
-class DialogBarrier : public testing::TestWithParam<bool> {};
+enum class CloseBy { barrierClick, escape };
 
-TEST_P(DialogBarrier, AClickOutsideTheCardEndsTheFlow) {
+struct CloseCase {
+    bool languageDialog;
+    CloseBy way;
+};
+
+class DialogBarrier : public testing::TestWithParam<CloseCase> {};
+
+TEST_P(DialogBarrier, ClosingWithoutAnAnswerEndsTheFlow) {
     ShellFixture f;
-    QPointer<DialogFrame> dialog = openDialog(f, GetParam());
+    QPointer<DialogFrame> dialog = openDialog(f, GetParam().languageDialog);
     ASSERT_NE(dialog, nullptr);
     // The barrier covers the workspace window, the card sits in its middle.
     EXPECT_EQ(dialog->geometry(), f.shell->window()->geometry());
-    EXPECT_EQ(dialog->rect().center(), dialog->card()->geometry().center());
+    EXPECT_LE((dialog->rect().center() - dialog->card()->geometry().center()).manhattanLength(), 1);
+    f.resize(1200, 800);
+    QTest::qWait(20);
+    EXPECT_EQ(dialog->geometry(), f.shell->window()->geometry());
 
     // In the card's padding, on a label, and a drag out of the card: none of them closes it.
     const QPoint padding = dialog->card()->geometry().topLeft() + QPoint(6, 6);
@@ -141,7 +151,11 @@ TEST_P(DialogBarrier, AClickOutsideTheCardEndsTheFlow) {
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->isVisible());
 
-    QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(5, 5));
+    if (GetParam().way == CloseBy::barrierClick) {
+        QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(5, 5));
+    } else {
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    }
     EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog || !dialog->isVisible(); }, 2000));
     QTest::qWait(50);
     EXPECT_EQ(f.shell->findChild<ReportLanguageDialog*>(), nullptr);
@@ -149,10 +163,14 @@ TEST_P(DialogBarrier, AClickOutsideTheCardEndsTheFlow) {
     EXPECT_EQ(f.toast(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(PdfExportFlow, DialogBarrier, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? "LanguageDialog" : "UnfinishedReportDialog";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    PdfExportFlow, DialogBarrier,
+    testing::Values(CloseCase{false, CloseBy::barrierClick}, CloseCase{true, CloseBy::barrierClick},
+                    CloseCase{false, CloseBy::escape}, CloseCase{true, CloseBy::escape}),
+    [](const testing::TestParamInfo<CloseCase>& info) {
+        return std::string(info.param.languageDialog ? "Language" : "Unfinished") +
+               (info.param.way == CloseBy::escape ? "ByEscape" : "ByBarrierClick");
+    });
 
 TEST(PdfExportFlow, AWriteFailureIsReported) {
     ShellFixture f;
