@@ -1,11 +1,15 @@
 #include "services/png_encoder.h"
 
-#include <png.h>
+#include <zlib.h>
 
 #include <QBuffer>
 #include <QColorSpace>
+#include <QThread>
+#include <QtConcurrent>
+#include <QtEndian>
 #include <algorithm>
-#include <csetjmp>
+#include <numeric>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -13,6 +17,9 @@ namespace {
 // Quality 80 is zlib level 1 in Qt's writer.
 constexpr int kQtPngQuality = 80;
 constexpr int kZlibLevel = 1;
+constexpr int kRowsPerBatch = 32;
+constexpr int kMaxParts = 4;
+constexpr int kSubFilter = 1;
 
 QByteArray encodeWithQt(const QImage& image) {
     QByteArray png;
@@ -36,61 +43,187 @@ bool anyTransparent(const QImage& image) {
     return false;
 }
 
-void appendToBuffer(png_structp png, png_bytep data, png_size_t size) {
-    static_cast<QByteArray*>(png_get_io_ptr(png))
-        ->append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+QByteArray bigEndian(quint32 value) {
+    QByteArray bytes(4, Qt::Uninitialized);
+    qToBigEndian(value, bytes.data());
+    return bytes;
 }
 
-void noFlush(png_structp) {}
+// zlib takes a null buffer as a request for the initial value, so empty pieces are skipped.
+uLong crcOf(uLong crc, QByteArrayView bytes) {
+    if (bytes.isEmpty()) {
+        return crc;
+    }
+    return crc32_z(crc, reinterpret_cast<const Bytef*>(bytes.data()),
+                   static_cast<z_size_t>(bytes.size()));
+}
 
-// The chunks before the pixels: size and colour type, resolution, colour profile.
-void writeHeader(png_structp png, png_infop info, const QImage& image, bool alpha,
-                 const QByteArray& profileName, const QByteArray& profile) {
-    png_set_IHDR(png, info, image.width(), image.height(), 8,
-                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+// A chunk whose data is the concatenation of `pieces`: length, type, data, CRC of type and data.
+void appendChunk(QByteArray& png, const char* type, std::initializer_list<QByteArrayView> pieces) {
+    qsizetype length = 0;
+    for (const QByteArrayView piece : pieces) {
+        length += piece.size();
+    }
+    png += bigEndian(static_cast<quint32>(length));
+    uLong crc = crcOf(crc32_z(0, nullptr, 0), QByteArrayView(type, 4));
+    png.append(type, 4);
+    for (const QByteArrayView piece : pieces) {
+        png.append(piece);
+        crc = crcOf(crc, piece);
+    }
+    png += bigEndian(static_cast<quint32>(crc));
+}
+
+QByteArray headerData(const QImage& image, bool alpha) {
+    constexpr char kRgbColour = 2;
+    constexpr char kRgbaColour = 6;
+    // Bit depth 8, then compression, filter method and interlacing, all 0.
+    return bigEndian(static_cast<quint32>(image.width())) +
+           bigEndian(static_cast<quint32>(image.height())) + char(8) +
+           (alpha ? kRgbaColour : kRgbColour) + QByteArray(3, '\0');
+}
+
+// A profile name is 1 to 79 printable Latin-1 characters.
+QByteArray profileName(const QColorSpace& space) {
+    QByteArray name;
+    for (const QChar c : space.description()) {
+        const ushort u = c.unicode();
+        if ((u >= 32 && u <= 126) || (u >= 161 && u <= 255)) {
+            name += char(u);
+        }
+    }
+    name = name.simplified().left(79).trimmed();
+    return name.isEmpty() ? QByteArrayLiteral("Custom") : name;
+}
+
+QByteArray zlibCompressed(const QByteArray& bytes) {
+    uLongf size = compressBound(static_cast<uLong>(bytes.size()));
+    QByteArray out(static_cast<qsizetype>(size), Qt::Uninitialized);
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size,
+                  reinterpret_cast<const Bytef*>(bytes.constData()),
+                  static_cast<uLong>(bytes.size()), Z_BEST_COMPRESSION) != Z_OK) {
+        throw std::runtime_error("the colour profile could not be compressed");
+    }
+    out.truncate(static_cast<qsizetype>(size));
+    return out;
+}
+
+// Rows as PNG scanlines with the Sub filter: filter type 1, then each byte minus the same
+// channel of the pixel to its left.
+void filterRows(const QImage& image, bool alpha, int firstRow, int rows, uchar* out) {
+    const int w = image.width();
+    for (int y = firstRow; y < firstRow + rows; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        *out++ = kSubFilter;
+        uchar left[4] = {0, 0, 0, 0};
+        for (int x = 0; x < w; ++x) {
+            const uchar pixel[4] = {uchar(qRed(line[x])), uchar(qGreen(line[x])),
+                                    uchar(qBlue(line[x])), uchar(qAlpha(line[x]))};
+            for (int c = 0; c < (alpha ? 4 : 3); ++c) {
+                *out++ = uchar(pixel[c] - left[c]);
+                left[c] = pixel[c];
+            }
+        }
+    }
+}
+
+// One band of rows as raw deflate data. Bands other than the last end on a byte boundary with a
+// sync flush, so that the bands joined form one deflate stream, as the zlib data of a PNG must.
+struct Band {
+    QByteArray deflated;
+    uLong adler = 0;
+    qint64 length = 0;
+};
+
+Band deflateBand(const QImage& image, bool alpha, int firstRow, int endRow, bool last) {
+    const qint64 stride = 1 + qint64(image.width()) * (alpha ? 4 : 3);
+    z_stream stream{};
+    if (deflateInit2(&stream, kZlibLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+        throw std::bad_alloc();
+    }
+    Band band;
+    band.length = stride * (endRow - firstRow);
+    band.adler = adler32_z(0, nullptr, 0);
+    // Room for the worst case, so each call consumes its whole input; untouched pages cost nothing.
+    band.deflated.resize(
+        static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(band.length)) + 64));
+    stream.next_out = reinterpret_cast<Bytef*>(band.deflated.data());
+    stream.avail_out = static_cast<uInt>(band.deflated.size());
+    std::vector<uchar> batch(static_cast<size_t>(stride * kRowsPerBatch));
+    int status = Z_OK;
+    for (int y = firstRow; y < endRow && status == Z_OK; y += kRowsPerBatch) {
+        const int rows = std::min(kRowsPerBatch, endRow - y);
+        filterRows(image, alpha, y, rows, batch.data());
+        const auto size = static_cast<z_size_t>(stride * rows);
+        band.adler = adler32_z(band.adler, batch.data(), size);
+        stream.next_in = batch.data();
+        stream.avail_in = static_cast<uInt>(size);
+        const bool final = y + rows >= endRow;
+        status = deflate(&stream, !final ? Z_NO_FLUSH : (last ? Z_FINISH : Z_SYNC_FLUSH));
+        status = stream.avail_in == 0 && status == (final && last ? Z_STREAM_END : Z_OK)
+                     ? Z_OK
+                     : Z_STREAM_ERROR;
+    }
+    band.deflated.truncate(static_cast<qsizetype>(stream.total_out));
+    deflateEnd(&stream);
+    if (status != Z_OK) {
+        throw std::runtime_error("the image could not be compressed");
+    }
+    return band;
+}
+
+// The bands are compressed at the same time, one per core.
+QVector<Band> deflateBands(const QImage& image, bool alpha) {
+    const int h = image.height();
+    const int parts = std::clamp(std::min(QThread::idealThreadCount(), h), 1, kMaxParts);
+    QVector<int> indices(parts);
+    std::iota(indices.begin(), indices.end(), 0);
+    return QtConcurrent::blockingMapped<QVector<Band>>(indices, [&](int part) {
+        const auto rowAt = [&](int p) { return int(qint64(h) * p / parts); };
+        return deflateBand(image, alpha, rowAt(part), rowAt(part + 1), part == parts - 1);
+    });
+}
+
+void appendPixels(QByteArray& png, const QImage& image, bool alpha) {
+    const QVector<Band> bands = deflateBands(image, alpha);
+    uLong adler = bands.first().adler;
+    for (int i = 1; i < bands.size(); ++i) {
+        adler = adler32_combine(adler, bands[i].adler, static_cast<z_off_t>(bands[i].length));
+    }
+    // The zlib header: deflate with a 32 KiB window, fastest level, check bits.
+    const QByteArray zlibHeader("\x78\x01", 2);
+    for (int i = 0; i < bands.size(); ++i) {
+        const bool first = i == 0;
+        const bool last = i == bands.size() - 1;
+        appendChunk(
+            png, "IDAT",
+            {first ? QByteArrayView(zlibHeader) : QByteArrayView(), bands[i].deflated,
+             last ? QByteArrayView(bigEndian(static_cast<quint32>(adler))) : QByteArrayView()});
+    }
+}
+
+QByteArray encodeRgb(const QImage& image, bool alpha) {
+    QByteArray png;
+    // Room for the unfiltered pixels up front: growing a buffer of megabytes step by step costs
+    // copies and fresh pages; pages never written are never touched.
+    png.reserve(qsizetype(image.width()) * image.height() * 4 + 64 * 1024);
+    png.append("\x89PNG\r\n\x1a\n", 8);
+    appendChunk(png, "IHDR", {headerData(image, alpha)});
+    if (image.colorSpace().isValid()) {
+        const QByteArray method(1, '\0');
+        appendChunk(png, "iCCP",
+                    {profileName(image.colorSpace()), method, method,
+                     zlibCompressed(image.colorSpace().iccProfile())});
+    }
     if (image.dotsPerMeterX() > 0 || image.dotsPerMeterY() > 0) {
-        png_set_pHYs(png, info, image.dotsPerMeterX(), image.dotsPerMeterY(), PNG_RESOLUTION_METER);
+        const QByteArray metre(1, '\1');
+        appendChunk(png, "pHYs",
+                    {bigEndian(static_cast<quint32>(image.dotsPerMeterX())),
+                     bigEndian(static_cast<quint32>(image.dotsPerMeterY())), metre});
     }
-    if (!profile.isEmpty()) {
-        png_set_iCCP(png, info, profileName.constData(), PNG_COMPRESSION_TYPE_BASE,
-                     reinterpret_cast<png_const_bytep>(profile.constData()),
-                     static_cast<png_uint_32>(profile.size()));
-    }
-    png_write_info(png, info);
-}
-
-// libpng reports errors by a long jump back here; nothing in this frame needs destroying then.
-bool writeWithLibpng(const QImage& image, bool alpha, const QByteArray& profileName,
-                     const QByteArray& profile, std::vector<png_bytep>& rows, QByteArray& out) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        return false;
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_set_write_fn(png, &out, appendToBuffer, noFlush);
-    png_set_compression_level(png, kZlibLevel);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-    writeHeader(png, info, image, alpha, profileName, profile);
-    // QRgb in memory is B, G, R, A on little-endian machines and A, R, G, B on big-endian ones.
-    if (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
-        png_set_bgr(png);
-    } else {
-        png_set_swap_alpha(png);
-    }
-    if (!alpha) {
-        png_set_filler(png, 0,
-                       Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PNG_FILLER_AFTER : PNG_FILLER_BEFORE);
-    }
-    png_write_image(png, rows.data());
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return true;
+    appendPixels(png, image, alpha);
+    appendChunk(png, "IEND", {});
+    return png;
 }
 
 }  // namespace
@@ -105,24 +238,5 @@ QByteArray encodePng(const QImage& image) {
     const QImage pixels = image.format() == QImage::Format_ARGB32_Premultiplied
                               ? image.convertToFormat(QImage::Format_ARGB32)
                               : image;
-    const bool alpha = pixels.hasAlphaChannel() && anyTransparent(pixels);
-    QByteArray profileName;
-    QByteArray profile;
-    if (pixels.colorSpace().isValid()) {
-        profileName = pixels.colorSpace().description().toLatin1();
-        profileName = profileName.isEmpty() ? QByteArrayLiteral("Custom") : profileName;
-        profile = pixels.colorSpace().iccProfile();
-    }
-    std::vector<png_bytep> rows(static_cast<size_t>(pixels.height()));
-    for (int y = 0; y < pixels.height(); ++y) {
-        rows[static_cast<size_t>(y)] = const_cast<png_bytep>(pixels.constScanLine(y));
-    }
-    QByteArray png;
-    // Room for the unfiltered pixels up front: growing a buffer of megabytes step by step costs
-    // copies and fresh pages; pages never written are never touched.
-    png.reserve(qsizetype(pixels.width()) * pixels.height() * 4 + 64 * 1024);
-    if (!writeWithLibpng(pixels, alpha, profileName, profile, rows, png)) {
-        return encodeWithQt(image);
-    }
-    return png;
+    return encodeRgb(pixels, pixels.hasAlphaChannel() && anyTransparent(pixels));
 }
