@@ -24,12 +24,15 @@ const PdfAssetsPtr& assets() {
     return loaded;
 }
 
-// Runs the event loop until `done` holds.
+// Runs the event loop until `done` holds, looking again whenever the model announces a change.
+// The GUI thread sleeps in between, as it does in the program: polling it on a short timer would
+// keep a core busy that the preview's worker needs on a two-core machine.
 template <typename Predicate>
-void spinUntil(Predicate done) {
+void waitUntil(const AppModel& model, Predicate done) {
     while (!done()) {
         QEventLoop loop;
-        QTimer::singleShot(1, &loop, &QEventLoop::quit);
+        QObject::connect(&model, &AppModel::changed, &loop, &QEventLoop::quit);
+        QTimer::singleShot(100, &loop, &QEventLoop::quit);  // for futures, which do not announce
         loop.exec();
     }
 }
@@ -55,17 +58,17 @@ struct Workspace {
     }
     ~Workspace() {
         const QFuture<void> flushed = model->dispose();
-        spinUntil([&] { return flushed.isFinished(); });
+        waitUntil(*model, [&] { return flushed.isFinished(); });
     }
 
     void settle() const {
-        spinUntil([&] { return !model->rendering(); });
+        waitUntil(*model, [&] { return !model->rendering(); });
     }
 
     // Runs the loop until a page image other than those in `before` is published; the time it
     // took from `start`.
     double secondsToFirstPublish(const QVector<qint64>& before, Clock::time_point start) const {
-        spinUntil([&] { return imageKeys(*model) != before; });
+        waitUntil(*model, [&] { return imageKeys(*model) != before; });
         return std::chrono::duration<double>(Clock::now() - start).count();
     }
 };

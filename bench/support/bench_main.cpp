@@ -2,8 +2,12 @@
 
 #include <QApplication>
 
-// Benchmarks run inside a QApplication, like the program, on the offscreen platform.
+#include "app/heap_tuning.h"
+
+// Benchmarks run inside a QApplication with the heap set up like the program's, on the offscreen
+// platform.
 int main(int argc, char* argv[]) {
+    HeapTuning::keepFreedMemoryForReuse();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

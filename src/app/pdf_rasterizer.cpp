@@ -21,15 +21,15 @@ int PdfRasterizer::pageCount() const {
 
 QImage PdfRasterizer::render(int page, double dpi) {
     const QSize size = (document_.pagePointSize(page) * dpi / 72.0).toSize();
-    const QImage raw = document_.render(page, size);
-    if (raw.isNull()) {
+    QImage image = document_.render(page, size);
+    if (image.isNull()) {
         throw AppError(QStringLiteral("page %1 could not be rasterised").arg(page + 1));
     }
-    // The rasteriser leaves the paper transparent; flatten it onto white once here so the canvas
-    // paints an opaque image without per-frame alpha conversion.
-    QImage paper(raw.size(), QImage::Format_RGB32);
-    paper.fill(Qt::white);
-    QPainter painter(&paper);
-    painter.drawImage(0, 0, raw);
-    return paper;
+    // The rasteriser leaves the paper transparent; put white paper under the ink once here, in
+    // place, so the canvas paints an opaque image without per-frame alpha conversion.
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+    painter.fillRect(image.rect(), Qt::white);
+    painter.end();
+    return std::move(image).convertToFormat(QImage::Format_RGB32);
 }

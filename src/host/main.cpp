@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QScreen>
 
+#include "app/heap_tuning.h"
 #include "pdf/pdf_assets.h"
 #include "services/reports_dir.h"
 #include "ui/bootstrap.h"
@@ -33,6 +34,7 @@ QSize initialSize() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    HeapTuning::keepFreedMemoryForReuse();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnelo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Keldmere — Varnelo"));
