@@ -10,7 +10,7 @@
 // go through a temporary file. Each function returns empty results when the tool fails.
 namespace pdfProbe {
 
-// The text of the whole document in reading order (pdftotext -raw, UTF-8).
+// The text of the whole document in reading order (pdftotext, UTF-8).
 QString text(const QByteArray& pdf);
 // The base names of the embedded fonts without their subset prefix ("Outfit-Regular").
 QStringList embeddedFonts(const QByteArray& pdf);
