@@ -13,15 +13,22 @@
 #include <variant>
 #include <vector>
 
+#include "pdf/layout_context.h"
 #include "pdf/pdf_image.h"
 
 class Frame;
 using FramePtr = std::shared_ptr<const Frame>;
 
 // A laid-out paragraph or string: the painter draws `layout` with its top-left corner at `pos`.
+// The layout is in units of 1/LayoutContext::kTextScale point; toFrame() maps it to the frame.
 struct TextItem {
     std::shared_ptr<const QTextLayout> layout;
     QPointF pos;
+
+    QTransform toFrame() const {
+        const qreal unit = 1 / LayoutContext::kTextScale;
+        return QTransform(unit, 0, 0, unit, pos.x(), pos.y());
+    }
 };
 
 // A vector path, filled with `brush` and stroked with `pen` (either may be empty).

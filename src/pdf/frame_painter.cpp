@@ -21,7 +21,12 @@ void FramePainter::paint(const Frame& frame, QPointF at) {
 void FramePainter::paintItems(const Frame& frame) {
     for (const FrameItem& item : frame.items()) {
         std::visit(Visitor{
-                       [&](const TextItem& t) { text_.paint(*t.layout, t.pos); },
+                       [&](const TextItem& t) {
+                           const QTransform saved = painter_.worldTransform();
+                           painter_.setWorldTransform(t.toFrame(), true);
+                           text_.paint(*t.layout, QPointF(0, 0));
+                           painter_.setWorldTransform(saved);
+                       },
                        [&](const PathItem& p) {
                            painter_.setPen(p.pen);
                            painter_.setBrush(p.brush);

@@ -19,7 +19,10 @@ void GraphicCanvas::stroke(const QPainterPath& path, const QColor& color, qreal 
 }
 
 QRectF GraphicCanvas::textBounds(const QString& text, const Face& face, qreal size) {
-    const QRectF r = QFontMetricsF(ctx_.font(face, size), ctx_.device()).tightBoundingRect(text);
+    const qreal unit = 1 / LayoutContext::kTextScale;
+    const QRectF scaled =
+        QFontMetricsF(ctx_.font(face, size), ctx_.device()).tightBoundingRect(text);
+    const QRectF r(scaled.topLeft() * unit, scaled.size() * unit);
     return QRectF(QPointF(r.left(), -r.bottom()), QPointF(r.right(), -r.top()));
 }
 
@@ -34,5 +37,6 @@ void GraphicCanvas::drawText(const QString& text, const Face& face, qreal size, 
     line.setPosition(QPointF(0, 0));
     layout->endLayout();
     const QPointF at = toFrame_.map(origin);
-    target_.add(TextItem{layout, QPointF(at.x(), at.y() - line.ascent())});
+    target_.add(
+        TextItem{layout, QPointF(at.x(), at.y() - line.ascent() / LayoutContext::kTextScale)});
 }

@@ -53,14 +53,14 @@ QFont LayoutContext::font(const Face& face, qreal size, qreal letterSpacing) {
     QFont font(face.family);
     font.setWeight(face.weight);
     font.setStyle(face.style);
-    font.setPointSizeF(size);
+    font.setPointSizeF(size * kTextScale);
     font.setKerning(true);
     font.setHintingPreference(QFont::PreferNoHinting);
     // Each run names exactly one face (the composer picks faces per character itself), so Qt
     // must neither merge in other fonts nor fall back to system fonts.
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferOutline));
     if (letterSpacing != 0) {
-        font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing * kTextScale);
     }
     fonts_.insert(key, font);
     return font;

@@ -13,6 +13,11 @@
 // thread; not shared.
 class LayoutContext {
 public:
+    // Qt rounds a font's size to whole device pixels, which on a 72 dpi device would print a
+    // 10.2-point style at 10 points. Fonts are therefore made this many times larger than they
+    // print, and text layouts work in units of 1/kTextScale point (see TextItem).
+    static constexpr qreal kTextScale = 100;
+
     LayoutContext();
     ~LayoutContext();
     LayoutContext(const LayoutContext&) = delete;
@@ -20,7 +25,8 @@ public:
 
     // The device that QTextLayout resolves fonts against.
     QPaintDevice* device() const;
-    // The font of one face at a size with a letter spacing, cached. It never falls back to
+    // The font of one face at a size with a letter spacing (in points), scaled by kTextScale,
+    // cached. It never falls back to
     // another font: runs are split by face before they reach Qt (see FaceRuns).
     QFont font(const Face& face, qreal size, qreal letterSpacing = 0);
 

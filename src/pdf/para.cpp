@@ -101,27 +101,29 @@ Qt::Alignment qtAlignment(TextAlign align, Qt::LayoutDirection dir) {
     return Qt::AlignLeft;
 }
 
-// Breaks the text into lines `width` wide and sets every baseline on the style's pitch.
+// Breaks the text into lines `width` points wide and sets every baseline on the style's pitch.
 int breakLines(QTextLayout& layout, qreal width, const Sty& sty) {
+    constexpr qreal scale = LayoutContext::kTextScale;
     const qreal pitch = sty.pitch();
     const qreal firstBaseline = sty.firstBaseline();
     int n = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, firstBaseline + n * pitch - line.ascent()));
+        line.setLineWidth(width * scale);
+        line.setPosition(QPointF(0, (firstBaseline + n * pitch) * scale - line.ascent()));
         ++n;
     }
     layout.endLayout();
     return n;
 }
 
+// In points.
 qreal naturalWidth(const QTextLayout& layout) {
     qreal w = 0;
     for (int i = 0; i < layout.lineCount(); ++i) {
         w = qMax(w, layout.lineAt(i).naturalTextWidth());
     }
-    return w;
+    return w / LayoutContext::kTextScale;
 }
 
 }  // namespace

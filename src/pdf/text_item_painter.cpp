@@ -190,9 +190,10 @@ void TextItemPainter::paintUnderline(const QTextLine& line, int from, int to, QP
     if (!painter_.testRenderHint(QPainter::Antialiasing)) {
         thickness = qMax(qreal(qRound(thickness)), qreal(1));
     }
-    qreal offset = std::ceil(font.underlinePosition()) + thickness / 2;
+    // As Qt 6.4 places it: half a unit below the rounded-up position, within the descent.
+    qreal offset = std::ceil(font.underlinePosition()) + 0.5;
     if (font.underlinePosition() <= font.descent()) {
-        offset = qMin(offset, font.descent() - thickness / 2);
+        offset = qMin(offset, font.descent() - 0.5);
     }
     const qreal y = origin.y() + line.y() + line.ascent() + offset;
     QPen pen = painter_.pen();

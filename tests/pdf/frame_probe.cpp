@@ -12,7 +12,7 @@ void walk(const Frame& frame, const QTransform& toRoot, std::vector<ProbeItem>& 
                 lines |= text->layout->lineAt(i).naturalTextRect();
             }
             ProbeItem probe;
-            probe.rect = toRoot.mapRect(lines.translated(text->pos));
+            probe.rect = toRoot.mapRect(text->toFrame().mapRect(lines));
             probe.text = text->layout->text();
             probe.rightToLeft = text->layout->textOption().textDirection() == Qt::RightToLeft;
             out.push_back(probe);

@@ -13,13 +13,16 @@ const QTextLayout& layoutOf(const Frame& frame) {
     return *std::get<TextItem>(frame.items().at(0)).layout;
 }
 
-// The horizontal extent of the glyphs that print text[from, from + length).
+// Layouts are in units of 1/kTextScale point.
+constexpr qreal kUnit = 1 / LayoutContext::kTextScale;
+
+// The extent in points of the glyphs that print text[from, from + length).
 QRectF inkOf(const QTextLayout& layout, int from, int length) {
     QRectF r;
     for (const QGlyphRun& run : layout.glyphRuns(from, length)) {
         r = r.united(run.boundingRect());
     }
-    return r;
+    return QTransform::fromScale(kUnit, kUnit).mapRect(r);
 }
 
 RichSpan span(const QString& text) {
@@ -50,8 +53,9 @@ TEST(Para, EveryLineTakesOnePitch) {
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
         // Qt keeps line positions in 1/64 point.
-        EXPECT_NEAR(line.y() + line.ascent(), s.firstBaseline() + i * s.pitch(), 1.0 / 64);
-        EXPECT_LE(line.naturalTextWidth(), 300 + 1e-9);
+        EXPECT_NEAR((line.y() + line.ascent()) * kUnit, s.firstBaseline() + i * s.pitch(),
+                    1.0 / 64);
+        EXPECT_LE(line.naturalTextWidth() * kUnit, 300 + 1e-9);
     }
 }
 
@@ -61,7 +65,7 @@ TEST(Para, UnboundedWidthIsTheTextsOwnWidth) {
                                ->layout(f.pdf->mctx(), BoxConstraints());
     const QTextLayout& layout = layoutOf(*frame);
     EXPECT_EQ(layout.lineCount(), 1);
-    EXPECT_NEAR(frame->width(), layout.lineAt(0).naturalTextWidth(), 0.001);
+    EXPECT_NEAR(frame->width(), layout.lineAt(0).naturalTextWidth() * kUnit, 0.001);
 }
 
 TEST(Para, AlignmentFollowsDirection) {

@@ -23,11 +23,11 @@ constexpr qreal kZoom = 150.0 / 72;  // 150 dpi
 using Painting = std::function<void(QPainter&, const QTextLayout&)>;
 
 void drawnByQt(QPainter& painter, const QTextLayout& layout) {
-    layout.draw(&painter, kAt);
+    layout.draw(&painter, QPointF(0, 0));
 }
 
 void drawnByGlyphRuns(QPainter& painter, const QTextLayout& layout) {
-    TextItemPainter(painter).paint(layout, kAt);
+    TextItemPainter(painter).paint(layout, QPointF(0, 0));
 }
 
 // A one-page PDF with `layout` painted as the composer paints its pages.
@@ -41,6 +41,9 @@ QByteArray pdfOf(const QTextLayout& layout, const Painting& painting) {
                                          QMarginsF(0, 0, 0, 0), QPageLayout::Point));
         QPainter painter(&writer);
         painter.setRenderHint(QPainter::Antialiasing);
+        // As the frame painter does: layouts are in units of 1/kTextScale point.
+        painter.translate(kAt);
+        painter.scale(1 / LayoutContext::kTextScale, 1 / LayoutContext::kTextScale);
         painting(painter, layout);
     }
     return buffer.data();
