@@ -15,8 +15,9 @@ class LayoutContext {
 public:
     // Qt rounds a font's size to whole device pixels, which on a 72 dpi device would print a
     // 10.2-point style at 10 points. Fonts are therefore made this many times larger than they
-    // print, and text layouts work in units of 1/kTextScale point (see TextItem).
-    static constexpr qreal kTextScale = 100;
+    // print (the styles' sizes have one decimal), and text layouts work in units of
+    // 1/kTextScale point (see TextItem).
+    static constexpr qreal kTextScale = 10;
 
     LayoutContext();
     ~LayoutContext();
