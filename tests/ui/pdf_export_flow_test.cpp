@@ -12,6 +12,28 @@
 
 namespace {
 
+// Opens the export flow's first dialog, or its second after "Export anyway".
+DialogFrame* openDialog(ShellFixture& f, bool languageDialog) {
+    f.shell->exportPdf();
+    auto* unfinished = f.waitForDialog<UnfinishedReportDialog>();
+    if (!unfinished || !languageDialog) {
+        return unfinished;
+    }
+    QTest::mouseClick(unfinished->exportAnywayButton(), Qt::LeftButton);
+    return f.waitForDialog<ReportLanguageDialog>();
+}
+
+// Runs the export flow through both dialogs, exporting anyway in `lang`; false when a dialog
+// did not appear.
+bool exportIn(ShellFixture& f, ReportLang lang) {
+    auto* language = static_cast<ReportLanguageDialog*>(openDialog(f, true));
+    if (!language) {
+        return false;
+    }
+    QTest::mouseClick(language->button(lang), Qt::LeftButton);
+    return true;
+}
+
 TEST(UnfinishedReportDialog, GroupsLabelsBySectionInOrderOfAppearance) {
     const QVector<MissingField> missing = {{"Patient information", "Name"},
                                            {"Key Findings", "Tick at least one"},
@@ -64,13 +86,7 @@ TEST_P(ExportLanguage, WritesThePdfWithTheLanguageSuffix) {
     const QString target = f.path("exported.pdf");
     f.dialogs.pick(target);
 
-    f.shell->exportPdf();
-    auto* unfinished = f.waitForDialog<UnfinishedReportDialog>();
-    ASSERT_NE(unfinished, nullptr);
-    QTest::mouseClick(unfinished->exportAnywayButton(), Qt::LeftButton);
-    auto* language = f.waitForDialog<ReportLanguageDialog>();
-    ASSERT_NE(language, nullptr);
-    QTest::mouseClick(language->button(GetParam().lang), Qt::LeftButton);
+    ASSERT_TRUE(exportIn(f, GetParam().lang));
 
     ASSERT_TRUE(waitUntil([&] { return f.toast() && f.toast()->kind() == ToastKind::info; }));
     EXPECT_EQ(f.toast()->message(), "Building the PDF…");
@@ -95,29 +111,12 @@ INSTANTIATE_TEST_SUITE_P(PdfExportFlow, ExportLanguage,
 TEST(PdfExportFlow, CancellingTheSaveDialogShowsOnlyTheBuildingToast) {
     ShellFixture f;
     f.dialogs.cancel();
-    f.shell->exportPdf();
-    auto* unfinished = f.waitForDialog<UnfinishedReportDialog>();
-    ASSERT_NE(unfinished, nullptr);
-    QTest::mouseClick(unfinished->exportAnywayButton(), Qt::LeftButton);
-    auto* language = f.waitForDialog<ReportLanguageDialog>();
-    ASSERT_NE(language, nullptr);
-    QTest::mouseClick(language->button(ReportLang::en), Qt::LeftButton);
+    ASSERT_TRUE(exportIn(f, ReportLang::en));
     ASSERT_TRUE(waitUntil([&] { return f.dialogs.shown().size() == 1; }));
     QTest::qWait(50);
     if (f.toast()) {
         EXPECT_EQ(f.toast()->kind(), ToastKind::info);
     }
-}
-
-// Opens the export flow's first dialog, or its second after "Export anyway".
-DialogFrame* openDialog(ShellFixture& f, bool languageDialog) {
-    f.shell->exportPdf();
-    auto* unfinished = f.waitForDialog<UnfinishedReportDialog>();
-    if (!unfinished || !languageDialog) {
-        return unfinished;
-    }
-    QTest::mouseClick(unfinished->exportAnywayButton(), Qt::LeftButton);
-    return f.waitForDialog<ReportLanguageDialog>();
 }
 
 enum class CloseBy { barrierClick, escape };
@@ -176,13 +175,7 @@ TEST(PdfExportFlow, AWriteFailureIsReported) {
     ShellFixture f;
     // A folder that does not exist cannot take the file.
     f.dialogs.pick(f.path("missing/folder/report.pdf"));
-    f.shell->exportPdf();
-    auto* unfinished = f.waitForDialog<UnfinishedReportDialog>();
-    ASSERT_NE(unfinished, nullptr);
-    QTest::mouseClick(unfinished->exportAnywayButton(), Qt::LeftButton);
-    auto* language = f.waitForDialog<ReportLanguageDialog>();
-    ASSERT_NE(language, nullptr);
-    QTest::mouseClick(language->button(ReportLang::en), Qt::LeftButton);
+    ASSERT_TRUE(exportIn(f, ReportLang::en));
     ASSERT_TRUE(waitUntil([&] { return f.toast() && f.toast()->kind() == ToastKind::error; }));
     EXPECT_TRUE(f.toast()->message().startsWith("PDF export failed: "))
         << f.toast()->message().toStdString();
