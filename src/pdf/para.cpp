@@ -1,7 +1,9 @@
 #include "pdf/para.h"
 
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "pdf/layout_context.h"
 
@@ -117,6 +119,126 @@ int breakLines(QTextLayout& layout, qreal width, const Sty& sty) {
     return n;
 }
 
+// One line of a paragraph spread to its full width by widening its word gaps.
+struct SpreadLine {
+    int start;
+    int length;
+    qreal extra;  // added to each word gap, in layout units
+};
+
+bool isGap(QChar c) {
+    return c == u' ' || c == QChar::Nbsp;
+}
+
+bool hasRightToLeft(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        const QChar::Direction d = c.direction();
+        return d == QChar::DirR || d == QChar::DirAL;
+    });
+}
+
+// Word gaps between the line's words: a run of spaces is one gap, trailing spaces none.
+int wordGaps(const QString& text, int start, int end) {
+    while (end > start && isGap(text.at(end - 1))) {
+        --end;
+    }
+    int gaps = 0;
+    for (int i = start; i < end; ++i) {
+        gaps += isGap(text.at(i)) && !isGap(text.at(i + 1)) ? 1 : 0;
+    }
+    return gaps;
+}
+
+// The lines to spread as a justified paragraph does: all but the last and those a line
+// separator ends.
+std::vector<SpreadLine> linesToSpread(const QTextLayout& layout, qreal width) {
+    const QString& text = layout.text();
+    std::vector<SpreadLine> lines;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const int start = line.textStart();
+        const int end = start + line.textLength();
+        const bool forcedBreak = end > start && text.at(end - 1) == QChar::LineSeparator;
+        const int gaps =
+            i + 1 < layout.lineCount() && !forcedBreak ? wordGaps(text, start, end) : 0;
+        const qreal spare = width - line.naturalTextWidth();
+        // Qt keeps spacing in 1/64 units; rounding down keeps the widened line within the width.
+        const qreal extra = gaps > 0 && spare > 0 ? std::floor(spare / gaps * 64) / 64 : 0.0;
+        lines.push_back({start, line.textLength(), extra});
+    }
+    return lines;
+}
+
+bool sameLines(const QTextLayout& layout, const std::vector<SpreadLine>& lines) {
+    if (layout.lineCount() != int(lines.size())) {
+        return false;
+    }
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        if (line.textStart() != lines[i].start || line.textLength() != lines[i].length) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The format ranges cut at line ends, each piece's word spacing widened by its line's extra.
+QVector<QTextLayout::FormatRange> spreadFormats(const QVector<QTextLayout::FormatRange>& formats,
+                                                const std::vector<SpreadLine>& lines) {
+    QVector<QTextLayout::FormatRange> spread;
+    for (const QTextLayout::FormatRange& range : formats) {
+        for (const SpreadLine& line : lines) {
+            const int from = qMax(range.start, line.start);
+            const int to = qMin(range.start + range.length, line.start + line.length);
+            if (from >= to) {
+                continue;
+            }
+            QTextLayout::FormatRange piece{from, to - from, range.format};
+            if (line.extra > 0) {
+                QFont font = piece.format.font();
+                font.setWordSpacing(font.wordSpacing() + line.extra);
+                piece.format.setFont(font, QTextCharFormat::FontPropertiesAll);
+            }
+            spread.push_back(piece);
+        }
+    }
+    return spread;
+}
+
+// Qt's own justification of Arabic also spreads space inside words (after letters that do not
+// join), and on a line that mixes in a Latin run it hands most of the spare width to one gap.
+// Arabic paragraphs are therefore laid out at their start side and then every line to justify
+// is widened evenly at its word gaps, on the same line breaks.
+void spreadWordGaps(QTextLayout& layout, qreal width, const Sty& sty, Qt::LayoutDirection dir) {
+    constexpr qreal scale = LayoutContext::kTextScale;
+    const std::vector<SpreadLine> lines = linesToSpread(layout, width * scale);
+    if (std::none_of(lines.begin(), lines.end(), [](const SpreadLine& l) { return l.extra > 0; })) {
+        return;
+    }
+    const QVector<QTextLayout::FormatRange> natural = layout.formats();
+    layout.setFormats(spreadFormats(natural, lines));
+    // A widened line is as wide as the box, so Qt would count its last glyph's overhang against
+    // it and push its last word down; the lines get some room beyond the box for that, shifted
+    // so that right-aligned lines still end at its edge. The next word is wider than the room.
+    constexpr qreal room = 2 * scale;
+    const qreal shift = dir == Qt::RightToLeft ? -room : 0;
+    layout.beginLayout();
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) {
+            break;
+        }
+        line.setLineWidth(width * scale + room);
+        line.setPosition(
+            QPointF(shift, (sty.firstBaseline() + n * sty.pitch()) * scale - line.ascent()));
+    }
+    layout.endLayout();
+    if (!sameLines(layout, lines)) {  // not seen: fall back to the sound start-side layout
+        layout.setFormats(natural);
+        breakLines(layout, width, sty);
+    }
+}
+
 // In points.
 qreal naturalWidth(const QTextLayout& layout) {
     qreal w = 0;
@@ -146,7 +268,8 @@ FramePtr Para::layout(LayoutContext& ctx, const BoxConstraints& constraints) con
         appendSpan(ctx, span, text, formats);
     }
     auto layout = std::make_shared<QTextLayout>(text, ctx.font(sty_.face, sty_.size), ctx.device());
-    QTextOption option(qtAlignment(align_, dir_));
+    const bool spreadByHand = align_ == TextAlign::justify && hasRightToLeft(text);
+    QTextOption option(qtAlignment(spreadByHand ? TextAlign::start : align_, dir_));
     option.setTextDirection(dir_);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout->setTextOption(option);
@@ -163,6 +286,9 @@ FramePtr Para::layout(LayoutContext& ctx, const BoxConstraints& constraints) con
         breakLines(*layout, 1e6, sty_);
         width = constraints.constrainW(std::ceil(naturalWidth(*layout) * 1000) / 1000);
         lines = breakLines(*layout, width, sty_);
+    }
+    if (spreadByHand) {
+        spreadWordGaps(*layout, width, sty_, dir_);
     }
     auto frame = std::make_shared<Frame>(
         constraints.constrain(QSizeF(width, qMax(1, lines) * sty_.pitch())));

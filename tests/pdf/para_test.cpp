@@ -2,6 +2,7 @@
 
 #include <QGlyphRun>
 #include <QRawFont>
+#include <algorithm>
 
 #include "engine_fixture.h"
 #include "pdf/layout_context.h"
@@ -56,6 +57,59 @@ TEST(Para, EveryLineTakesOnePitch) {
         EXPECT_NEAR((line.y() + line.ascent()) * kUnit, s.firstBaseline() + i * s.pitch(),
                     1.0 / 64);
         EXPECT_LE(line.naturalTextWidth() * kUnit, 300 + 1e-9);
+    }
+}
+
+// An Arabic justified paragraph with a Latin run: every line but the last fills the width with
+// even word gaps (Qt's own justification hands one gap most of the spare width), on the line
+// breaks of the unjustified text, and the last line sits at the right.
+TEST(Para, ArabicJustifiedLinesSpreadEvenlyAtWordGaps) {
+    EngineFixture f;
+    const QString sentence = QString::fromUtf8(
+        "حدّد تقييم تخطيط الدماغ الكمّي (QEEG) الأنماط الأساسية لنشاط الدماغ التي لوحظت أثناء "
+        "التسجيل. وتقدّم النتائج الملخّصة أدناه نظرة عامة على نتائج التقييم. ");
+    const QString paragraph = sentence.repeated(3).trimmed();
+    const Sty& s = f.pdf->pSty;
+    const FramePtr frame = text(paragraph, s, TextAlign::justify, Qt::RightToLeft)
+                               ->layout(f.pdf->mctx(), BoxConstraints::loose(300));
+    const QTextLayout& layout = layoutOf(*frame);
+    const FramePtr plain = text(paragraph, s, TextAlign::start, Qt::RightToLeft)
+                               ->layout(f.pdf->mctx(), BoxConstraints::loose(300));
+    const QTextLayout& unjustified = layoutOf(*plain);
+    ASSERT_GT(layout.lineCount(), 3);
+    ASSERT_EQ(layout.lineCount(), unjustified.lineCount());
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        EXPECT_EQ(line.textStart(), unjustified.lineAt(i).textStart()) << "line " << i;
+        QList<QRectF> words;
+        int wordStart = line.textStart();
+        const int end = line.textStart() + line.textLength();
+        for (int c = wordStart; c <= end; ++c) {
+            if (c == end || paragraph.at(c) == u' ') {
+                if (c > wordStart) {
+                    words.append(inkOf(layout, wordStart, c - wordStart));
+                }
+                wordStart = c + 1;
+            }
+        }
+        std::sort(words.begin(), words.end(),
+                  [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
+        const bool last = i + 1 == layout.lineCount();
+        EXPECT_NEAR(words.last().right(), 300, 1.0) << "line " << i << " ends at the right";
+        if (last) {
+            EXPECT_GT(words.first().left(), 30) << "the last line is not spread";
+            continue;
+        }
+        EXPECT_NEAR(words.first().left(), 0, 1.0) << "line " << i << " starts at the left";
+        qreal narrowest = 1e9;
+        qreal widest = 0;
+        for (int w = 1; w < words.size(); ++w) {
+            const qreal gap = words[w].left() - words[w - 1].right();
+            narrowest = qMin(narrowest, gap);
+            widest = qMax(widest, gap);
+        }
+        EXPECT_LT(widest - narrowest, 1.5)
+            << "line " << i << " gaps " << narrowest << " to " << widest;
     }
 }
 
