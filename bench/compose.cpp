@@ -1,8 +1,9 @@
-// Composing the complete report (four 1600 x 1200 maps, rich summary) and rasterising a page.
+// Composing the complete report (four 1600 x 1200 maps, rich summary) and rasterising pages.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
 #include <QPdfDocument>
+#include <optional>
 
 #include "pdf/build_report_pdf.h"
 #include "pdf/pdf_assets.h"
@@ -33,16 +34,21 @@ void BM_ComposeArabic(benchmark::State& state) {
     composeIn(state, ReportLang::ar);
 }
 
-void BM_RasteriseFirstPage144Dpi(benchmark::State& state) {
-    const QByteArray pdf = buildReportPdf(assets(), report(), ReportLang::en);
+// Page 0 is text and graphics; page 1 carries a map. The second argument is 1 for a composition
+// made for a preview at 144 dpi, whose maps are embedded at the size that raster shows them.
+void BM_RasterisePage144Dpi(benchmark::State& state) {
+    const int page = int(state.range(0));
+    const std::optional<double> previewDpi =
+        state.range(1) ? std::optional<double>(144) : std::nullopt;
+    const QByteArray pdf = buildReportPdf(assets(), report(), ReportLang::en, previewDpi);
     for (auto _ : state) {
         QBuffer buffer;
         buffer.setData(pdf);
         buffer.open(QIODevice::ReadOnly);
         QPdfDocument doc;
         doc.load(&buffer);
-        const QSize size = (doc.pagePointSize(0) * 2).toSize();  // 144 dpi
-        benchmark::DoNotOptimize(doc.render(0, size));
+        const QSize size = (doc.pagePointSize(page) * 2).toSize();  // 144 dpi
+        benchmark::DoNotOptimize(doc.render(page, size));
     }
 }
 
@@ -56,7 +62,10 @@ BENCHMARK(BM_ComposeArabic)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_RasteriseFirstPage144Dpi)
+BENCHMARK(BM_RasterisePage144Dpi)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

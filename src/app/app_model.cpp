@@ -375,12 +375,12 @@ void AppModel::_render() {
     emit changed();
 
     const ReportDoc& doc = activeDoc();
-    const PreviewJob job(assets_, doc.state, previewLang_, _composedPdf(doc, previewLang_),
-                         visiblePage_, previewDpi_);
+    const PreviewJob job(assets_, doc.state, previewLang_, _composedPdf(doc), visiblePage_,
+                         previewDpi_);
     const QFuture<PreviewJob::Event> future = QtConcurrent::run(
         &previewPool_, [job](QPromise<PreviewJob::Event>& promise) { job.run(promise); });
     currentRender_ = QFuture<void>(future);
-    _watchRender(gen, future, Composed{doc.revision, previewLang_, {}}, doc.id);
+    _watchRender(gen, future, Composed{doc.revision, previewLang_, previewDpi_, {}}, doc.id);
 }
 
 void AppModel::_watchRender(int gen, const QFuture<PreviewJob::Event>& future,
@@ -394,7 +394,9 @@ void AppModel::_watchRender(int gen, const QFuture<PreviewJob::Event>& future,
                 }
                 PreviewJob::Event event = watcher->resultAt(i);
                 if (event.kind == PreviewJob::Event::Kind::composed) {
-                    _keepComposed(id, Composed{source.revision, source.lang, event.pdf});
+                    Composed composed = source;
+                    composed.pdf = event.pdf;
+                    _keepComposed(id, std::move(composed));
                 } else if (event.kind == PreviewJob::Event::Kind::complete) {
                     pages_ = pages->collected;  // pages beyond the new page count go now
                 } else {
@@ -420,9 +422,10 @@ void AppModel::_takePage(RenderedPages& pages, const PreviewJob::Event& event) {
     _publish(pages.fresh);
 }
 
-std::optional<QByteArray> AppModel::_composedPdf(const ReportDoc& doc, ReportLang lang) const {
+std::optional<QByteArray> AppModel::_composedPdf(const ReportDoc& doc) const {
     const auto found = composed_.constFind(doc.id);
-    if (found == composed_.cend() || found->revision != doc.revision || found->lang != lang) {
+    if (found == composed_.cend() || found->revision != doc.revision ||
+        found->lang != previewLang_ || found->dpi != previewDpi_) {
         return std::nullopt;
     }
     return found->pdf;

@@ -125,10 +125,12 @@ signals:
     void changed();
 
 private:
-    // A composition of one document: its revision and language, and the PDF.
+    // A composition of one document: its revision, language and preview resolution (its
+    // images are embedded for that), and the PDF.
     struct Composed {
         quint64 revision;
         ReportLang lang;
+        double dpi;
         QByteArray pdf;
     };
     // What one render has delivered: `fresh` by page index, `collected` from its full pass.
@@ -158,7 +160,8 @@ private:
                       const QString& id);
     void _takePage(RenderedPages& pages, const PreviewJob::Event& event);
     void _publish(const QMap<int, PreviewPage>& fresh);
-    std::optional<QByteArray> _composedPdf(const ReportDoc& doc, ReportLang lang) const;
+    // The kept composition of `doc` when it matches its revision and the preview settings.
+    std::optional<QByteArray> _composedPdf(const ReportDoc& doc) const;
     void _keepComposed(const QString& id, Composed composed);
 
     PdfAssetsPtr assets_;

@@ -23,7 +23,7 @@ void PreviewJob::run(QPromise<Event>& promise) const {
             _rasterise(promise, *composed_);
             return;
         }
-        const QByteArray pdf = buildReportPdf(assets_, state_, lang_);
+        const QByteArray pdf = buildReportPdf(assets_, state_, lang_, dpi_);
         if (promise.isCanceled()) {
             return;
         }

@@ -3,7 +3,8 @@
 #include "pdf/report_pdf.h"
 #include "pdf/report_sections.h"
 
-QByteArray buildReportPdf(const PdfAssetsPtr& assets, const ReportState& state, ReportLang lang) {
+QByteArray buildReportPdf(const PdfAssetsPtr& assets, const ReportState& state, ReportLang lang,
+                          std::optional<double> previewDpi) {
     ReportPdf pdf(assets, state, lang);
-    return pdf.build(&buildReportBlocks);
+    return pdf.build(&buildReportBlocks, previewDpi);
 }

@@ -1,5 +1,7 @@
 #include "pdf/frame_painter.h"
 
+#include <cmath>
+
 namespace {
 
 template <class... Ts>
@@ -32,11 +34,7 @@ void FramePainter::paintItems(const Frame& frame) {
                            painter_.setBrush(p.brush);
                            painter_.drawPath(p.path);
                        },
-                       [&](const ImageItem& i) {
-                           if (!i.image.isNull()) {
-                               painter_.drawImage(i.rect, imageSlots_.standIn(i.image));
-                           }
-                       },
+                       [&](const ImageItem& i) { paintImage(i); },
                        [&](const GroupItem& g) {
                            const QTransform saved = painter_.worldTransform();
                            painter_.setWorldTransform(g.transform, true);
@@ -46,4 +44,18 @@ void FramePainter::paintItems(const Frame& frame) {
                    },
                    item);
     }
+}
+
+void FramePainter::paintImage(const ImageItem& item) {
+    if (item.image.isNull()) {
+        return;
+    }
+    PdfImage image = item.image;
+    if (imageDpi_) {
+        const QSizeF points = painter_.worldTransform().mapRect(item.rect).size();
+        const QSizeF pixels = points * (*imageDpi_ / 72.0);
+        image = image.scaledDown(
+            QSize(int(std::ceil(pixels.width())), int(std::ceil(pixels.height()))));
+    }
+    painter_.drawImage(item.rect, imageSlots_.standIn(image));
 }

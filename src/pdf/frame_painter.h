@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPointF>
+#include <optional>
 
 #include "pdf/frame.h"
 #include "pdf/pdf_image_slots.h"
@@ -10,16 +11,21 @@
 // Walks a frame's items onto a painter. It never lays anything out.
 class FramePainter {
 public:
-    // Images are drawn as stand-ins registered in `images` (see PdfImageSlots).
-    FramePainter(QPainter& painter, PdfImageSlots& images)
-        : painter_(painter), imageSlots_(images), text_(painter) {}
+    // Images are drawn as stand-ins registered in `images` (see PdfImageSlots). With
+    // `imageDpi`, an image gets no more pixels than a raster of the page at that resolution
+    // shows; the painter's device units must be points.
+    FramePainter(QPainter& painter, PdfImageSlots& images,
+                 std::optional<double> imageDpi = std::nullopt)
+        : painter_(painter), imageSlots_(images), imageDpi_(imageDpi), text_(painter) {}
 
     void paint(const Frame& frame, QPointF at);
 
 private:
     void paintItems(const Frame& frame);
+    void paintImage(const ImageItem& item);
 
     QPainter& painter_;
     PdfImageSlots& imageSlots_;
+    std::optional<double> imageDpi_;
     TextItemPainter text_;
 };

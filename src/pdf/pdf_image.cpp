@@ -7,6 +7,16 @@
 
 #include "pdf/pdf_image_encoder.h"
 
+struct PdfImage::Shared {
+    // A report draws an image at one or two sizes; a few more cover a change of screen resolution.
+    static constexpr std::size_t kMaxCopies = 4;
+
+    EncodedPdfImage encoded;
+    QByteArray source;  // the file bytes that scaled copies are made from; empty in a copy
+    mutable QMutex mutex;
+    mutable std::deque<std::pair<QSize, PdfImage>> copies;  // newest first
+};
+
 namespace {
 
 // Encoding a 1600 x 1200 brain map for the PDF costs more than laying out the whole report, and
@@ -14,23 +24,25 @@ namespace {
 // therefore kept by their file bytes, process-wide, up to about 64 MB.
 class EncodedImages {
 public:
-    std::shared_ptr<const EncodedPdfImage> find(const QByteArray& data) {
+    using SharedPtr = std::shared_ptr<const PdfImage::Shared>;
+
+    SharedPtr find(const QByteArray& data) {
         QMutexLocker lock(&mutex_);
         const auto* hit = cache_.object(data);
         return hit ? *hit : nullptr;
     }
 
-    void keep(const QByteArray& data, std::shared_ptr<const EncodedPdfImage> image) {
+    void keep(const QByteArray& data, SharedPtr image) {
+        const EncodedPdfImage& encoded = image->encoded;
         const qsizetype bytes =
-            image->colour.data.size() + (image->alpha ? image->alpha->data.size() : 0);
+            encoded.colour.data.size() + (encoded.alpha ? encoded.alpha->data.size() : 0);
         QMutexLocker lock(&mutex_);
-        cache_.insert(data, new std::shared_ptr<const EncodedPdfImage>(std::move(image)),
-                      bytes / 1024 + 1);
+        cache_.insert(data, new SharedPtr(std::move(image)), bytes / 1024 + 1);
     }
 
 private:
     QMutex mutex_;
-    QCache<QByteArray, std::shared_ptr<const EncodedPdfImage>> cache_{64 * 1024};
+    QCache<QByteArray, SharedPtr> cache_{64 * 1024};
 };
 
 EncodedImages& encodedImages() {
@@ -96,13 +108,51 @@ PdfImage PdfImage::fromDataUrl(const QString& url) {
 }
 
 PdfImage PdfImage::fromData(const QByteArray& data) {
-    PdfImage image;
-    image.encoded_ = encodedImages().find(data);
-    if (!image.encoded_) {
-        if (auto encoded = PdfImageEncoder::encode(data)) {
-            image.encoded_ = std::make_shared<const EncodedPdfImage>(std::move(*encoded));
-            encodedImages().keep(data, image.encoded_);
+    if (auto known = encodedImages().find(data)) {
+        return PdfImage(std::move(known));
+    }
+    auto encoded = PdfImageEncoder::encode(data);
+    if (!encoded) {
+        return {};
+    }
+    auto shared = std::make_shared<Shared>();
+    shared->encoded = std::move(*encoded);
+    shared->source = data;
+    encodedImages().keep(data, shared);
+    return PdfImage(std::move(shared));
+}
+
+QSize PdfImage::pixelSize() const {
+    return shared_ ? shared_->encoded.pixelSize : QSize();
+}
+
+std::shared_ptr<const EncodedPdfImage> PdfImage::encoded() const {
+    return shared_ ? std::shared_ptr<const EncodedPdfImage>(shared_, &shared_->encoded) : nullptr;
+}
+
+PdfImage PdfImage::scaledDown(QSize pixels) const {
+    // A copy must save at least half the pixels to be worth making and keeping.
+    const QSize full = pixelSize();
+    if (!shared_ || shared_->source.isEmpty() || pixels.isEmpty() ||
+        2 * qint64(pixels.width()) * pixels.height() > qint64(full.width()) * full.height()) {
+        return *this;
+    }
+    QMutexLocker lock(&shared_->mutex);
+    for (const auto& [size, copy] : shared_->copies) {
+        if (size == pixels) {
+            return copy;
         }
     }
-    return image;
+    auto encoded = PdfImageEncoder::encodeScaled(shared_->source, pixels);
+    if (!encoded) {
+        return *this;
+    }
+    auto shared = std::make_shared<Shared>();
+    shared->encoded = std::move(*encoded);
+    const PdfImage copy(std::move(shared));
+    shared_->copies.emplace_front(pixels, copy);
+    if (shared_->copies.size() > Shared::kMaxCopies) {
+        shared_->copies.pop_back();
+    }
+    return copy;
 }

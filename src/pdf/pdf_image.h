@@ -18,12 +18,21 @@ public:
     // The image of a "data:...;base64," URL (the Base64 text after its first ",").
     static PdfImage fromDataUrl(const QString& url);
 
-    bool isNull() const { return !encoded_; }
+    bool isNull() const { return !shared_; }
     // Pixel size after the stored orientation is applied.
-    QSize pixelSize() const { return encoded_ ? encoded_->pixelSize : QSize(); }
+    QSize pixelSize() const;
     // The same pointer for every PdfImage made from the same bytes while they are remembered.
-    const std::shared_ptr<const EncodedPdfImage>& encoded() const { return encoded_; }
+    std::shared_ptr<const EncodedPdfImage> encoded() const;
+
+    // A copy with no more pixels than `pixels` where that saves much, for a preview that
+    // rasterises the page at a known resolution; otherwise this image. Copies are remembered.
+    PdfImage scaledDown(QSize pixels) const;
+
+    // What copies of one image share; opaque outside its source file.
+    struct Shared;
 
 private:
-    std::shared_ptr<const EncodedPdfImage> encoded_;
+    explicit PdfImage(std::shared_ptr<const Shared> shared) : shared_(std::move(shared)) {}
+
+    std::shared_ptr<const Shared> shared_;
 };

@@ -167,7 +167,36 @@ std::optional<EncodedPdfImage> passThrough(const QByteArray& data) {
     return EncodedPdfImage{png->size, *stream, {}};
 }
 
-PdfImageStream losslessStream(const QImage& image) {
+QImage decode(const QByteArray& data) {
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+// The pixels of an 8-bit grey or RGB image, rows packed, compressed at zlib's fastest level: a
+// preview copy is encoded once and read back on every rasterisation.
+PdfImageStream quickStream(const QImage& image, const QByteArray& colourSpace) {
+    const qsizetype rowBytes = qsizetype(image.width()) * (image.depth() / 8);
+    QByteArray pixels(rowBytes * image.height(), Qt::Uninitialized);
+    for (int y = 0; y < image.height(); ++y) {
+        std::copy_n(image.constScanLine(y), rowBytes, pixels.data() + y * rowBytes);
+    }
+    uLongf length = compressBound(uLong(pixels.size()));
+    QByteArray packed(qsizetype(length), Qt::Uninitialized);
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &length,
+              reinterpret_cast<const Bytef*>(pixels.constData()), uLong(pixels.size()), 1);
+    packed.truncate(qsizetype(length));
+    return {entries(image.size(), 8, colourSpace) + "/Filter /FlateDecode\n", packed};
+}
+
+PdfImageStream losslessStream(const QImage& image, bool quick) {
+    if (quick) {
+        const bool grey = image.format() == QImage::Format_Grayscale8;
+        return quickStream(image, grey ? "/DeviceGray" : "/DeviceRGB");
+    }
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QImageWriter(&buffer, "png").write(image);
@@ -184,16 +213,7 @@ bool transparent(const QImage& alpha) {
     return false;
 }
 
-std::optional<EncodedPdfImage> decodeAndEncode(const QByteArray& data) {
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        return std::nullopt;
-    }
+EncodedPdfImage encodePixels(const QImage& image, bool quick) {
     const bool grey =
         image.format() == QImage::Format_Grayscale8 || image.format() == QImage::Format_Grayscale16;
     EncodedPdfImage encoded{image.size(), {}, {}};
@@ -202,13 +222,13 @@ std::optional<EncodedPdfImage> decodeAndEncode(const QByteArray& data) {
         QImage mask = straight.convertToFormat(QImage::Format_Alpha8);
         if (transparent(mask)) {
             mask.reinterpretAsFormat(QImage::Format_Grayscale8);
-            encoded.alpha = losslessStream(mask);
+            encoded.alpha = losslessStream(mask, quick);
         }
-        encoded.colour = losslessStream(straight.convertToFormat(QImage::Format_RGB888));
+        encoded.colour = losslessStream(straight.convertToFormat(QImage::Format_RGB888), quick);
         return encoded;
     }
     encoded.colour = losslessStream(
-        image.convertToFormat(grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888));
+        image.convertToFormat(grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888), quick);
     return encoded;
 }
 
@@ -218,5 +238,17 @@ std::optional<EncodedPdfImage> PdfImageEncoder::encode(const QByteArray& data) {
     if (auto encoded = passThrough(data)) {
         return encoded;
     }
-    return decodeAndEncode(data);
+    const QImage image = decode(data);
+    if (image.isNull()) {
+        return std::nullopt;
+    }
+    return encodePixels(image, false);
+}
+
+std::optional<EncodedPdfImage> PdfImageEncoder::encodeScaled(const QByteArray& data, QSize size) {
+    const QImage image = decode(data);
+    if (image.isNull() || size.isEmpty()) {
+        return std::nullopt;
+    }
+    return encodePixels(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), true);
 }

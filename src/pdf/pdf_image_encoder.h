@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSize>
 #include <optional>
 
 #include "pdf/pdf_image_stream.h"
@@ -13,4 +14,7 @@ class PdfImageEncoder {
 public:
     // None when the data is not an image that can be decoded.
     static std::optional<EncodedPdfImage> encode(const QByteArray& data);
+    // The image scaled smoothly to `size` (after its stored orientation), for the preview: still
+    // lossless, but compressed for speed rather than size.
+    static std::optional<EncodedPdfImage> encodeScaled(const QByteArray& data, QSize size);
 };

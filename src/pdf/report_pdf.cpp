@@ -49,7 +49,7 @@ Sty ReportPdf::sty(const Face& face, const QColor& color, qreal size,
     return Sty{face, bold.value_or(bodyBold()), size, color, lh, ar() ? 0 : ls, _fb()};
 }
 
-QByteArray ReportPdf::build(const BlockBuilder& buildBlocks) {
+QByteArray ReportPdf::build(const BlockBuilder& buildBlocks, std::optional<double> previewDpi) {
     if (built_) {
         throw std::logic_error("a ReportPdf composes one report");
     }
@@ -59,5 +59,5 @@ QByteArray ReportPdf::build(const BlockBuilder& buildBlocks) {
     _measureBlocks(blocks);
     std::vector<Page> pages = _paginate(blocks);
     _breathe(pages);
-    return _print(pages);
+    return _print(pages, previewDpi);
 }

@@ -29,6 +29,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -66,8 +67,10 @@ public:
     ReportPdf(const ReportPdf&) = delete;
     ReportPdf& operator=(const ReportPdf&) = delete;
 
-    // Composes the report from the blocks `buildBlocks` returns. Runs once per ReportPdf.
-    QByteArray build(const BlockBuilder& buildBlocks);
+    // Composes the report from the blocks `buildBlocks` returns. Runs once per ReportPdf. With
+    // `previewDpi`, images are embedded no finer than a raster at that resolution shows them.
+    QByteArray build(const BlockBuilder& buildBlocks,
+                     std::optional<double> previewDpi = std::nullopt);
 
     const PdfAssets& assets() const { return *assets_; }
     const ReportState& state() const { return state_; }
@@ -129,7 +132,7 @@ public:
 
 private:
     void _measureBlocks(std::vector<Blk>& blocks);
-    QByteArray _print(const std::vector<Page>& pages) const;
+    QByteArray _print(const std::vector<Page>& pages, std::optional<double> previewDpi) const;
     FramePtr _fitLayout(Blk& block, qreal width);
 
     std::unique_ptr<LayoutContext> mctx_;

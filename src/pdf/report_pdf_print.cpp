@@ -19,7 +19,8 @@ QString signerOf(const ReportState& state, bool ar) {
 
 }  // namespace
 
-QByteArray ReportPdf::_print(const std::vector<Page>& pages) const {
+QByteArray ReportPdf::_print(const std::vector<Page>& pages,
+                             std::optional<double> previewDpi) const {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     PdfImageSlots images;
@@ -32,7 +33,7 @@ QByteArray ReportPdf::_print(const std::vector<Page>& pages) const {
         writer.setCreator(QStringLiteral("Varnelo"));
         QPainter painter(&writer);
         painter.setRenderHint(QPainter::Antialiasing);
-        FramePainter paint(painter, images);
+        FramePainter paint(painter, images, previewDpi);
         const FramePtr header = _header()->layout(*mctx_, BoxConstraints::loose(bodyW));
         const int count = int(pages.size());
         for (int i = 0; i < count; ++i) {

@@ -3,6 +3,7 @@
 #include "app/pdf_rasterizer.h"
 #include "model_fixture.h"
 #include "models/app_error.h"
+#include "pdf/build_report_pdf.h"
 
 namespace {
 
@@ -16,9 +17,11 @@ protected:
         return model;
     }
 
-    // The active report's pages as the rasteriser draws them, composed independently.
+    // The active report's pages as the rasteriser draws them, composed independently for a
+    // preview at the model's resolution.
     static QVector<QImage> expectedPages(AppModel& model, ReportLang lang) {
-        PdfRasterizer rasterizer(awaitFuture(model.buildFor(lang)));
+        PdfRasterizer rasterizer(
+            buildReportPdf(modelAssets(), model.activeDoc().state, lang, model.previewDpi()));
         QVector<QImage> pages;
         for (int i = 0; i < rasterizer.pageCount(); ++i) {
             pages.append(rasterizer.render(i, model.previewDpi()));
@@ -169,6 +172,20 @@ TEST_F(AppModelPreviewTest, TheResolutionFollowsTheScreenWithinItsLimits) {
         ASSERT_TRUE(probe.waitRenderEnds(c.renders ? 1 : 0));
     }
     EXPECT_NEAR(model->pages()[0]->image.width(), 2381, 1);  // A4 width at 288 dpi
+}
+
+// At 144 dpi the enlarged map is embedded as a smaller copy, at 192 dpi in full.
+TEST_F(AppModelPreviewTest, AResolutionChangeComposesTheReportAgainForIt) {
+    auto model = makeModel();
+    model->newReport(reportWithLargeMap());
+    ModelProbe settle(*model);
+    ASSERT_TRUE(settle.waitRenderEnds(1));
+    ModelProbe probe(*model);
+    model->setPreviewDpr(2);
+    ASSERT_TRUE(probe.waitRenderEnds(1));
+    const QVector<QImage> expected = expectedPages(*model, ReportLang::en);
+    ASSERT_EQ(model->pages().size(), expected.size());
+    EXPECT_EQ(model->pages()[1]->image, expected[1]);
 }
 
 TEST_F(AppModelPreviewTest, BuildForComposesTheActiveReportWithoutTouchingThePreview) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -27,6 +28,21 @@ inline ReportState fixtureReport(const QString& name) {
     QFile file(QStringLiteral(VARNELO_FIXTURES_DIR "/reports/") + name);
     file.open(QIODevice::ReadOnly);
     return ReportState::fromJsonBytes(file.readAll());
+}
+
+// The complete sample report with its first map enlarged to the 1600 x 1200 pixels clinics
+// export, more than a preview raster shows.
+inline ReportState reportWithLargeMap() {
+    ReportState state = fixtureReport(QStringLiteral("complete.qeeg.json"));
+    const QImage map = QImage::fromData(state.maps[0].img->bytes())
+                           .scaled(1600, 1200, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    map.save(&buffer, "PNG");
+    state.maps[0].img = MapImage{
+        QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()), 1600, 1200};
+    return state;
 }
 
 inline ReportState namedReport(const QString& name) {

@@ -77,8 +77,10 @@ struct Composed {
     QRectF rect;  // where the image is, in points
 };
 
-// One A6 page with `data` drawn `times` times (in the same place), through the report's painter.
-Composed compose(const QByteArray& data, int times = 1) {
+// One A6 page with `data` drawn `times` times (in the same place) at four points per pixel,
+// through the report's painter, for a raster at `imageDpi` when given.
+Composed compose(const QByteArray& data, int times = 1,
+                 std::optional<double> imageDpi = std::nullopt) {
     const PdfImage image = PdfImage::fromData(data);
     const QSize px = image.pixelSize();
     const QRectF rect(20, 30, 4.0 * px.width(), 4.0 * px.height());
@@ -95,7 +97,7 @@ Composed compose(const QByteArray& data, int times = 1) {
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A6), QPageLayout::Portrait,
                                          QMarginsF(0, 0, 0, 0), QPageLayout::Point));
         QPainter painter(&writer);
-        FramePainter(painter, images).paint(*frame, QPointF(0, 0));
+        FramePainter(painter, images, imageDpi).paint(*frame, QPointF(0, 0));
     }
     PdfEdits edits;
     images.splice(buffer.data(), edits);
@@ -131,16 +133,11 @@ struct Kind {
 
 class EmbeddedImage : public testing::TestWithParam<Kind> {};
 
-TEST_P(EmbeddedImage, ShowsThePictureAsQtReadsIt) {
-    const QByteArray data = GetParam().file();
-    const QImage want = expectedOnPaper(data);
-    ASSERT_FALSE(want.isNull());
-    const Composed composed = compose(data);
+// The centre of each quadrant of the picture shows as in `want`.
+void expectPicture(const Composed& composed, const QImage& want) {
     const qreal zoom = 2;
     const QImage page = render(composed.pdf, zoom);
     ASSERT_FALSE(page.isNull());
-    EXPECT_EQ(PdfImage::fromData(data).pixelSize(), want.size());
-    // The centre of each quadrant of the picture, as printed.
     for (const QPointF rel :
          {QPointF(0.25, 0.25), QPointF(0.75, 0.25), QPointF(0.25, 0.75), QPointF(0.75, 0.75)}) {
         const QColor expected =
@@ -151,6 +148,37 @@ TEST_P(EmbeddedImage, ShowsThePictureAsQtReadsIt) {
         EXPECT_LT(distance(expected, got), 30)
             << "at " << rel.x() << "," << rel.y() << ": want " << expected.name().toStdString()
             << ", got " << got.name().toStdString();
+    }
+}
+
+TEST_P(EmbeddedImage, ShowsThePictureAsQtReadsIt) {
+    const QByteArray data = GetParam().file();
+    const QImage want = expectedOnPaper(data);
+    ASSERT_FALSE(want.isNull());
+    EXPECT_EQ(PdfImage::fromData(data).pixelSize(), want.size());
+    expectPicture(compose(data), want);
+}
+
+QByteArray sizeEntries(QSize size) {
+    return "/Width " + QByteArray::number(size.width()) + "\n/Height " +
+           QByteArray::number(size.height()) + "\n";
+}
+
+// The picture is drawn at four points per pixel: a raster at 9 dpi shows half its pixels across,
+// at 14 dpi about four fifths, too many to be worth a copy.
+TEST_P(EmbeddedImage, APreviewGetsACopyWithThePixelsItsRasterShows) {
+    const QByteArray data = GetParam().file();
+    const QImage want = expectedOnPaper(data);
+    const struct {
+        double dpi;
+        QSize embedded;
+    } cases[] = {{9, want.size() / 2}, {14, want.size()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        const Composed composed = compose(data, 1, c.dpi);
+        EXPECT_TRUE(composed.pdf.contains(sizeEntries(c.embedded)));
+        EXPECT_EQ(composed.pdf.contains(sizeEntries(want.size())), c.embedded == want.size());
+        expectPicture(composed, want);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "frame_probe.h"
+#include "pdf/build_report_pdf.h"
 #include "pdf/hex_color.h"
 #include "sections_fixture.h"
 
@@ -15,6 +16,26 @@ constexpr qreal kZoom = 2;
 
 qreal colourDistance(QColor a, QColor b) {
     return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
+}
+
+QImage renderPage(const QByteArray& pdf, int page) {
+    QBuffer buffer;
+    buffer.setData(pdf);
+    buffer.open(QIODevice::ReadOnly);
+    QPdfDocument document;
+    document.load(&buffer);
+    const QSize size(qRound(ReportPdf::pageW * kZoom), qRound(ReportPdf::pageH * kZoom));
+    return document.render(page, size).convertToFormat(QImage::Format_RGB32);
+}
+
+// `image` as a PNG data URL.
+MapImage mapImageOf(const QImage& image) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return {"data:image/png;base64," + QString::fromLatin1(png.toBase64()), image.width(),
+            image.height()};
 }
 
 // The complete sample report composed and read back by the PDF rasteriser, next to the engine's
@@ -52,10 +73,7 @@ protected:
         return {-1, nullptr};
     }
 
-    QImage render(int page) {
-        const QSize size(qRound(ReportPdf::pageW * kZoom), qRound(ReportPdf::pageH * kZoom));
-        return document.render(page, size).convertToFormat(QImage::Format_RGB32);
-    }
+    QImage render(int page) const { return renderPage(bytes, page); }
 
     // A point of a block's frame on the rendered page.
     static QPoint onPage(const Blk& b, QPointF inBlock) {
@@ -139,6 +157,34 @@ TEST_P(ComposedReport, ScoreRingArcIsPaintedInTheTierColour) {
     EXPECT_LT(colourDistance(sixOClock, green), 50) << sixOClock.name().toStdString();
     EXPECT_LT(colourDistance(tenThirty, QColor(230, 226, 217)), 50)
         << tenThirty.name().toStdString();
+}
+
+// A preview embeds the maps no finer than its raster shows them: at that resolution its map
+// page must look as the export's does.
+TEST_P(ComposedReport, APreviewLooksLikeTheExportAtItsResolution) {
+    ReportState large = state;
+    const QImage map = QImage::fromData(state.maps[0].img->bytes());
+    large.maps[0].img =
+        mapImageOf(map.scaled(1600, 1200, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const QByteArray exported = buildReportPdf(engineAssets(), large, GetParam());
+    const QByteArray preview = buildReportPdf(engineAssets(), large, GetParam(), 72 * kZoom);
+    EXPECT_TRUE(exported.contains("/Width 1600\n"));
+    EXPECT_FALSE(preview.contains("/Width 1600\n"));
+
+    const QImage want = renderPage(exported, 1);
+    const QImage got = renderPage(preview, 1);
+    ASSERT_EQ(got.size(), want.size());
+    qint64 difference = 0, farOff = 0;
+    for (int y = 0; y < want.height(); ++y) {
+        for (int x = 0; x < want.width(); ++x) {
+            const qreal d = colourDistance(want.pixelColor(x, y), got.pixelColor(x, y));
+            difference += qRound(d);
+            farOff += d > 64;
+        }
+    }
+    const qint64 pixels = qint64(want.width()) * want.height();
+    EXPECT_LT(double(difference) / pixels, 1.5);
+    EXPECT_LT(farOff, pixels / 500);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ComposedReport, testing::Values(ReportLang::en, ReportLang::ar),
