@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QImage>
 #include <QSaveFile>
-#include <vector>
 
 #include "app/pdf_rasterizer.h"
 #include "models/app_error.h"
@@ -29,23 +28,18 @@ void writeAtomically(const QString& path, const QByteArray& bytes) {
     }
 }
 
-std::vector<QImage> rasterise(const QByteArray& pdf, int dpi) {
-    PdfRasterizer rasterizer(pdf);
-    std::vector<QImage> pages;
-    for (int i = 0; i < rasterizer.pageCount(); ++i) {
-        pages.push_back(rasterizer.render(i, dpi));
-    }
-    return pages;
-}
-
-void writePages(const QString& dir, const std::vector<QImage>& pages) {
+// Each page is written as soon as it is rasterised: held all at once, the pages of a long
+// report would take more memory than the rest of the run.
+void writePages(const QString& dir, const QByteArray& pdf, int dpi) {
     if (!QDir().mkpath(dir)) {
         throw AppError("cannot create " + dir);
     }
-    for (size_t i = 0; i < pages.size(); ++i) {
+    PdfRasterizer rasterizer(pdf);
+    for (int i = 0; i < rasterizer.pageCount(); ++i) {
         const QString path = QDir(dir).filePath(QString("page-%1.png").arg(i + 1));
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || !pages[i].save(&file, "PNG") || !file.commit()) {
+        if (!file.open(QIODevice::WriteOnly) || !rasterizer.render(i, dpi).save(&file, "PNG") ||
+            !file.commit()) {
             throw AppError("cannot write " + path);
         }
     }
@@ -57,7 +51,7 @@ void RenderJob::run() const {
     const ReportState state = ReportState::fromJsonBytes(readInput(input));
     const QByteArray pdf = buildReportPdf(PdfAssets::load(), state, lang);
     if (!pngDir.isEmpty()) {
-        writePages(pngDir, rasterise(pdf, dpi));
+        writePages(pngDir, pdf, dpi);
     }
     if (!normalizedJson.isEmpty()) {
         writeAtomically(normalizedJson, state.toJsonBytes());
