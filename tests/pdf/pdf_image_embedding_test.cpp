@@ -6,11 +6,11 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QPdfDocument>
 #include <QPdfWriter>
 #include <functional>
 
 #include "pdf/frame_painter.h"
+#include "pdf_page_raster.h"
 
 namespace {
 
@@ -104,23 +104,6 @@ Composed compose(const QByteArray& data, int times = 1,
     return {edits.applyTo(buffer.data()), rect};
 }
 
-QImage render(const QByteArray& pdf, qreal zoom) {
-    QBuffer buffer;
-    buffer.setData(pdf);
-    buffer.open(QIODevice::ReadOnly);
-    QPdfDocument doc;
-    doc.load(&buffer);
-    if (doc.status() != QPdfDocument::Status::Ready) {
-        return {};
-    }
-    // Qt PDF leaves the paper transparent.
-    const QImage ink = doc.render(0, (doc.pagePointSize(0) * zoom).toSize());
-    QImage paper(ink.size(), QImage::Format_RGB32);
-    paper.fill(Qt::white);
-    QPainter(&paper).drawImage(0, 0, ink);
-    return paper;
-}
-
 int distance(QColor a, QColor b) {
     return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
 }
@@ -136,7 +119,7 @@ class EmbeddedImage : public testing::TestWithParam<Kind> {};
 // The centre of each quadrant of the picture shows as in `want`.
 void expectPicture(const Composed& composed, const QImage& want) {
     const qreal zoom = 2;
-    const QImage page = render(composed.pdf, zoom);
+    const QImage page = rasterisePdfPage(composed.pdf, 0, zoom);
     ASSERT_FALSE(page.isNull());
     for (const QPointF rel :
          {QPointF(0.25, 0.25), QPointF(0.75, 0.25), QPointF(0.25, 0.75), QPointF(0.75, 0.75)}) {

@@ -7,6 +7,7 @@
 #include "frame_probe.h"
 #include "pdf/build_report_pdf.h"
 #include "pdf/hex_color.h"
+#include "pdf_page_raster.h"
 #include "sections_fixture.h"
 
 namespace {
@@ -16,16 +17,6 @@ constexpr qreal kZoom = 2;
 
 qreal colourDistance(QColor a, QColor b) {
     return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
-}
-
-QImage renderPage(const QByteArray& pdf, int page) {
-    QBuffer buffer;
-    buffer.setData(pdf);
-    buffer.open(QIODevice::ReadOnly);
-    QPdfDocument document;
-    document.load(&buffer);
-    const QSize size(qRound(ReportPdf::pageW * kZoom), qRound(ReportPdf::pageH * kZoom));
-    return document.render(page, size).convertToFormat(QImage::Format_RGB32);
 }
 
 // `image` as a PNG data URL.
@@ -73,7 +64,7 @@ protected:
         return {-1, nullptr};
     }
 
-    QImage render(int page) const { return renderPage(bytes, page); }
+    QImage render(int page) const { return rasterisePdfPage(bytes, page, kZoom); }
 
     // A point of a block's frame on the rendered page.
     static QPoint onPage(const Blk& b, QPointF inBlock) {
@@ -171,8 +162,8 @@ TEST_P(ComposedReport, APreviewLooksLikeTheExportAtItsResolution) {
     EXPECT_TRUE(exported.contains("/Width 1600\n"));
     EXPECT_FALSE(preview.contains("/Width 1600\n"));
 
-    const QImage want = renderPage(exported, 1);
-    const QImage got = renderPage(preview, 1);
+    const QImage want = rasterisePdfPage(exported, 1, kZoom);
+    const QImage got = rasterisePdfPage(preview, 1, kZoom);
     ASSERT_EQ(got.size(), want.size());
     qint64 difference = 0, farOff = 0;
     for (int y = 0; y < want.height(); ++y) {
