@@ -130,9 +130,10 @@ std::shared_ptr<const EncodedPdfImage> PdfImage::encoded() const {
     return shared_ ? std::shared_ptr<const EncodedPdfImage>(shared_, &shared_->encoded) : nullptr;
 }
 
-PdfImage PdfImage::scaledDown(QSize pixels) const {
+PdfImage PdfImage::scaledDown(QSize target) const {
     // A copy must save at least half the pixels to be worth making and keeping.
     const QSize full = pixelSize();
+    const QSize pixels = target.boundedTo(full);  // never enlarged in either direction
     if (!shared_ || shared_->source.isEmpty() || pixels.isEmpty() ||
         2 * qint64(pixels.width()) * pixels.height() > qint64(full.width()) * full.height()) {
         return *this;

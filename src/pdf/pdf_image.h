@@ -24,9 +24,9 @@ public:
     // The same pointer for every PdfImage made from the same bytes while they are remembered.
     std::shared_ptr<const EncodedPdfImage> encoded() const;
 
-    // A copy with no more pixels than `pixels` where that saves much, for a preview that
+    // A copy scaled down to `target` (never up) where that saves much, for a preview that
     // rasterises the page at a known resolution; otherwise this image. Copies are remembered.
-    PdfImage scaledDown(QSize pixels) const;
+    PdfImage scaledDown(QSize target) const;
 
     // What copies of one image share; opaque outside its source file.
     struct Shared;

@@ -200,6 +200,22 @@ TEST(EmbeddedImages, AnImageDrawnTwiceIsEmbeddedOnce) {
     EXPECT_EQ(compose(png, 3).pdf.count("/Subtype /Image"), 1);
 }
 
+TEST(EmbeddedImages, ACopyIsMadeOnlyWhenItHalvesThePixelsAndNeverEnlarges) {
+    const PdfImage image = PdfImage::fromData(encoded(quadrants(QImage::Format_RGB32), "png"));
+    const struct {
+        QSize target;
+        QSize result;
+    } cases[] = {{{20, 12}, {20, 12}},  // a quarter of the pixels
+                 {{30, 16}, {30, 16}},  // exactly half
+                 {{30, 20}, {40, 24}},  // more than half: the image itself
+                 {{80, 6}, {40, 6}},    // taller than it, wider than needed
+                 {{0, 12}, {40, 24}}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(image.scaledDown(c.target).pixelSize(), c.result) << c.target.width();
+    }
+    EXPECT_EQ(image.scaledDown({20, 12}).encoded(), image.scaledDown({20, 12}).encoded());
+}
+
 TEST(EmbeddedImages, UndecodableDataIsANullImage) {
     const QByteArray png = encoded(quadrants(QImage::Format_RGB32), "png");
     for (const QByteArray& data :
