@@ -103,16 +103,19 @@ Qt::Alignment qtAlignment(TextAlign align, Qt::LayoutDirection dir) {
     return Qt::AlignLeft;
 }
 
+// Puts line `n` at `x` with its baseline on the style's pitch, in layout units.
+void placeLine(QTextLine& line, int n, const Sty& sty, qreal x = 0) {
+    constexpr qreal scale = LayoutContext::kTextScale;
+    line.setPosition(QPointF(x, (sty.firstBaseline() + n * sty.pitch()) * scale - line.ascent()));
+}
+
 // Breaks the text into lines `width` points wide and sets every baseline on the style's pitch.
 int breakLines(QTextLayout& layout, qreal width, const Sty& sty) {
-    constexpr qreal scale = LayoutContext::kTextScale;
-    const qreal pitch = sty.pitch();
-    const qreal firstBaseline = sty.firstBaseline();
     int n = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width * scale);
-        line.setPosition(QPointF(0, (firstBaseline + n * pitch) * scale - line.ascent()));
+        line.setLineWidth(width * LayoutContext::kTextScale);
+        placeLine(line, n, sty);
         ++n;
     }
     layout.endLayout();
@@ -229,8 +232,7 @@ void spreadWordGaps(QTextLayout& layout, qreal width, const Sty& sty, Qt::Layout
             break;
         }
         line.setLineWidth(width * scale + room);
-        line.setPosition(
-            QPointF(shift, (sty.firstBaseline() + n * sty.pitch()) * scale - line.ascent()));
+        placeLine(line, int(n), sty, shift);
     }
     layout.endLayout();
     if (!sameLines(layout, lines)) {  // not seen: fall back to the sound start-side layout
