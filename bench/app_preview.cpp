@@ -31,7 +31,7 @@ template <typename Predicate>
 void waitUntil(const AppModel& model, Predicate done) {
     while (!done()) {
         QEventLoop loop;
-        QObject::connect(&model, &AppModel::changed, &loop, &QEventLoop::quit);
+        QObject::connect(&model, &AppModel::pagesChanged, &loop, &QEventLoop::quit);
         QTimer::singleShot(100, &loop, &QEventLoop::quit);  // for futures, which do not announce
         loop.exec();
     }
@@ -81,8 +81,8 @@ void BM_EditToPageInView(benchmark::State& state) {
     for (auto _ : state) {
         const QVector<qint64> before = imageKeys(model);
         const auto start = Clock::now();
-        model.state().name = QStringLiteral("Sample patient %1").arg(++edit);
-        model.touch();
+        const QString name = QStringLiteral("Sample patient %1").arg(++edit);
+        model.editActive([&name](ReportState& report) { report.name = name; });
         state.SetIterationTime(workspace.secondsToFirstPublish(before, start));
         state.PauseTiming();
         workspace.settle();

@@ -39,11 +39,12 @@ bool failed(QFuture<void> settled) {
 }  // namespace
 
 AppModel::AppModel(PdfAssetsPtr assets, const QString& reportsFolder, ModelTiming timing,
-                   QObject* parent)
+                   Clock clock, QObject* parent)
     : QObject(parent),
       assets_(std::move(assets)),
       timing_(timing),
-      library_(new ReportLibrary(reportsFolder, this)),
+      clock_(std::move(clock)),
+      library_(new ReportLibrary(reportsFolder, clock_, this)),
       queue_(new LibraryQueue(this)) {
     docs_.append(_blankDoc());
     _saveTimer.setSingleShot(true);
@@ -55,7 +56,7 @@ AppModel::AppModel(PdfAssetsPtr assets, const QString& reportsFolder, ModelTimin
     _renderTimer.setTimerType(Qt::PreciseTimer);
     _renderTimer.setInterval(timing_.renderDebounceMs);
     connect(&_renderTimer, &QTimer::timeout, this, &AppModel::_render);
-    connect(library_, &ReportLibrary::changed, this, &AppModel::changed);
+    connect(library_, &ReportLibrary::changed, this, &AppModel::libraryChanged);
     // First in the queue: every later library call starts after initialisation has ended.
     queue_->enqueue([this] { return library_->init(); });
     _schedule();
@@ -75,35 +76,34 @@ std::shared_ptr<ReportDoc> AppModel::findDoc(const QString& id) const {
 
 std::shared_ptr<ReportDoc> AppModel::_blankDoc() const {
     return std::make_shared<ReportDoc>(newReportId(), QStringLiteral("Untitled report"),
-                                       ReportState::blank());
+                                       ReportState::blank(), clock_.now());
 }
 
-void AppModel::_markEdited(ReportDoc& doc) {
-    doc.dirty = true;
-    doc.everEdited = true;
-    doc.title = reportName(doc.state);
-    ++doc.revision;
-}
-
-void AppModel::touch() {
-    _markEdited(activeDoc());
-    emit changed();
-    _schedule();
-    _autosave();
-}
-
-void AppModel::touchDoc(const QString& id) {
+void AppModel::edit(const QString& id, const ReportChange& change) {
     const auto doc = findDoc(id);
     if (!doc) {
         return;
     }
-    if (doc == docs_[active_]) {
-        touch();
-        return;
-    }
+    change(doc->state);
     _markEdited(*doc);
-    emit changed();
+    emit reportEdited(id);
+    if (doc == docs_[active_]) {
+        _schedule();
+    }
     _autosave();
+}
+
+void AppModel::_markEdited(ReportDoc& doc) {
+    const bool wasDirty = doc.dirty;
+    QString title = reportName(doc.state);
+    const bool retitled = title != doc.title;
+    doc.dirty = true;
+    doc.everEdited = true;
+    doc.title = std::move(title);
+    ++doc.revision;
+    if (retitled || !wasDirty) {
+        emit documentChanged(doc.id);
+    }
 }
 
 void AppModel::switchTo(int index) {
@@ -111,20 +111,20 @@ void AppModel::switchTo(int index) {
         return;
     }
     active_ = index;
-    emit changed();
+    emit documentsChanged();
     _renderNow();
 }
 
 void AppModel::newReport(std::optional<ReportState> state) {
     const bool imported = state.has_value();
     auto doc = imported ? std::make_shared<ReportDoc>(newReportId(), reportName(*state),
-                                                      std::move(*state), QDateTime(), true)
+                                                      std::move(*state), clock_.now(), true)
                         : _blankDoc();
     _adopt(std::move(doc));
     if (imported) {
         _autosave();
     }
-    emit changed();
+    emit documentsChanged();
     _renderNow();
 }
 
@@ -156,7 +156,7 @@ void AppModel::_closeDoc(const std::shared_ptr<ReportDoc>& doc) {
         return;
     }
     _dropTab(index);
-    emit changed();
+    emit documentsChanged();
     _renderNow();
 }
 
@@ -180,8 +180,8 @@ QFuture<void> AppModel::dispose() {
     _renderTimer.stop();
     currentRender_.cancel();
     _saveTimer.stop();
-    disconnect(library_, &ReportLibrary::changed, this, &AppModel::changed);
-    disconnect(this, &AppModel::changed, nullptr, nullptr);
+    disconnect(library_, &ReportLibrary::changed, this, &AppModel::libraryChanged);
+    disconnect(this, nullptr, nullptr, nullptr);
     // Unsaved edits are written rather than dropped with the pending autosave.
     flushed_ = _flushAll();
     return flushed_;
@@ -200,9 +200,17 @@ QFuture<void> AppModel::_flushAll() {
 // --- Library and saving ----------------------------------------------------------------------
 
 void AppModel::_autosave() {
-    status_ = QStringLiteral("Saving…");
-    statusError_ = false;
+    _setStatus(QStringLiteral("Saving…"), false);
     _saveTimer.start();
+}
+
+void AppModel::_setStatus(const QString& status, bool error) {
+    if (status == status_ && error == statusError_) {
+        return;
+    }
+    status_ = status;
+    statusError_ = error;
+    emit statusChanged();
 }
 
 QFuture<void> AppModel::saveNow() {
@@ -248,17 +256,16 @@ QVector<std::shared_ptr<ReportDoc>> AppModel::_saveTargets() const {
 
 void AppModel::_finishWrite(const QVector<QFuture<void>>& writes) {
     const bool anyFailed = std::any_of(writes.begin(), writes.end(), failed);
-    statusError_ = anyFailed;
     if (writes.isEmpty()) {
-        status_.clear();
+        _setStatus(QString(), false);
     } else if (anyFailed) {
-        status_ = QStringLiteral("Could not save to the reports folder");
+        _setStatus(QStringLiteral("Could not save to the reports folder"), true);
     } else {
-        const QTime now = QTime::currentTime();
-        status_ = QStringLiteral("Saved ") + two(now.hour()) + QLatin1Char(':') + two(now.minute());
+        const QTime now = clock_.now().time();
+        _setStatus(QStringLiteral("Saved ") + two(now.hour()) + QLatin1Char(':') + two(now.minute()),
+                   false);
     }
     _saving = false;
-    emit changed();
     const auto followUp = std::exchange(followUp_, nullptr);
     if (!_saveAgain) {
         return;
@@ -277,15 +284,16 @@ QFuture<void> AppModel::_putDoc(const std::shared_ptr<ReportDoc>& doc) {
         // The write takes the document as it is when the write starts.
         const quint64 revision = doc->revision;
         return library_->put(doc->id, doc->title, doc->state, doc->createdAt)
-            .then(this, [doc, revision](QFuture<void> written) {
+            .then(this, [this, doc, revision](QFuture<void> written) {
                 try {
                     written.waitForFinished();  // settled already; rethrows its error
                 } catch (const std::exception& error) {
                     qCWarning(lcLibrary).noquote() << "library save failed: " + errorText(error);
                     throw;
                 }
-                if (doc->revision == revision) {
+                if (doc->revision == revision && doc->dirty) {
                     doc->dirty = false;
+                    emit documentChanged(doc->id);
                 }
             });
     });
@@ -311,9 +319,9 @@ void AppModel::_openRead(const QString& id, ReportState state) {
         return;
     }
     const auto entry = library_->entry(id);
-    const QDateTime created = entry ? entry->created : QDateTime::currentDateTime();
+    const QDateTime created = entry ? entry->created : clock_.now();
     _adopt(std::make_shared<ReportDoc>(id, reportName(state), std::move(state), created, true));
-    emit changed();
+    emit documentsChanged();
     _renderNow();
 }
 
@@ -329,7 +337,7 @@ QFuture<void> AppModel::deleteFromLibrary(const QSet<QString>& ids) {
                     _dropTab(index);
                 }
             }
-            emit changed();
+            emit documentsChanged();
             _renderNow();
         });
 }
@@ -341,7 +349,7 @@ void AppModel::setPreviewLang(ReportLang lang) {
         return;
     }
     previewLang_ = lang;
-    emit changed();
+    emit previewLangChanged();
     _renderNow();
 }
 
@@ -371,8 +379,7 @@ void AppModel::_renderNow() {
 void AppModel::_render() {
     const int gen = ++_renderGen;
     currentRender_.cancel();  // the older render stops at its next check
-    rendering_ = true;
-    emit changed();
+    _setRendering(true);
 
     const ReportDoc& doc = activeDoc();
     const PreviewJob job(assets_, doc.state, previewLang_, _composedPdf(doc), visiblePage_,
@@ -399,6 +406,7 @@ void AppModel::_watchRender(int gen, const QFuture<PreviewJob::Event>& future,
                     _keepComposed(id, std::move(composed));
                 } else if (event.kind == PreviewJob::Event::Kind::complete) {
                     pages_ = pages->collected;  // pages beyond the new page count go now
+                    emit pagesChanged();
                 } else {
                     _takePage(*pages, event);
                 }
@@ -406,8 +414,7 @@ void AppModel::_watchRender(int gen, const QFuture<PreviewJob::Event>& future,
     connect(watcher, &QFutureWatcherBase::finished, this, [this, gen, watcher] {
         watcher->deleteLater();
         if (gen == _renderGen) {  // only the newest render ends the rendering state
-            rendering_ = false;
-            emit changed();
+            _setRendering(false);
         }
     });
     watcher->setFuture(future);
@@ -449,5 +456,13 @@ void AppModel::_publish(const QMap<int, PreviewPage>& fresh) {
         }
     }
     pages_ = std::move(next);
-    emit changed();
+    emit pagesChanged();
+}
+
+void AppModel::_setRendering(bool rendering) {
+    if (rendering == rendering_) {
+        return;
+    }
+    rendering_ = rendering;
+    emit pagesChanged();
 }

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVector>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,6 +22,7 @@
 #include "models/report_lang.h"
 #include "models/report_state.h"
 #include "pdf/pdf_assets.h"
+#include "services/clock.h"
 
 class ReportLibrary;
 class LibraryQueue;
@@ -30,7 +32,8 @@ class LibraryQueue;
 //
 // Threading: the model lives on the GUI thread and every member is called there. Composition,
 // rasterising and library file work run on worker threads; their results come back to the GUI
-// thread, so changed() and every future returned here (except buildFor) finish on the GUI thread.
+// thread, so every signal and every future returned here (except buildFor) finish on the GUI
+// thread.
 // Never block the GUI thread on one of these futures (waitForFinished/result): completion needs
 // the event loop. The one exception is quitting; see dispose().
 class AppModel : public QObject {
@@ -40,7 +43,7 @@ public:
     // Starts with one blank "Untitled report" document, starts the library's initialisation in
     // `reportsFolder` (the "QEEG Reports" folder) and schedules the first preview render.
     AppModel(PdfAssetsPtr assets, const QString& reportsFolder, ModelTiming timing = ModelTiming(),
-             QObject* parent = nullptr);
+             Clock clock = Clock(), QObject* parent = nullptr);
     ~AppModel() override;
 
     // --- Documents ---------------------------------------------------------------------------
@@ -49,19 +52,23 @@ public:
     const QVector<std::shared_ptr<ReportDoc>>& docs() const { return docs_; }
     // Index of the active document in docs().
     int active() const { return active_; }
-    ReportDoc& activeDoc() const { return *docs_[active_]; }
-    // The active report. The form edits it in place and then calls touch().
-    ReportState& state() const { return activeDoc().state; }
+    const ReportDoc& activeDoc() const { return *docs_[active_]; }
+    // The active report. It changes only through edit().
+    const ReportState& state() const { return activeDoc().state; }
     // The open document with this report id, or null (for results that arrive after the user
     // moved on, e.g. a translation for a tab that is no longer active or no longer open).
     std::shared_ptr<ReportDoc> findDoc(const QString& id) const;
 
-    // After any edit of the active report: marks it dirty and edited, retitles its tab, notifies,
-    // schedules a preview render and restarts the autosave delay.
-    void touch();
-    // As touch() for the open document with this id, active or not (an edit that arrives for a
-    // background tab); nothing when no such document is open. Renders only for the active one.
-    void touchDoc(const QString& id);
+    // A change of one report, applied in place.
+    using ReportChange = std::function<void(ReportState&)>;
+    // The one way to change a report. Applies `change` to the open document with this id, active
+    // or not (a result that arrives for a background tab), marks it edited, retitles it, emits
+    // reportEdited(id), schedules a preview render when it is the active one and restarts the
+    // autosave delay. Nothing when no such document is open (it was closed meanwhile). Every
+    // edit passes here, so an undo history can record its steps in this one place.
+    void edit(const QString& id, const ReportChange& change);
+    // edit() of the active document.
+    void editActive(const ReportChange& change) { edit(activeDoc().id, change); }
     // Makes the document at `index` active and renders it at once; nothing for the active index
     // or an index outside docs().
     void switchTo(int index);
@@ -73,7 +80,7 @@ public:
     // write's AppError. The last tab closing leaves a new blank tab.
     QFuture<void> closeReport(int index);
 
-    // At quit: stops the preview, drops all observers of changed() and writes every open document
+    // At quit: stops the preview, drops all observers of the model's signals and writes every open document
     // with unsaved edits to the library. The future finishes once those writes have settled
     // (failures are logged); keep the model alive until then. The host may wait for it at quit
     // with a local event loop, e.g. QFutureWatcher + QEventLoop; never with waitForFinished().
@@ -81,7 +88,7 @@ public:
 
     // --- Library and saving ------------------------------------------------------------------
 
-    // The report library, owned by the model; its changes are relayed through changed().
+    // The report library, owned by the model; its changes are relayed through libraryChanged().
     ReportLibrary& library() const { return *library_; }
     // The status line: "", "Saving…", "Saved HH:MM" or "Could not save to the reports folder".
     const QString& status() const { return status_; }
@@ -120,9 +127,27 @@ public:
     // Attach continuations with a context object to get back to the GUI thread.
     QFuture<QByteArray> buildFor(ReportLang lang) const;
 
+    // The model's clock: the current local time for creation times and the status line.
+    const Clock& clock() const { return clock_; }
+
 signals:
-    // The model (or its library) changed. Emitted on the GUI thread.
-    void changed();
+    // Each signal says what changed, so a view redraws only what it shows. All are emitted on
+    // the GUI thread.
+
+    // The open documents, their order or the active one.
+    void documentsChanged();
+    // The title or the unsaved flag of the open document with this id.
+    void documentChanged(const QString& id);
+    // The report of the open document with this id was edited.
+    void reportEdited(const QString& id);
+    // The status line.
+    void statusChanged();
+    // The published preview pages or the rendering state.
+    void pagesChanged();
+    // The preview language.
+    void previewLangChanged();
+    // The library's entries or its readiness (relayed from the library).
+    void libraryChanged();
 
 private:
     // A composition of one document: its revision, language and preview resolution (its
@@ -141,6 +166,8 @@ private:
 
     std::shared_ptr<ReportDoc> _blankDoc() const;
     void _markEdited(ReportDoc& doc);
+    void _setStatus(const QString& status, bool error);
+    void _setRendering(bool rendering);
     void _adopt(std::shared_ptr<ReportDoc> doc);
     void _dropTab(int index);
     void _closeDoc(const std::shared_ptr<ReportDoc>& doc);
@@ -166,6 +193,7 @@ private:
 
     PdfAssetsPtr assets_;
     ModelTiming timing_;
+    Clock clock_;
     QVector<std::shared_ptr<ReportDoc>> docs_;
     int active_ = 0;
     ReportLang previewLang_ = ReportLang::en;

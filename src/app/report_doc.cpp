@@ -5,5 +5,5 @@ ReportDoc::ReportDoc(QString id, QString title, ReportState state, QDateTime cre
     : id(std::move(id)),
       title(std::move(title)),
       state(std::move(state)),
-      createdAt(createdAt.isValid() ? createdAt : QDateTime::currentDateTime()),
+      createdAt(std::move(createdAt)),
       everEdited(everEdited) {}

@@ -7,7 +7,7 @@
 
 // One open document (one tab). Plain data, owned by AppModel and only touched on the GUI thread.
 struct ReportDoc {
-    ReportDoc(QString id, QString title, ReportState state, QDateTime createdAt = {},
+    ReportDoc(QString id, QString title, ReportState state, QDateTime createdAt,
               bool everEdited = false);
 
     // The report id; the library stores the report under it.
@@ -16,7 +16,7 @@ struct ReportDoc {
     QString title;
     // Edits not yet written to the library.
     bool dirty = false;
-    // The document's content; the form edits it in place and then calls AppModel::touch().
+    // The document's content; it changes only through AppModel::edit().
     ReportState state;
     // Creation time (local); the library's sort key.
     QDateTime createdAt;

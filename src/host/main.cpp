@@ -7,6 +7,7 @@
 #include "app/heap_tuning.h"
 #include "pdf/pdf_assets.h"
 #include "services/reports_dir.h"
+#include "services/translation_service.h"
 #include "ui/bootstrap.h"
 #include "ui/native_file_dialogs.h"
 #include "ui/theme.h"
@@ -44,7 +45,8 @@ int main(int argc, char* argv[]) {
     Theme::apply(app);
 
     NativeFileDialogs dialogs;
-    Bootstrap window(&PdfAssets::load, reportsDirPath(), dialogs);
+    Bootstrap window(&PdfAssets::load, reportsDirPath(), dialogs,
+                     TranslationService::configuredEndpoint());
     dialogs.setParent(&window);
     window.setWindowTitle(QStringLiteral("Keldmere — Varnelo"));
     window.setWindowIcon(QIcon(QStringLiteral(":/host/varnelo.png")));

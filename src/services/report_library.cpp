@@ -31,12 +31,12 @@ namespace {
 
 // Steps of initialisation that touch the disk, run on a pool thread. A failing step ends the
 // run; what was gathered so far is kept.
-void scanLibrary(const QString& reportsFolder, std::optional<QString>& folder,
-                 QVector<LibraryEntry>& entries) {
+void scanLibrary(const QString& reportsFolder, const QDateTime& now,
+                 std::optional<QString>& folder, QVector<LibraryEntry>& entries) {
     const LibraryFolder library(reportsFolder);
     library.create();
     folder = library.path();
-    entries = library.readIndex(QDateTime::currentDateTime()).value_or(QVector<LibraryEntry>());
+    entries = library.readIndex(now).value_or(QVector<LibraryEntry>());
     library.adoptAutosaveOnce();
     library.reconcileIndex(entries);
     sortNewestFirst(entries);
@@ -44,8 +44,8 @@ void scanLibrary(const QString& reportsFolder, std::optional<QString>& folder,
 
 }  // namespace
 
-ReportLibrary::ReportLibrary(QString reportsFolder, QObject* parent)
-    : QObject(parent), reportsFolder_(std::move(reportsFolder)) {}
+ReportLibrary::ReportLibrary(QString reportsFolder, Clock clock, QObject* parent)
+    : QObject(parent), reportsFolder_(std::move(reportsFolder)), clock_(std::move(clock)) {}
 
 QFuture<void> ReportLibrary::init() {
     if (initTask_) {
@@ -54,10 +54,10 @@ QFuture<void> ReportLibrary::init() {
     auto done = std::make_shared<QPromise<void>>();
     done->start();
     initTask_ = done->future();
-    QtConcurrent::run([reportsFolder = reportsFolder_] {
+    QtConcurrent::run([reportsFolder = reportsFolder_, now = clock_.now()] {
         InitResult result;
         try {
-            scanLibrary(reportsFolder, result.folder, result.entries);
+            scanLibrary(reportsFolder, now, result.folder, result.entries);
         } catch (const std::exception& e) {
             result.error = QString::fromUtf8(e.what());
         } catch (...) {
@@ -135,7 +135,7 @@ QFuture<void> ReportLibrary::put(const QString& id, const QString& title, const 
                 return;
             }
             const QString shown = title.trimmed().isEmpty() ? kUntitled : title.trimmed();
-            const QDateTime now = QDateTime::currentDateTime();
+            const QDateTime now = clock_.now();
             const auto known = std::find_if(entries_.begin(), entries_.end(),
                                             [&](const LibraryEntry& e) { return e.id == id; });
             if (known == entries_.end()) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "models/report_state.h"
+#include "services/clock.h"
 #include "services/index_writer.h"
 #include "services/library_entry.h"
 
@@ -30,7 +31,8 @@ class ReportLibrary : public QObject {
 public:
     // `reportsFolder` is the "QEEG Reports" folder (the program passes reportsDirPath()); the
     // library folder is its "Library" subfolder and "Autosave" beside it is adopted once.
-    explicit ReportLibrary(QString reportsFolder, QObject* parent = nullptr);
+    // `clock` gives the times stored in the index.
+    explicit ReportLibrary(QString reportsFolder, Clock clock = Clock(), QObject* parent = nullptr);
 
     // Asynchronous. Starts initialisation on the first call and returns that same run to every
     // caller. Never fails: a failure ends in isReady() with error() set. Emits changed() once.
@@ -82,6 +84,7 @@ private:
     void _whenInitialised(std::function<void()> step);
 
     QString reportsFolder_;
+    Clock clock_;
     QVector<LibraryEntry> entries_;
     bool ready_ = false;
     std::optional<QString> error_;

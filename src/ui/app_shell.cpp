@@ -11,7 +11,7 @@
 #include "app/app_model.h"
 #include "ui/document_tabs.h"
 #include "ui/drag_handle.h"
-#include "ui/form_panel.h"
+#include "ui/form/form_panel.h"
 #include "ui/library_column.h"
 #include "ui/pdf_export_flow.h"
 #include "ui/preview_canvas.h"
@@ -31,14 +31,14 @@ QWidget* plainPage() {
 
 }  // namespace
 
-AppShell::AppShell(AppModel* model, ReportFiles& files, QWidget* parent)
+AppShell::AppShell(AppModel* model, ReportFiles& files, FormServices services, QWidget* parent)
     : QWidget(parent),
       model_(model),
       toasts_(new ToastHost(this)),
       zoom_(new ZoomState(this)),
       header_(new ShellHeader),
       exportFlow_(new PdfExportFlow(model, files, this)),
-      form_(new FormPanel(model, files, [this] { exportPdf(); })),
+      form_(new FormPanel(model, files, services, [this] { exportPdf(); })),
       handle_(new DragHandle),
       tabs_(new DocumentTabs(model)),
       canvas_(new PreviewCanvas(model, zoom_)),

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "ui/form/form_services.h"
 #include "ui/form_column_width.h"
 
 class AppModel;
@@ -30,7 +31,8 @@ class AppShell : public QWidget {
 public:
     static constexpr int kWideMinWidth = 1080;
 
-    AppShell(AppModel* model, ReportFiles& files, QWidget* parent = nullptr);
+    AppShell(AppModel* model, ReportFiles& files, FormServices services,
+             QWidget* parent = nullptr);
 
     bool isWide() const { return wide_; }
     bool libraryCollapsed() const { return libraryCollapsed_; }

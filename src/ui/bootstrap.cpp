@@ -7,8 +7,11 @@
 #include "app/app_model.h"
 #include "models/app_error.h"
 #include "pdf/pdf_assets.h"
+#include "services/image_picker.h"
 #include "services/report_files.h"
+#include "services/translation_service.h"
 #include "ui/app_shell.h"
+#include "ui/form/calendar_date_picker.h"
 #include "ui/progress_ring.h"
 #include "ui/tokens.h"
 
@@ -26,10 +29,14 @@ QWidget* waitingScreen() {
 }  // namespace
 
 Bootstrap::Bootstrap(AssetLoader loader, QString reportsFolder, FileDialogs& dialogs,
-                     QWidget* parent)
+                     QUrl translation, QWidget* parent)
     : QStackedWidget(parent),
       reportsFolder_(std::move(reportsFolder)),
       files_(std::make_unique<ReportFiles>(dialogs, reportsFolder_)),
+      images_(std::make_unique<ImagePicker>(dialogs)),
+      dates_(std::make_unique<CalendarDatePicker>(this)),
+      translator_(new TranslationService(std::move(translation), TranslationService::kDefaultTimeout,
+                                         this)),
       failure_(new QLabel) {
     setObjectName(QStringLiteral("bootstrap"));
     setAttribute(Qt::WA_StyledBackground);
@@ -65,7 +72,7 @@ void Bootstrap::start(std::shared_ptr<const PdfAssets> assets) {
         fail(error.message());
         return;
     }
-    shell_ = new AppShell(model_, *files_);
+    shell_ = new AppShell(model_, *files_, FormServices{images_.get(), dates_.get(), translator_});
     addWidget(shell_);
     setCurrentWidget(shell_);
     emit settled();

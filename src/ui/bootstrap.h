@@ -2,14 +2,18 @@
 
 #include <QFuture>
 #include <QStackedWidget>
+#include <QUrl>
 #include <functional>
 #include <memory>
 
 class AppModel;
 class AppShell;
+class CalendarDatePicker;
 class FileDialogs;
+class ImagePicker;
 class QLabel;
 class ReportFiles;
+class TranslationService;
 struct PdfAssets;
 
 // The start screen: a progress ring while the report assets load on a worker thread, then the
@@ -20,8 +24,9 @@ class Bootstrap : public QStackedWidget {
 public:
     using AssetLoader = std::function<std::shared_ptr<const PdfAssets>()>;
 
-    // `reportsFolder` holds the library and is where report-file dialogs open.
-    Bootstrap(AssetLoader loader, QString reportsFolder, FileDialogs& dialogs,
+    // `reportsFolder` holds the library and is where report-file dialogs open; `translation` is
+    // the scheme and host of the translation service.
+    Bootstrap(AssetLoader loader, QString reportsFolder, FileDialogs& dialogs, QUrl translation,
               QWidget* parent = nullptr);
     ~Bootstrap() override;
 
@@ -43,6 +48,9 @@ private:
 
     QString reportsFolder_;
     std::unique_ptr<ReportFiles> files_;
+    std::unique_ptr<ImagePicker> images_;
+    std::unique_ptr<CalendarDatePicker> dates_;
+    TranslationService* translator_;
     AppModel* model_ = nullptr;
     AppShell* shell_ = nullptr;
     QLabel* failure_;

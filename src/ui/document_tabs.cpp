@@ -22,7 +22,8 @@ DocumentTabs::DocumentTabs(AppModel* model, QWidget* parent)
     row_->setAutoFillBackground(false);
     setWidget(row_);
     viewport()->setAutoFillBackground(false);
-    connect(model_, &AppModel::changed, this, &DocumentTabs::syncFromModel);
+    connect(model_, &AppModel::documentsChanged, this, &DocumentTabs::syncFromModel);
+    connect(model_, &AppModel::documentChanged, this, &DocumentTabs::syncDocument);
     syncFromModel();
 }
 
@@ -80,6 +81,14 @@ void DocumentTabs::syncFromModel() {
     }
     if (DocumentTab* active = byId_.value(docs[model_->active()]->id)) {
         ensureWidgetVisible(active, 8, 0);
+    }
+}
+
+void DocumentTabs::syncDocument(const QString& id) {
+    const auto doc = model_->findDoc(id);
+    DocumentTab* tab = byId_.value(id);
+    if (doc && tab) {
+        tab->setDocument(doc->title, doc->dirty, doc.get() == &model_->activeDoc());
     }
 }
 

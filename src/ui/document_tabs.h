@@ -22,6 +22,7 @@ public:
 
 private:
     void syncFromModel();
+    void syncDocument(const QString& id);
     void closeTab(const QString& id);
     int indexOf(const QString& id) const;
 

@@ -49,7 +49,7 @@ PreviewCanvas::PreviewCanvas(AppModel* model, ZoomState* zoom, QWidget* parent)
     viewport()->setAutoFillBackground(false);
     verticalScrollBar()->setSingleStep(40);
     ring_->hide();
-    connect(model_, &AppModel::changed, this, &PreviewCanvas::syncFromModel);
+    connect(model_, &AppModel::pagesChanged, this, &PreviewCanvas::syncFromModel);
     connect(zoom_, &ZoomState::changed, this, &PreviewCanvas::relayout);
     syncFromModel();
 }

@@ -37,7 +37,9 @@ ShellStatusBar::ShellStatusBar(AppModel* model, ZoomState* zoom, QWidget* parent
     row->addWidget(zoomControls_);
 
     connect(language_, &LanguageToggle::languageChosen, model_, &AppModel::setPreviewLang);
-    connect(model_, &AppModel::changed, this, &ShellStatusBar::syncFromModel);
+    connect(model_, &AppModel::statusChanged, this, &ShellStatusBar::syncFromModel);
+    connect(model_, &AppModel::pagesChanged, this, &ShellStatusBar::syncFromModel);
+    connect(model_, &AppModel::previewLangChanged, this, &ShellStatusBar::syncFromModel);
     syncFromModel();
 }
 

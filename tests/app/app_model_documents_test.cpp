@@ -20,8 +20,8 @@ void openEdited(AppModel& model, int count) {
         if (i > 0) {
             model.newReport();
         }
-        model.state().name = QStringLiteral("Patient %1").arg(i);
-        model.touch();
+        model.editActive(
+            [i](ReportState& state) { state.name = QStringLiteral("Patient %1").arg(i); });
     }
 }
 
@@ -38,7 +38,7 @@ TEST_F(AppModelDocumentsTest, StartsWithOneUntouchedBlankDocument) {
     EXPECT_EQ(model->previewLang(), ReportLang::en);
 }
 
-TEST_F(AppModelDocumentsTest, TouchMarksTheActiveDocumentAndTitlesItFromThePatientName) {
+TEST_F(AppModelDocumentsTest, AnEditMarksTheActiveDocumentAndTitlesItFromThePatientName) {
     struct Case {
         QString name;
         QString title;
@@ -48,13 +48,13 @@ TEST_F(AppModelDocumentsTest, TouchMarksTheActiveDocumentAndTitlesItFromThePatie
                           {QStringLiteral(" \t"), QStringLiteral("Untitled report")}};
     auto model = makeModel();
     for (const Case& c : cases) {
-        QSignalSpy changed(model.get(), &AppModel::changed);
-        model->state().name = c.name;
-        model->touch();
+        QSignalSpy edited(model.get(), &AppModel::reportEdited);
+        model->editActive([&c](ReportState& state) { state.name = c.name; });
         EXPECT_EQ(model->activeDoc().title, c.title) << c.name.toStdString();
         EXPECT_TRUE(model->activeDoc().dirty);
         EXPECT_TRUE(model->activeDoc().everEdited);
-        EXPECT_EQ(changed.count(), 1);
+        ASSERT_EQ(edited.count(), 1);
+        EXPECT_EQ(edited[0][0].toString(), model->activeDoc().id);
         EXPECT_EQ(model->status(), "Saving…");
     }
 }
@@ -65,7 +65,7 @@ TEST_F(AppModelDocumentsTest, SwitchToTheActiveOrAnOutOfRangeIndexChangesNothing
     model->switchTo(1);
     ModelProbe probe(*model);
     ASSERT_TRUE(probe.waitRenderEnds(0));
-    QSignalSpy changed(model.get(), &AppModel::changed);
+    QSignalSpy changed(model.get(), &AppModel::documentsChanged);
     for (int index : {1, -1, 3}) {
         model->switchTo(index);
         EXPECT_EQ(model->active(), 1) << index;
@@ -85,7 +85,7 @@ TEST_F(AppModelDocumentsTest, NewReportReplacesAnUntouchedTabAndAppendsAfterAnEd
     ASSERT_EQ(model->docs().size(), 1);
     EXPECT_NE(model->activeDoc().id, untouched);
 
-    model->touch();
+    model->editActive([](ReportState& state) { state.age = QStringLiteral("9"); });
     model->newReport();
     EXPECT_EQ(model->docs().size(), 2);
     EXPECT_EQ(model->active(), 1);
@@ -147,7 +147,7 @@ TEST_F(AppModelDocumentsTest, ClosingTheOnlyTabLeavesANewBlankTab) {
 
 TEST_F(AppModelDocumentsTest, SettingThePreviewLanguageToTheCurrentOneDoesNothing) {
     auto model = makeModel();
-    QSignalSpy changed(model.get(), &AppModel::changed);
+    QSignalSpy changed(model.get(), &AppModel::previewLangChanged);
     model->setPreviewLang(ReportLang::en);
     EXPECT_EQ(changed.count(), 0);
 
@@ -156,19 +156,40 @@ TEST_F(AppModelDocumentsTest, SettingThePreviewLanguageToTheCurrentOneDoesNothin
     EXPECT_TRUE(model->rendering());
 }
 
-TEST_F(AppModelDocumentsTest, TouchDocMarksABackgroundTabWithoutActivatingIt) {
-    auto model = makeModel();
+TEST_F(AppModelDocumentsTest, AnEditOfABackgroundTabSignalsOnlyThatDocument) {
+    const ModelTiming timing{120, 300};
+    auto model = makeModel(timing);
     openEdited(*model, 2);
     const auto background = model->docs()[0];
     awaitFuture(model->saveNow());
     ASSERT_FALSE(background->dirty);
+    ModelProbe probe(*model);
+    ASSERT_TRUE(probe.waitRenderEnds(0));
 
-    background->state.nameAr = QStringLiteral("عمر");
-    model->touchDoc(background->id);
+    QSignalSpy edited(model.get(), &AppModel::reportEdited);
+    QSignalSpy document(model.get(), &AppModel::documentChanged);
+    QSignalSpy documents(model.get(), &AppModel::documentsChanged);
+    QSignalSpy pages(model.get(), &AppModel::pagesChanged);
+    model->edit(background->id, [](ReportState& state) { state.nameAr = QStringLiteral("عمر"); });
+    EXPECT_EQ(background->state.nameAr, "عمر");
     EXPECT_TRUE(background->dirty);
     EXPECT_EQ(model->active(), 1);
-    model->touchDoc(QStringLiteral("notopen"));  // a closed tab: nothing
+    ASSERT_EQ(edited.count(), 1);
+    EXPECT_EQ(edited[0][0].toString(), background->id);
+    ASSERT_EQ(document.count(), 1);  // it became unsaved
+    EXPECT_EQ(document[0][0].toString(), background->id);
+    EXPECT_EQ(documents.count(), 0);
+    EXPECT_EQ(model->status(), "Saving…");
+    QTest::qWait(timing.renderDebounceMs * 3);
+    EXPECT_EQ(pages.count(), 0);  // the active preview does not render for a background edit
+
+    model->edit(QStringLiteral("notopen"), [](ReportState& state) { state.age = "1"; });
+    EXPECT_EQ(edited.count(), 1);  // a closed tab: nothing
     EXPECT_EQ(model->docs().size(), 2);
+
+    // The autosave writes the background document though another tab is active.
+    ASSERT_TRUE(waitUntil([&] { return !background->dirty; }));
+    EXPECT_EQ(awaitFuture(model->library().read(background->id)).nameAr, "عمر");
 }
 
 }  // namespace

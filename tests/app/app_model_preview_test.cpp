@@ -72,9 +72,9 @@ TEST_F(AppModelPreviewTest, TheFirstRenderPublishesOpaqueA4Pages) {
 TEST_F(AppModelPreviewTest, EditsCloserThanTheDebounceGiveOneRenderAfterTheLast) {
     auto model = settledModel();
     ModelProbe probe(*model);
-    model->touch();
+    model->editActive([](ReportState& state) { state.age = QStringLiteral("4"); });
     QTest::qWait(50);
-    model->touch();
+    model->editActive([](ReportState& state) { state.age = QStringLiteral("42"); });
     QTest::qWait(100);  // 150 ms after the first edit, 100 ms after the second
     EXPECT_EQ(probe.renderStarts, 0);
     ASSERT_TRUE(probe.waitRenderEnds(1));
@@ -209,8 +209,8 @@ TEST_F(AppModelPreviewTest, ComingBackToADocumentEditedMeanwhileShowsTheEdit) {
     model->newReport(namedReport(QStringLiteral("Bob")));
     ASSERT_TRUE(probe.waitRenderEnds(2));
 
-    model->docs()[0]->state.name = QStringLiteral("Zed");
-    model->touchDoc(ada);  // an edit that arrived while the tab was in the background
+    // An edit that arrives while the tab is in the background.
+    model->edit(ada, [](ReportState& state) { state.name = QStringLiteral("Zed"); });
     model->switchTo(0);
     ASSERT_TRUE(probe.waitRenderEnds(3));
     const QVector<QImage> expected = expectedPages(*model, ReportLang::en);

@@ -1,5 +1,4 @@
 #include <QElapsedTimer>
-#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include "model_fixture.h"
@@ -28,13 +27,13 @@ protected:
     }
 
     static void edit(AppModel& model, const QString& name) {
-        model.state().name = name;
-        model.touch();
+        model.editActive([&name](ReportState& state) { state.name = name; });
     }
 };
 
 TEST_F(AppModelSavingTest, EditsAtZeroOneAndTwoSecondsGiveOneWriteAtFourAndAHalf) {
-    auto model = makeModel();  // the program's real delays
+    const Clock pinned([] { return QDateTime(QDate(2026, 3, 5), QTime(9, 5, 59)); });
+    auto model = makeModel(ModelTiming(), pinned);  // the program's real delays
     const auto writes = spyLibrary(*model);
     QElapsedTimer clock;
     clock.start();
@@ -53,10 +52,7 @@ TEST_F(AppModelSavingTest, EditsAtZeroOneAndTwoSecondsGiveOneWriteAtFourAndAHalf
     EXPECT_EQ(writes->count(), 1);
     EXPECT_EQ(storedReport(model->activeDoc().id).name, "Ada");
     EXPECT_FALSE(model->activeDoc().dirty);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Saved \\d\\d:\\d\\d$"))
-                    .match(model->status())
-                    .hasMatch())
-        << model->status().toStdString();
+    EXPECT_EQ(model->status(), "Saved 09:05");
     EXPECT_FALSE(model->statusError());
 }
 
@@ -301,13 +297,15 @@ TEST_F(AppModelSavingTest, DeletingEveryOpenReportLeavesOneBlankTab) {
 TEST_F(AppModelSavingTest, LibraryChangesAreRelayedUntilDispose) {
     auto model = makeModel(kFast);
     edit(*model, QStringLiteral("Ada"));
-    QSignalSpy changed(model.get(), &AppModel::changed);
+    QSignalSpy library(model.get(), &AppModel::libraryChanged);
+    QSignalSpy status(model.get(), &AppModel::statusChanged);
     awaitFuture(model->saveNow());
-    const int afterSave = changed.count();
-    EXPECT_GE(afterSave, 2);  // the library's change and the status line
+    EXPECT_GE(library.count(), 1);
+    EXPECT_EQ(status.count(), 1);  // "Saving…" became "Saved HH:MM"
 
+    const int afterSave = library.count();
     awaitFuture(model->dispose());
-    EXPECT_EQ(changed.count(), afterSave);
+    EXPECT_EQ(library.count(), afterSave);
 }
 
 }  // namespace

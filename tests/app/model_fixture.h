@@ -62,7 +62,7 @@ bool waitUntil(Predicate done, int timeoutMs = 20000) {
 class ModelProbe : public QObject {
 public:
     explicit ModelProbe(AppModel& model) : model_(model), wasRendering_(model.rendering()) {
-        connect(&model, &AppModel::changed, this, &ModelProbe::_observe);
+        connect(&model, &AppModel::pagesChanged, this, &ModelProbe::_observe);
     }
 
     int renderStarts = 0;
@@ -146,8 +146,8 @@ protected:
         return ReportState::fromJsonBytes(file.readAll());
     }
 
-    std::unique_ptr<AppModel> makeModel(ModelTiming timing = ModelTiming()) {
-        auto model = std::make_unique<AppModel>(modelAssets(), reportsFolder(), timing);
+    std::unique_ptr<AppModel> makeModel(ModelTiming timing = ModelTiming(), Clock clock = Clock()) {
+        auto model = std::make_unique<AppModel>(modelAssets(), reportsFolder(), timing, clock);
         const ReportLibrary& library = model->library();
         EXPECT_TRUE(waitUntil([&] { return library.isReady(); }));
         return model;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <nlohmann/json.hpp>
@@ -104,13 +103,14 @@ TEST_F(ReportLibraryTest, PutStoresTheReportAndIndexesItByCreationTime) {
 }
 
 TEST_F(ReportLibraryTest, TheIndexIsCompactWithMembersInOrderAndMillisecondTimes) {
-    auto library = open();
+    ReportLibrary library(reports(), Clock([] {
+        return QDateTime(QDate(2026, 3, 6), QTime(8, 0, 1, 5));
+    }));
     const QDateTime created(QDate(2026, 3, 5), QTime(14, 7, 9, 120));
-    awaitFuture(library->put("abc123", "Jane", reportNamed("Jane"), created));
-    const QString text = QString::fromUtf8(readBytes(indexFile()));
-    const QRegularExpression form(
-        R"(^\[\{"id":"abc123","title":"Jane","created":"2026-03-05T14:07:09\.120","updated":"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}"\}\]$)");
-    EXPECT_TRUE(form.match(text).hasMatch()) << text.toStdString();
+    awaitFuture(library.put("abc123", "Jane", reportNamed("Jane"), created));
+    EXPECT_EQ(QString::fromUtf8(readBytes(indexFile())),
+              R"([{"id":"abc123","title":"Jane","created":"2026-03-05T14:07:09.120",)"
+              R"("updated":"2026-03-06T08:00:01.005"}])");
 }
 
 TEST_F(ReportLibraryTest, CallsMadeBeforeInitFinishesAllComplete) {

@@ -6,7 +6,7 @@
 #include <QSlider>
 
 #include "ui/drag_handle.h"
-#include "ui/form_panel.h"
+#include "ui/form/form_panel.h"
 #include "ui/language_toggle.h"
 #include "ui/library_column.h"
 #include "ui/preview_canvas.h"

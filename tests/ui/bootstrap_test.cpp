@@ -17,7 +17,7 @@ TEST(Bootstrap, AssetsThatFailToLoadShowTheFailureScreen) {
     QTemporaryDir dir;
     ScriptedFileDialogs dialogs;
     Bootstrap start([]() -> PdfAssetsPtr { throw AppError("font Outfit-Regular.ttf is missing"); },
-                    dir.path(), dialogs);
+                    dir.path(), dialogs, QUrl(QStringLiteral("http://127.0.0.1:9")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return start.failed(); }, 5000));
     EXPECT_EQ(start.failureText()->text(), "Failed to start: font Outfit-Regular.ttf is missing");
     EXPECT_EQ(start.model(), nullptr);
@@ -27,15 +27,14 @@ TEST(Bootstrap, AssetsThatFailToLoadShowTheFailureScreen) {
 TEST(Bootstrap, LoadedAssetsOpenTheWorkspace) {
     QTemporaryDir dir;
     ScriptedFileDialogs dialogs;
-    Bootstrap start([] { return ShellFixture::assets(); }, dir.path(), dialogs);
+    Bootstrap start([] { return ShellFixture::assets(); }, dir.path(), dialogs, QUrl(QStringLiteral("http://127.0.0.1:9")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return start.shell() != nullptr; }, 10000));
     EXPECT_FALSE(start.failed());
     EXPECT_EQ(start.currentWidget(), static_cast<QWidget*>(start.shell()));
     ASSERT_NE(start.model(), nullptr);
     EXPECT_EQ(start.model()->docs().size(), 1);
     EXPECT_EQ(start.model()->activeDoc().title, "Untitled report");
-    start.model()->state().name = QStringLiteral("Ada");
-    start.model()->touch();
+    start.model()->editActive([](ReportState& state) { state.name = QStringLiteral("Ada"); });
     // Quitting writes the unsaved report into the library.
     QFutureWatcher<void> watcher;
     watcher.setFuture(start.shutdown());

@@ -9,7 +9,7 @@
 
 #include "ui/document_tab.h"
 #include "ui/elided_label.h"
-#include "ui/form_panel.h"
+#include "ui/form/form_panel.h"
 #include "ui/reports_bar.h"
 #include "ui/shell_fixture.h"
 #include "ui/toggle_switch.h"
@@ -86,8 +86,8 @@ TEST(DocumentTabs, CloseButtonShowsOnHoverWithoutShiftingTheTab) {
 
 TEST(DocumentTabs, LongTitlesEndInAnEllipsisBeforeTheUnsavedDot) {
     ShellFixture f;
-    f.model->state().name = QString("Maximilian Alexander ").repeated(4);
-    f.model->touch();
+    f.model->editActive(
+        [](ReportState& state) { state.name = QString("Maximilian Alexander ").repeated(4); });
     QApplication::processEvents();
     DocumentTab* tab = f.shell->documentTabs()->tabs()[0];
     EXPECT_LE(tab->title()->width(), DocumentTab::kTitleMaxWidth);
@@ -103,7 +103,7 @@ TEST(ReportsBar, NewReportReplacesAnUntouchedTab) {
     QTest::mouseClick(bar->newReportButton(), Qt::LeftButton);
     EXPECT_EQ(f.model->docs().size(), 1);
     EXPECT_NE(f.model->activeDoc().id, firstId);
-    f.model->touch();
+    f.model->editActive([](ReportState& state) { state.age = QStringLiteral("7"); });
     QTest::mouseClick(bar->newReportButton(), Qt::LeftButton);
     EXPECT_EQ(f.model->docs().size(), 2);
     EXPECT_EQ(f.model->active(), 1);
@@ -167,8 +167,7 @@ TEST(ReportsBar, AFailingFileOpensNothing) {
 
 TEST(ReportsBar, ExportACopyWritesTheReportOrStaysQuietWhenCancelled) {
     ShellFixture f;
-    f.model->state().name = QStringLiteral("Ada");
-    f.model->touch();
+    f.model->editActive([](ReportState& state) { state.name = QStringLiteral("Ada"); });
     ReportsBar* bar = f.shell->formPanel()->reportsBar();
 
     f.dialogs.cancel();

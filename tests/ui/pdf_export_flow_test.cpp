@@ -80,9 +80,10 @@ class ExportLanguage : public testing::TestWithParam<LanguageCase> {};
 
 TEST_P(ExportLanguage, WritesThePdfWithTheLanguageSuffix) {
     ShellFixture f;
-    f.model->state().name = QStringLiteral("Ada Lovelace");
-    f.model->state().date = QStringLiteral("2025-03-04");
-    f.model->touch();
+    f.model->editActive([](ReportState& state) {
+        state.name = QStringLiteral("Ada Lovelace");
+        state.date = QStringLiteral("2025-03-04");
+    });
     const QString target = f.path("exported.pdf");
     f.dialogs.pick(target);
 

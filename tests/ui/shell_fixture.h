@@ -7,16 +7,21 @@
 
 #include "app/app_model.h"
 #include "pdf/pdf_assets.h"
+#include "services/image_picker.h"
 #include "services/report_files.h"
+#include "services/translation_service.h"
+#include "support/scripted_date_picker.h"
 #include "support/scripted_file_dialogs.h"
 #include "ui/app_shell.h"
 #include "ui/toast_host.h"
 
 // A real workspace on the offscreen screen: the real assets, a model whose library lives in a
-// temporary folder, the real file operations answered by scripted dialogs.
+// temporary folder, the real file operations answered by scripted dialogs, and a translation
+// service at `translation` (by default a loopback port where nothing answers).
 class ShellFixture {
 public:
-    explicit ShellFixture(int width = 1400, int height = 900);
+    explicit ShellFixture(int width = 1400, int height = 900,
+                          const QUrl& translation = QUrl(QStringLiteral("http://127.0.0.1:9")));
 
     static PdfAssetsPtr assets();
     QString reportsFolder() const { return dir.path() + QStringLiteral("/QEEG Reports"); }
@@ -38,6 +43,9 @@ public:
 
     QTemporaryDir dir;
     ScriptedFileDialogs dialogs;
+    ScriptedDatePicker dates;
+    ImagePicker images{dialogs};
+    TranslationService translator;
     std::unique_ptr<AppModel> model;
     std::unique_ptr<ReportFiles> files;
     std::unique_ptr<AppShell> shell;

@@ -1,0 +1,7 @@
+#include "models/item_uid.h"
+
+#include <QRandomGenerator>
+
+quint64 newItemUid() {
+    return QRandomGenerator::global()->generate64();
+}

@@ -1,0 +1,33 @@
+#include "ui/form/choice_field.h"
+
+#include <QSignalBlocker>
+#include <QWheelEvent>
+
+#include "ui/form/form_fields.h"
+
+ChoiceField::ChoiceField(const QStringList& options, const QString& hint, QWidget* parent)
+    : QComboBox(parent) {
+    setProperty("formInput", true);
+    setFocusPolicy(Qt::StrongFocus);
+    addItems(options);
+    setPlaceholderText(hint);
+    setCurrentIndex(-1);
+    connect(this, &QComboBox::activated, this, [this](int index) { emit chosen(itemText(index)); });
+}
+
+void ChoiceField::setValue(const QString& value) {
+    const int index = findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index != currentIndex()) {
+        const QSignalBlocker quiet(this);
+        setCurrentIndex(index);
+    }
+    FormFields::setRequired(this, index < 0);
+}
+
+void ChoiceField::wheelEvent(QWheelEvent* event) {
+    if (hasFocus()) {
+        QComboBox::wheelEvent(event);
+    } else {
+        event->ignore();
+    }
+}

@@ -1,0 +1,93 @@
+#include "ui/form/document_form.h"
+
+#include <QVBoxLayout>
+
+#include "ui/form/findings_section.h"
+#include "ui/form/form_section.h"
+#include "ui/form/maps_section.h"
+#include "ui/form/patient_section.h"
+#include "ui/form/section_card.h"
+#include "ui/form/section_header_count.h"
+
+namespace {
+
+enum SectionIndex {
+    kPatient = 0,
+    kMaps = 3,
+    kBands = 4,
+    kConnectivity = 5,
+};
+
+}  // namespace
+
+DocumentForm::DocumentForm(const FormContext& context, QWidget* parent)
+    : QScrollArea(parent), context_(context) {
+    setObjectName(QStringLiteral("documentForm"));
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* list = new QWidget;
+    list->setObjectName(QStringLiteral("formSections"));
+    auto* column = new QVBoxLayout(list);
+    column->setContentsMargins(22, 14, 22, 24);
+    column->setSpacing(12);
+    const QVector<QString>& titles = SectionHeaderCount::sectionTitles();
+    for (int i = 0; i < titles.size(); ++i) {
+        auto* card = new SectionCard(titles[i], makeBody(i));
+        connect(card, &SectionCard::toggleRequested, this,
+                [this, title = titles[i]](bool open) { emit toggleRequested(title, open); });
+        cards_.append(card);
+        column->addWidget(card);
+    }
+    column->addStretch(1);
+    setWidget(list);
+    refresh();
+}
+
+QWidget* DocumentForm::makeBody(int index) {
+    FormSection* body = nullptr;
+    switch (index) {
+        case kPatient:
+            body = new PatientSection(context_);
+            break;
+        case kMaps:
+            body = new MapsSection(context_);
+            break;
+        case kBands:
+            body = new FindingsSection(context_, FindingsSection::Kind::bands);
+            break;
+        case kConnectivity:
+            body = new FindingsSection(context_, FindingsSection::Kind::links);
+            break;
+        default:
+            return new QWidget;
+    }
+    bodies_.append(body);
+    return body;
+}
+
+SectionCard* DocumentForm::card(const QString& title) const {
+    for (SectionCard* card : cards_) {
+        if (card->title() == title) {
+            return card;
+        }
+    }
+    return nullptr;
+}
+
+void DocumentForm::refresh() {
+    const ReportState& report = context_.report();
+    const QVector<SectionHeaderCount> counts = SectionHeaderCount::of(report);
+    for (int i = 0; i < cards_.size(); ++i) {
+        cards_[i]->setCount(counts[i]);
+    }
+    for (FormSection* body : bodies_) {
+        body->refresh(report);
+    }
+}
+
+void DocumentForm::showOpenSections(bool allOpen, const std::optional<QString>& openSection) {
+    for (SectionCard* card : cards_) {
+        card->setOpen(allOpen || card->title() == openSection);
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QScrollArea>
+#include <QVector>
+#include <optional>
+
+#include "ui/form/form_context.h"
+
+class FormSection;
+class SectionCard;
+
+// The form of one open document: its twelve section cards in a scrolling list. Built once when
+// the document is first shown and kept while it is open, so every input keeps its text, caret and
+// undo history across tab switches; refresh() follows each edit of the report.
+class DocumentForm : public QScrollArea {
+    Q_OBJECT
+public:
+    DocumentForm(const FormContext& context, QWidget* parent = nullptr);
+
+    const QString& docId() const { return context_.docId(); }
+    const QVector<SectionCard*>& cards() const { return cards_; }
+    SectionCard* card(const QString& title) const;
+    // The body of a section by title, when it has one of its own.
+    template <typename Section>
+    Section* section() const {
+        for (FormSection* body : bodies_) {
+            if (auto* found = qobject_cast<Section*>(body)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    // Brings counts and every section body up to date with the report.
+    void refresh();
+    // Opens every section, or only `openSection` (none: every section closed).
+    void showOpenSections(bool allOpen, const std::optional<QString>& openSection);
+
+signals:
+    // A section header was clicked.
+    void toggleRequested(const QString& title, bool open);
+
+private:
+    QWidget* makeBody(int index);
+
+    FormContext context_;
+    QVector<SectionCard*> cards_;
+    QVector<FormSection*> bodies_;
+};

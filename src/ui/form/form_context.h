@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include "app/app_model.h"
+#include "ui/form/form_services.h"
+
+class TranslationTracker;
+
+// What every control of one document's form works with: the model, the id of the document it
+// edits (active or not by the time a result arrives), and the services that reach outside.
+class FormContext {
+public:
+    FormContext(AppModel* model, QString docId, FormServices services,
+                TranslationTracker* translating);
+
+    AppModel* model() const { return model_; }
+    const QString& docId() const { return docId_; }
+    // The document's report as it is now. Only while the document is open: its form goes with it.
+    const ReportState& report() const;
+    // Changes the document's report through the model's one edit path.
+    void edit(const AppModel::ReportChange& change) const { model_->edit(docId_, change); }
+
+    const FormServices& services() const { return services_; }
+    TranslationTracker& translating() const { return *translating_; }
+
+private:
+    AppModel* model_;
+    QString docId_;
+    FormServices services_;
+    TranslationTracker* translating_;
+};

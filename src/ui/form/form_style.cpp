@@ -1,0 +1,78 @@
+#include "ui/form/form_style.h"
+
+#include <utility>
+
+#include "ui/tokens.h"
+
+QString FormStyle::sheet() {
+    QString sheet = QStringLiteral(R"(
+QWidget#formSections { background: @window; }
+QFrame#sectionCard { background: @card; border: 1px solid @divider; border-radius: 18px; }
+QLabel#sectionTitle { font-weight: 700; font-size: 15px; color: @ink; }
+QLabel#sectionCount { font-size: 11.5px; }
+QLabel#fieldLabel {
+    font-weight: 600; font-size: 11.5px; letter-spacing: 0.25px; color: @muted;
+    margin-top: 11px; margin-bottom: 4px;
+}
+QLabel#columnHeading { font-weight: 600; font-size: 12px; text-decoration: underline; color: @ink; }
+QLabel#formNote { color: @mutedLight; font-size: 12px; }
+QLabel#cardTitle { font-weight: 600; font-size: 13.2px; color: @ink; }
+QLabel#cardCaption { color: @mutedLight; font-size: 12px; }
+QLineEdit[formInput="true"], QComboBox[formInput="true"] {
+    background: @inputFill; border: 1.2px solid @divider; border-radius: 12px;
+    padding: 9px 12px; font-size: 13.5px; color: @ink;
+    selection-background-color: @accent; selection-color: white;
+}
+QLineEdit[arabicInput="true"] { padding: 6px 10px; font-size: 13px; }
+QLineEdit[formInput="true"]:focus, QComboBox[formInput="true"]:focus {
+    border: 2px solid @accent;
+}
+QLineEdit[formInput="true"][required="true"], QComboBox[formInput="true"][required="true"] {
+    border: 1.6px solid @warning;
+}
+QLineEdit[formInput="true"][required="true"]:focus,
+QComboBox[formInput="true"][required="true"]:focus { border: 2px solid @accent; }
+QComboBox[formInput="true"]::drop-down { border: none; width: 26px; }
+QComboBox QAbstractItemView {
+    background: @card; border: 1px solid @divider; border-radius: 12px; padding: 4px;
+    selection-background-color: #EFEAFB; selection-color: @ink; outline: none;
+}
+QFrame#innerCard { background: @card; border: 1px solid @divider; border-radius: 12px; }
+QToolButton#removeDot {
+    background: white; border: 1px solid @divider; border-radius: 9px; color: @muted;
+    font-size: 10px; padding: 0;
+}
+QToolButton#removeDot:hover { border-color: @error; color: @error; }
+QToolButton#translateButton { background: transparent; border: none; border-radius: 8px; }
+QToolButton#translateButton:hover { background: #EFEAFB; }
+QPushButton#smallButton {
+    background: transparent; border: 1px solid @divider; border-radius: 12px;
+    font-size: 12px; padding: 6px 12px; color: @ink;
+}
+QPushButton#smallButton:hover { border-color: @accent; color: @accent; }
+QPushButton[variant="chip"] {
+    background: #F5F2FD; border: 1px solid @divider; border-radius: 12px;
+    padding: 4px 10px; font-size: 11px; color: @ink;
+}
+QPushButton[variant="chip"]:checked {
+    background: @accent; border-color: @accent; color: white;
+}
+QPushButton#pickButton {
+    background: transparent; border: 1.2px dashed @divider; border-radius: 12px;
+    color: @accent; font-weight: 600; font-size: 12.5px;
+}
+QPushButton#pickButton:hover { border-color: @accent; background: #F5F2FD; }
+QLabel#mapFileName { color: @mutedLight; font-size: 11px; }
+)");
+    const std::pair<const char*, QRgb> colors[] = {
+        {"@window", tokens::kWindow},         {"@card", tokens::kCard},
+        {"@inputFill", tokens::kInputFill},   {"@ink", tokens::kInk},
+        {"@divider", tokens::kDivider},       {"@accent", tokens::kAccent},
+        {"@mutedLight", tokens::kMutedLight}, {"@muted", tokens::kMuted},
+        {"@warning", tokens::kWarning},       {"@error", tokens::kError},
+    };
+    for (const auto& [token, rgb] : colors) {
+        sheet.replace(QLatin1String(token), tokens::css(rgb));
+    }
+    return sheet;
+}
