@@ -29,6 +29,7 @@ QVBoxLayout* columnLayout(QWidget* column, const QString& heading) {
 PatientSection::PatientSection(const FormContext& context, QWidget* parent)
     : FormSection(context, parent) {
     auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(18);
     row->addWidget(patientColumn(), 1, Qt::AlignTop);
     row->addWidget(recordingColumn(), 1, Qt::AlignTop);

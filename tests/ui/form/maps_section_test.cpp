@@ -1,0 +1,105 @@
+#include "ui/form/maps_section.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "support/await_future.h"
+#include "ui/form/form_fixture.h"
+#include "ui/form/map_card.h"
+#include "ui/tokens.h"
+
+namespace {
+
+const QString kMaps = QStringLiteral("Brain maps");
+
+QStringList pickTexts(const MapsSection& maps) {
+    QStringList texts;
+    for (const MapCard* card : maps.cards()) {
+        texts << card->pickButton()->text();
+    }
+    return texts;
+}
+
+TEST(MapsSection, ABlankReportHasFourNumberedCardsAndRemovingOneRenumbersTheRest) {
+    FormFixture f;
+    f.open(kMaps);
+    MapsSection* maps = f.section<MapsSection>();
+    EXPECT_EQ(pickTexts(*maps),
+              QStringList({"Choose map 1", "Choose map 2", "Choose map 3", "Choose map 4"}));
+    QStringList labels;
+    for (const MapCard* card : maps->cards()) {
+        labels << card->labelInput()->text();
+    }
+    EXPECT_EQ(labels, QStringList({"EO: Eyes Open", "EO: Eyes Open", "EC: Eyes Closed",
+                                   "EC: Eyes Closed"}));
+
+    // Each card keeps its own label input when another goes.
+    f.type(maps->cards()[2]->labelInput(), QStringLiteral(" (left)"));
+    MapCard* third = maps->cards()[2];
+    QTest::mouseClick(maps->cards()[1]->removeButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(maps->cards().size(), 3);
+    EXPECT_EQ(maps->cards()[1], third);
+    EXPECT_EQ(third->labelInput()->text(), "EC: Eyes Closed (left)");
+    EXPECT_EQ(f.report().maps[1].label, "EC: Eyes Closed (left)");
+    EXPECT_EQ(pickTexts(*maps), QStringList({"Choose map 1", "Choose map 2", "Choose map 3"}));
+
+    QTest::mouseClick(maps->addButton(), Qt::LeftButton);
+    EXPECT_EQ(f.report().maps.size(), 4);
+    EXPECT_EQ(pickTexts(*maps).last(), "Choose map 4");
+}
+
+TEST(MapsSection, APickedMapShowsItsNameAndA600PixelMapWarnsInRed) {
+    FormFixture f;
+    f.open(kMaps);
+    MapsSection* maps = f.section<MapsSection>();
+    f.dialogs.pick(f.pictureFile(QStringLiteral("eyes-open.png"), 600, 450));
+    QTest::mouseClick(maps->cards()[0]->pickButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return f.report().maps[0].img.has_value(); }));
+    MapCard* card = maps->cards()[0];
+    EXPECT_EQ(f.report().maps[0].img->w, 600);
+    EXPECT_EQ(f.report().maps[0].name, "eyes-open.png");
+    EXPECT_EQ(card->fileName()->toolTip(), "eyes-open.png");
+    EXPECT_EQ(card->pickButton()->text(), "⇄  Replace image");
+    ASSERT_FALSE(card->qualityLine()->isHidden());
+    EXPECT_TRUE(card->qualityLine()->property("poor").toBool());
+    EXPECT_TRUE(card->qualityLine()->styleSheet().contains(tokens::css(tokens::kError)));
+    EXPECT_EQ(f.card(kMaps)->countLabel()->text(), "1 attached");
+
+    // A file that is not a picture leaves the slot as it was.
+    const QString notPicture = f.path(QStringLiteral("notes.png"));
+    QFile text(notPicture);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+    f.dialogs.pick(notPicture);
+    QTest::mouseClick(card->pickButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !card->isBusy(); }));
+    EXPECT_EQ(f.report().maps[0].name, "eyes-open.png");
+}
+
+TEST(MapsSection, AMapPickedBeforeATabSwitchReachesItsSlotAndIsSaved) {
+    FormFixture f;
+    f.open(kMaps);
+    const QString first = f.model->activeDoc().id;
+    MapCard* card = f.section<MapsSection>()->cards()[1];
+    f.dialogs.pick(f.pictureFile(QStringLiteral("large.png"), 2400, 1800));
+    QTest::mouseClick(card->pickButton(), Qt::LeftButton);
+    EXPECT_TRUE(card->isBusy());
+    f.model->newReport(ReportState::blank());  // another tab is active when the map arrives
+    ASSERT_NE(f.model->activeDoc().id, first);
+
+    const auto doc = f.model->findDoc(first);
+    ASSERT_TRUE(waitUntil([&] { return doc->state.maps[1].img.has_value(); }));
+    EXPECT_FALSE(doc->state.maps[0].img.has_value());
+    EXPECT_EQ(doc->state.maps[1].name, "large.png");
+    EXPECT_TRUE(doc->dirty);
+    EXPECT_FALSE(f.model->activeDoc().state.maps[1].img.has_value());
+    awaitFuture(f.model->saveNow());
+    EXPECT_FALSE(doc->dirty);
+}
+
+}  // namespace

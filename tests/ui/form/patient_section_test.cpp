@@ -1,0 +1,71 @@
+#include "ui/form/patient_section.h"
+
+#include <gtest/gtest.h>
+
+#include "ui/form/arabic_field.h"
+#include "ui/form/choice_field.h"
+#include "ui/form/date_field.h"
+#include "ui/form/form_fixture.h"
+
+namespace {
+
+TEST(PatientSection, AStoredChoiceOutsideTheListShowsEmptyWithTheRequiredOutline) {
+    FormFixture f;
+    ReportState imported = ReportState::blank();
+    imported.gender = QStringLiteral("Other");
+    imported.hand = QStringLiteral("Left");
+    f.model->newReport(imported);
+    QApplication::processEvents();
+    PatientSection* patient = f.section<PatientSection>();
+    EXPECT_EQ(patient->genderChoice()->currentIndex(), -1);
+    EXPECT_TRUE(patient->genderChoice()->property("required").toBool());
+    EXPECT_EQ(patient->handChoice()->currentText(), "Left");
+    EXPECT_FALSE(patient->handChoice()->property("required").toBool());
+    EXPECT_EQ(f.report().gender, "Other");  // kept until the user picks
+
+    patient->genderChoice()->setFocus();
+    QTest::keyClick(patient->genderChoice(), Qt::Key_Down);
+    EXPECT_EQ(f.report().gender, "Female");
+    EXPECT_FALSE(patient->genderChoice()->property("required").toBool());
+}
+
+TEST(PatientSection, TheAgeTakesDigitsOnly) {
+    FormFixture f;
+    f.type(f.section<PatientSection>()->ageInput(), QStringLiteral("4x2 y"));
+    EXPECT_EQ(f.report().age, "42");
+    EXPECT_EQ(f.section<PatientSection>()->ageInput()->text(), "42");
+}
+
+TEST(PatientSection, TheDatePickerOffersTwoThousandToTheYearAfterNextAndWritesTheDay) {
+    FormFixture f;
+    const QDate today = f.model->clock().now().date();
+    f.dates.pick(QDate(2024, 12, 31));
+    DateField* date = f.section<PatientSection>()->dateInput();
+    QTest::mouseClick(date, Qt::LeftButton);
+    ASSERT_EQ(f.dates.shown().size(), 1);
+    EXPECT_EQ(f.dates.shown()[0].first, QDate(2000, 1, 1));
+    EXPECT_EQ(f.dates.shown()[0].last, QDate(today.year() + 2, 1, 1));
+    EXPECT_EQ(f.dates.shown()[0].initial, today);
+    EXPECT_EQ(f.report().date, "2024-12-31");
+    EXPECT_EQ(date->text(), "2024-12-31");
+    EXPECT_FALSE(date->property("required").toBool());
+
+    // Typing is not possible; a cancelled picker changes nothing; the stored day comes back.
+    f.dates.cancel();
+    QTest::keyClicks(date, QStringLiteral("1999"));
+    QTest::mouseClick(date, Qt::LeftButton);
+    EXPECT_EQ(f.report().date, "2024-12-31");
+    EXPECT_EQ(f.dates.shown().last().initial, QDate(2024, 12, 31));
+}
+
+TEST(PatientSection, TheArabicNameIsItsOwnFieldWrittenRightToLeft) {
+    FormFixture f;
+    ArabicField* arabic = f.section<PatientSection>()->arabicNameInput();
+    EXPECT_EQ(arabic->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(arabic->placeholderText(), "الاسم بالعربية (اختياري)");
+    f.type(arabic, QStringLiteral("عمر"));
+    EXPECT_EQ(f.report().nameAr, "عمر");
+    EXPECT_EQ(f.report().name, "");
+}
+
+}  // namespace
