@@ -203,6 +203,24 @@ ReportState ReportState::blank() {
     return state;
 }
 
+ReportState ReportState::followUpOf(const ReportState& earlier, const QDate& today) {
+    ReportState next = blank();
+    next.name = earlier.name;
+    next.nameAr = earlier.nameAr;
+    next.age = earlier.age;
+    next.gender = earlier.gender;
+    next.hand = earlier.hand;
+    next.eyes = earlier.eyes;
+    next.signer = earlier.signer;
+    next.role = earlier.role;
+    next.signerAr = earlier.signerAr;
+    next.roleAr = earlier.roleAr;
+    next.signature = earlier.signature;
+    next.assess = QStringLiteral("Follow-up QEEG");
+    next.date = today.toString(QStringLiteral("yyyy-MM-dd"));
+    return next;
+}
+
 bool ReportState::isReport(const Json& value) {
     const Json* patient = jsonMember(value, "patient");
     return patient != nullptr && !patient->is_null();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 #include <QVector>
 #include <nlohmann/json.hpp>
@@ -63,6 +64,10 @@ struct ReportState {
     static ReportState blank();
     // As blank() but without map slots; the base a stored report is read into.
     static ReportState empty();
+    // The follow-up assessment of the same client: a blank report that carries over the patient
+    // (name, Arabic name, age, gender, handedness, eyes) and the sign-off (signer, role, their
+    // Arabic texts, signature) of `earlier`, assessed as "Follow-up QEEG" on `today`.
+    static ReportState followUpOf(const ReportState& earlier, const QDate& today);
 
     // Reads a report value leniently (absent members take their defaults). Throws AppError for a
     // value that is not a report, a "patient" that is not an object, a non-text custom item text

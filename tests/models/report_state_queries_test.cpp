@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -172,6 +173,36 @@ TEST(ReportQueries, DimensionScoreFallsBackToFive) {
     for (const auto& [text, value] : cases) {
         EXPECT_EQ((DimState{text, "", ""}).scoreInt(), value) << text.toStdString();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReportQueries, AFollowUpCarriesThePatientAndSignOffAndStartsEverythingElseBlank) {
+    QFile file(QStringLiteral(VARNELO_FIXTURES_DIR "/reports/complete.qeeg.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const ReportState earlier = ReportState::fromJsonBytes(file.readAll());
+    ASSERT_FALSE(earlier.summary.isEmpty());
+
+    const ReportState next = ReportState::followUpOf(earlier, QDate(2026, 12, 15));
+    ReportState expected = ReportState::blank();
+    expected.name = earlier.name;
+    expected.nameAr = earlier.nameAr;
+    expected.age = earlier.age;
+    expected.gender = earlier.gender;
+    expected.hand = earlier.hand;
+    expected.eyes = earlier.eyes;
+    expected.signer = earlier.signer;
+    expected.role = earlier.role;
+    expected.signerAr = earlier.signerAr;
+    expected.roleAr = earlier.roleAr;
+    expected.signature = earlier.signature;
+    expected.assess = QStringLiteral("Follow-up QEEG");
+    expected.date = QStringLiteral("2026-12-15");
+    EXPECT_EQ(next, expected);
+    EXPECT_EQ(next.maps.size(), 4);
+    EXPECT_FALSE(next.maps[0].img.has_value());
 }
 
 }  // namespace

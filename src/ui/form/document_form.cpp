@@ -11,11 +11,12 @@
 
 namespace {
 
+// Positions of the sections in SectionHeaderCount::sectionTitles().
 enum SectionIndex {
-    kPatient = 0,
-    kMaps = 3,
-    kBands = 4,
-    kConnectivity = 5,
+    kPatientSection = 0,
+    kMapsSection = 3,
+    kBandsSection = 4,
+    kConnectivitySection = 5,
 };
 
 }  // namespace
@@ -47,16 +48,16 @@ DocumentForm::DocumentForm(const FormContext& context, QWidget* parent)
 QWidget* DocumentForm::makeBody(int index) {
     FormSection* body = nullptr;
     switch (index) {
-        case kPatient:
+        case kPatientSection:
             body = new PatientSection(context_);
             break;
-        case kMaps:
+        case kMapsSection:
             body = new MapsSection(context_);
             break;
-        case kBands:
+        case kBandsSection:
             body = new FindingsSection(context_, FindingsSection::Kind::bands);
             break;
-        case kConnectivity:
+        case kConnectivitySection:
             body = new FindingsSection(context_, FindingsSection::Kind::links);
             break;
         default:

@@ -5,18 +5,18 @@
 #include "models/content.h"
 #include "ui/form/finding_card.h"
 
-FindingsSection::FindingsSection(const FormContext& context, Kind kind, QWidget* parent)
-    : FormSection(context, parent) {
+FindingsSection::FindingsSection(const FormContext& formContext, Kind kind, QWidget* parent)
+    : FormSection(formContext, parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
     if (kind == Kind::bands) {
         for (int i = 0; i < int(kBands.size()); ++i) {
-            cards_.append(new FindingCard(context, FindingRef{i, {}}));
+            cards_.append(new FindingCard(formContext, FindingRef{i, {}}));
         }
     } else {
         for (const Connectivity& link : kLinkKinds) {
-            cards_.append(new FindingCard(context, FindingRef{-1, link.key}));
+            cards_.append(new FindingCard(formContext, FindingRef{-1, link.key}));
         }
     }
     for (FindingCard* card : cards_) {

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHash>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -9,8 +10,8 @@
 #include "ui/form/form_fields.h"
 #include "ui/form/map_card.h"
 
-MapsSection::MapsSection(const FormContext& context, QWidget* parent)
-    : FormSection(context, parent),
+MapsSection::MapsSection(const FormContext& formContext, QWidget* parent)
+    : FormSection(formContext, parent),
       grid_(new QGridLayout),
       add_(new QPushButton(QStringLiteral("+ Add another map"))) {
     grid_->setSpacing(10);
@@ -38,8 +39,8 @@ void MapsSection::refresh(const ReportState& report) {
     }
 }
 
-void MapsSection::matchSlots(const QVector<MapSlot>& slots) {
-    const bool same = std::equal(slots.begin(), slots.end(), cards_.begin(), cards_.end(),
+void MapsSection::matchSlots(const QVector<MapSlot>& mapSlots) {
+    const bool same = std::equal(mapSlots.begin(), mapSlots.end(), cards_.begin(), cards_.end(),
                                  [](const MapSlot& slot, const MapCard* card) {
                                      return slot.uid == card->slotUid();
                                  });
@@ -52,7 +53,7 @@ void MapsSection::matchSlots(const QVector<MapSlot>& slots) {
         kept.insert(card->slotUid(), card);
     }
     QVector<MapCard*> ordered;
-    for (const MapSlot& slot : slots) {
+    for (const MapSlot& slot : mapSlots) {
         MapCard* card = kept.take(slot.uid);
         if (!card) {
             card = new MapCard(context(), slot);

@@ -1,6 +1,7 @@
 #include "ui/form/patient_section.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -26,8 +27,8 @@ QVBoxLayout* columnLayout(QWidget* column, const QString& heading) {
 
 }  // namespace
 
-PatientSection::PatientSection(const FormContext& context, QWidget* parent)
-    : FormSection(context, parent) {
+PatientSection::PatientSection(const FormContext& formContext, QWidget* parent)
+    : FormSection(formContext, parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(18);

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "ui/form/document_form.h"
@@ -32,10 +34,13 @@ public:
         QApplication::processEvents();
     }
 
-    // Types into an input as a user does: focus, then keystrokes.
+    // Types into an input as a user does: focus, then one key event per character (Arabic
+    // included, which QTest::keyClicks cannot spell).
     static void type(QWidget* input, const QString& text) {
         input->setFocus();
-        QTest::keyClicks(input, text);
+        for (const QChar ch : text) {
+            QTest::sendKeyEvent(QTest::Click, input, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
     }
 
     // A picture file of `width` x `height` pixels with no white border, for the image picker.

@@ -9,6 +9,7 @@
 #include "support/await_future.h"
 #include "ui/form/form_fixture.h"
 #include "ui/form/map_card.h"
+#include "ui/form/patient_section.h"
 #include "ui/tokens.h"
 
 namespace {
@@ -83,6 +84,7 @@ TEST(MapsSection, APickedMapShowsItsNameAndA600PixelMapWarnsInRed) {
 
 TEST(MapsSection, AMapPickedBeforeATabSwitchReachesItsSlotAndIsSaved) {
     FormFixture f;
+    f.type(f.section<PatientSection>()->nameInput(), QStringLiteral("Ada"));
     f.open(kMaps);
     const QString first = f.model->activeDoc().id;
     MapCard* card = f.section<MapsSection>()->cards()[1];
@@ -93,6 +95,7 @@ TEST(MapsSection, AMapPickedBeforeATabSwitchReachesItsSlotAndIsSaved) {
     ASSERT_NE(f.model->activeDoc().id, first);
 
     const auto doc = f.model->findDoc(first);
+    ASSERT_NE(doc, nullptr);
     ASSERT_TRUE(waitUntil([&] { return doc->state.maps[1].img.has_value(); }));
     EXPECT_FALSE(doc->state.maps[0].img.has_value());
     EXPECT_EQ(doc->state.maps[1].name, "large.png");
