@@ -262,8 +262,9 @@ void AppModel::_finishWrite(const QVector<QFuture<void>>& writes) {
         _setStatus(QStringLiteral("Could not save to the reports folder"), true);
     } else {
         const QTime now = clock_.now().time();
-        _setStatus(QStringLiteral("Saved ") + two(now.hour()) + QLatin1Char(':') + two(now.minute()),
-                   false);
+        _setStatus(
+            QStringLiteral("Saved ") + two(now.hour()) + QLatin1Char(':') + two(now.minute()),
+            false);
     }
     _saving = false;
     const auto followUp = std::exchange(followUp_, nullptr);

@@ -80,10 +80,10 @@ public:
     // write's AppError. The last tab closing leaves a new blank tab.
     QFuture<void> closeReport(int index);
 
-    // At quit: stops the preview, drops all observers of the model's signals and writes every open document
-    // with unsaved edits to the library. The future finishes once those writes have settled
-    // (failures are logged); keep the model alive until then. The host may wait for it at quit
-    // with a local event loop, e.g. QFutureWatcher + QEventLoop; never with waitForFinished().
+    // At quit: stops the preview, drops all observers of the model's signals and writes every open
+    // document with unsaved edits to the library. The future finishes once those writes have
+    // settled (failures are logged); keep the model alive until then. The host may wait for it at
+    // quit with a local event loop, e.g. QFutureWatcher + QEventLoop; never with waitForFinished().
     QFuture<void> dispose();
 
     // --- Library and saving ------------------------------------------------------------------

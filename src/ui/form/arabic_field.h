@@ -21,8 +21,8 @@ public:
 
     static inline const QString kDefaultHint = QStringLiteral("الترجمة العربية (اختياري)");
 
-    ArabicField(const FormContext& context, QString key, const QString& hint,
-                EnglishSource english, Writer write, QWidget* parent = nullptr);
+    ArabicField(const FormContext& context, QString key, const QString& hint, EnglishSource english,
+                Writer write, QWidget* parent = nullptr);
 
     const QString& key() const { return key_; }
     QToolButton* translateButton() const { return button_; }

@@ -69,10 +69,9 @@ QWidget* FindingCard::header() const {
         row->addWidget(title);
         row->addWidget(range);
     } else {
-        const auto kind = std::find_if(kLinkKinds.begin(), kLinkKinds.end(),
-                                       [this](const Connectivity& c) {
-                                           return c.key == finding_.linkKey;
-                                       });
+        const auto kind =
+            std::find_if(kLinkKinds.begin(), kLinkKinds.end(),
+                         [this](const Connectivity& c) { return c.key == finding_.linkKey; });
         auto* title = new QLabel(kind->title);
         title->setObjectName(QStringLiteral("cardTitle"));
         row->addWidget(title);

@@ -54,8 +54,8 @@ QIcon pictureIcon() {
     painter.setPen(QPen(QColor::fromRgba(tokens::kAccent), 1.5));
     painter.drawRoundedRect(QRectF(1.5, 3, 13, 11), 2, 2);
     painter.drawEllipse(QPointF(5.5, 7), 1.3, 1.3);
-    painter.drawPolyline(QPolygonF({QPointF(2, 13), QPointF(7, 9), QPointF(10, 11.5),
-                                    QPointF(14, 8.5)}));
+    painter.drawPolyline(
+        QPolygonF({QPointF(2, 13), QPointF(7, 9), QPointF(10, 11.5), QPointF(14, 8.5)}));
     return QIcon(pixmap);
 }
 
@@ -124,7 +124,8 @@ void MapCard::refresh(const MapSlot& slot, int position) {
     picture_->setVisible(hasImage);
     fileName_->setVisible(hasImage);
     const QFontMetrics metrics(fileName_->font());
-    fileName_->setText(metrics.elidedText(slot.name, Qt::ElideRight, 2 * std::max(60, width() - 24)));
+    fileName_->setText(
+        metrics.elidedText(slot.name, Qt::ElideRight, 2 * std::max(60, width() - 24)));
     fileName_->setToolTip(slot.name);
     showQuality(slot.img);
     if (hasImage) {

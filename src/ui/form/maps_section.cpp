@@ -19,9 +19,8 @@ MapsSection::MapsSection(const FormContext& formContext, QWidget* parent)
     grid_->setColumnStretch(1, 1);
     add_->setProperty("variant", "outlined");
     add_->setCursor(Qt::PointingHandCursor);
-    connect(add_, &QPushButton::clicked, this, [this] {
-        context().edit([](ReportState& report) { report.maps.append(MapSlot{}); });
-    });
+    connect(add_, &QPushButton::clicked, this,
+            [this] { context().edit([](ReportState& report) { report.maps.append(MapSlot{}); }); });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
@@ -40,10 +39,9 @@ void MapsSection::refresh(const ReportState& report) {
 }
 
 void MapsSection::matchSlots(const QVector<MapSlot>& mapSlots) {
-    const bool same = std::equal(mapSlots.begin(), mapSlots.end(), cards_.begin(), cards_.end(),
-                                 [](const MapSlot& slot, const MapCard* card) {
-                                     return slot.uid == card->slotUid();
-                                 });
+    const bool same = std::equal(
+        mapSlots.begin(), mapSlots.end(), cards_.begin(), cards_.end(),
+        [](const MapSlot& slot, const MapCard* card) { return slot.uid == card->slotUid(); });
     if (same) {
         return;
     }

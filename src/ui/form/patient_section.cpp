@@ -56,11 +56,12 @@ QWidget* PatientSection::patientColumn() {
     age_->setText(report.age);
     bindText(age_, [](ReportState& r, const QString& text) { r.age = text; });
     gender_ = choice({QStringLiteral("Female"), QStringLiteral("Male")}, &ReportState::gender);
-    hand_ = choice({QStringLiteral("Right"), QStringLiteral("Left"), QStringLiteral("Ambidextrous")},
-                   &ReportState::hand);
-    eyes_ = choice({QStringLiteral("Closed"), QStringLiteral("Open"),
-                    QStringLiteral("Closed and Open")},
-                   &ReportState::eyes);
+    hand_ =
+        choice({QStringLiteral("Right"), QStringLiteral("Left"), QStringLiteral("Ambidextrous")},
+               &ReportState::hand);
+    eyes_ = choice(
+        {QStringLiteral("Closed"), QStringLiteral("Open"), QStringLiteral("Closed and Open")},
+        &ReportState::eyes);
 
     layout->addWidget(FormFields::label(QStringLiteral("Name")));
     layout->addWidget(name_);

@@ -19,8 +19,8 @@ QPixmap chevron(bool up, qreal ratio) {
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor::fromRgba(tokens::kMuted), 1.8, Qt::SolidLine, Qt::RoundCap,
-                        Qt::RoundJoin));
+    painter.setPen(
+        QPen(QColor::fromRgba(tokens::kMuted), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QPainterPath path;
     const qreal top = up ? 9 : 5;
     const qreal bottom = up ? 5 : 9;

@@ -28,9 +28,9 @@ QVector<SectionHeaderCount> completeCounts(const ReportState& r) {
         {},
         tickedOfTotal(r.chosenKf().size(), ReportState::kKeyFindingCount, r.customKF.size()),
         tickedOfTotal(r.chosenFa().size(), ReportState::kFocusAreaCount, r.customFA.size()),
-        maps == 0 ? SectionHeaderCount{}
-                  : SectionHeaderCount{QString::number(maps) + QStringLiteral(" attached"),
-                                       std::nullopt},
+        maps == 0
+            ? SectionHeaderCount{}
+            : SectionHeaderCount{QString::number(maps) + QStringLiteral(" attached"), std::nullopt},
         {QStringLiteral("5/5 filled"), tokens::kSuccess},
         {QStringLiteral("3/3 filled"), tokens::kSuccess},
         {},

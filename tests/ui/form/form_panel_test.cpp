@@ -10,12 +10,12 @@
 #include "ui/document_tab.h"
 #include "ui/document_tabs.h"
 #include "ui/elided_label.h"
+#include "ui/form/form_fixture.h"
 #include "ui/form/patient_section.h"
 #include "ui/form/section_header_count.h"
 #include "ui/reports_bar.h"
 #include "ui/toggle_switch.h"
 #include "ui/tokens.h"
-#include "ui/form/form_fixture.h"
 
 namespace {
 
@@ -32,13 +32,14 @@ QStringList headerCounts(const DocumentForm& form) {
 
 TEST(FormPanel, ABlankReportShowsWhatIsLeftToFillInOrange) {
     FormFixture f;
-    EXPECT_EQ(headerCounts(*f.form()),
-              QStringList({"7 to fill", "1 to fill", "1 to fill", "1 to fill", "5 to fill",
-                           "3 to fill", "–", "1 to fill", "1 to fill", "1 to fill", "2 to fill",
-                           "–"}));
+    EXPECT_EQ(
+        headerCounts(*f.form()),
+        QStringList({"7 to fill", "1 to fill", "1 to fill", "1 to fill", "5 to fill", "3 to fill",
+                     "–", "1 to fill", "1 to fill", "1 to fill", "2 to fill", "–"}));
     for (const SectionCard* card : f.form()->cards()) {
         if (!card->countLabel()->isHidden()) {
-            EXPECT_TRUE(card->countLabel()->styleSheet().contains(kOrange)) << card->title().toStdString();
+            EXPECT_TRUE(card->countLabel()->styleSheet().contains(kOrange))
+                << card->title().toStdString();
         }
     }
     EXPECT_TRUE(f.card("Patient information")->isOpen());
