@@ -51,7 +51,7 @@ QPushButton#smallButton {
 }
 QPushButton#smallButton:hover { border-color: @accent; color: @accent; }
 QPushButton[variant="chip"] {
-    background: #F5F2FD; border: 1px solid @divider; border-radius: 12px;
+    background: #F5F2FD; border: 1px solid @divider; border-radius: 10px;
     padding: 4px 10px; font-size: 11px; color: @ink;
 }
 QPushButton[variant="chip"]:checked {
