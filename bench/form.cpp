@@ -2,6 +2,7 @@
 // documents, and the first showing of a newly opened document's form. The complete sample report
 // with every section open, as a practitioner sees it with "All open" on.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -115,5 +116,37 @@ void BM_FormFirstShowingOfANewDocument(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FormFirstShowingOfANewDocument)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+void BM_FormUndoAndRedoOfOneStep(benchmark::State& state) {
+    FormWorkspace workspace;
+    QLineEdit* name = workspace.panel.currentForm()->section<PatientSection>()->nameInput();
+    name->setFocus();
+    typeKey(name, QStringLiteral("a"));
+    bool undo = true;
+    for (auto _ : state) {
+        undo ? workspace.model.undo() : workspace.model.redo();  // the form follows at once
+        undo = !undo;
+    }
+}
+BENCHMARK(BM_FormUndoAndRedoOfOneStep)->Unit(benchmark::kMicrosecond);
+
+// Heap held by 200 undo steps of typing (each keystroke its own step) in the complete report
+// with its four 1600 x 1200 maps, beyond the report itself.
+void BM_HistoryMemoryOf200TypingSteps(benchmark::State& state) {
+    for (auto _ : state) {
+        FormWorkspace workspace;
+        const std::size_t before = mallinfo2().uordblks;
+        for (int i = 0; i < AppModel::kUndoSteps; ++i) {
+            workspace.model.editActive(
+                [i](ReportState& report) { report.name += QChar(u'a' + i % 26); });
+        }
+        state.counters["MB"] = double(mallinfo2().uordblks - before) / (1024 * 1024);
+    }
+}
+BENCHMARK(BM_HistoryMemoryOf200TypingSteps)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include <QFutureWatcher>
 #include <QLoggingCategory>
 #include <QTime>
+#include <QUndoStack>
 #include <QtConcurrent>
 #include <algorithm>
 #include <cmath>
 
 #include "app/library_queue.h"
 #include "app/preview_job.h"
+#include "app/report_edit_command.h"
 #include "models/app_error.h"
 #include "pdf/build_report_pdf.h"
 #include "services/library_log.h"
@@ -79,18 +81,85 @@ std::shared_ptr<ReportDoc> AppModel::_blankDoc() const {
                                        ReportState::blank(), clock_.now());
 }
 
-void AppModel::edit(const QString& id, const ReportChange& change) {
+void AppModel::edit(const QString& id, const ReportChange& change, const QString& mergeKey) {
     const auto doc = findDoc(id);
     if (!doc) {
         return;
     }
+    ReportState before = doc->state;  // shares its texts and images with the document
     change(doc->state);
+    if (doc->state == before) {
+        return;
+    }
+    _historyOf(id)->push(new ReportEditCommand(
+        [this](const QString& docId, const ReportState& report) { _restore(docId, report); }, id,
+        std::move(before), doc->state, mergeKey));
+    _applyEdited(doc);
+}
+
+void AppModel::_applyEdited(const std::shared_ptr<ReportDoc>& doc) {
     _markEdited(*doc);
-    emit reportEdited(id);
+    emit reportEdited(doc->id);
     if (doc == docs_[active_]) {
         _schedule();
     }
     _autosave();
+}
+
+void AppModel::_restore(const QString& id, const ReportState& report) {
+    if (const auto doc = findDoc(id)) {
+        doc->state = report;
+        _applyEdited(doc);
+    }
+}
+
+bool AppModel::canUndo() const {
+    const QUndoStack* stack = history(activeDoc().id);
+    return stack && stack->canUndo();
+}
+
+bool AppModel::canRedo() const {
+    const QUndoStack* stack = history(activeDoc().id);
+    return stack && stack->canRedo();
+}
+
+void AppModel::undo() {
+    if (QUndoStack* stack = history(activeDoc().id)) {
+        stack->undo();
+    }
+}
+
+void AppModel::redo() {
+    if (QUndoStack* stack = history(activeDoc().id)) {
+        stack->redo();
+    }
+}
+
+QUndoStack* AppModel::_historyOf(const QString& id) {
+    QUndoStack*& stack = histories_[id];
+    if (!stack) {
+        stack = new QUndoStack(this);
+        stack->setUndoLimit(kUndoSteps);
+        const auto activeChanged = [this, id] {
+            if (activeDoc().id == id) {
+                emit historyChanged();
+            }
+        };
+        connect(stack, &QUndoStack::canUndoChanged, this, activeChanged);
+        connect(stack, &QUndoStack::canRedoChanged, this, activeChanged);
+    }
+    return stack;
+}
+
+void AppModel::_dropClosedHistories() {
+    for (auto it = histories_.begin(); it != histories_.end();) {
+        if (findDoc(it.key())) {
+            ++it;
+        } else {
+            it.value()->deleteLater();
+            it = histories_.erase(it);
+        }
+    }
 }
 
 void AppModel::_markEdited(ReportDoc& doc) {
@@ -112,6 +181,7 @@ void AppModel::switchTo(int index) {
     }
     active_ = index;
     emit documentsChanged();
+    emit historyChanged();
     _renderNow();
 }
 
@@ -124,8 +194,23 @@ void AppModel::newReport(std::optional<ReportState> state) {
     if (imported) {
         _autosave();
     }
+    _dropClosedHistories();
     emit documentsChanged();
+    emit historyChanged();
     _renderNow();
+}
+
+QFuture<void> AppModel::newFollowUp(const QString& id) {
+    const QDate today = clock_.now().date();
+    if (const auto open = findDoc(id)) {
+        newReport(ReportState::followUpOf(open->state, today));
+        return QtFuture::makeReadyFuture();
+    }
+    return queue_->enqueue([this, id, today] {
+        return library_->read(id).then(this, [this, today](const ReportState& earlier) {
+            newReport(ReportState::followUpOf(earlier, today));
+        });
+    });
 }
 
 void AppModel::_adopt(std::shared_ptr<ReportDoc> doc) {
@@ -156,7 +241,9 @@ void AppModel::_closeDoc(const std::shared_ptr<ReportDoc>& doc) {
         return;
     }
     _dropTab(index);
+    _dropClosedHistories();
     emit documentsChanged();
+    emit historyChanged();
     _renderNow();
 }
 
@@ -322,7 +409,9 @@ void AppModel::_openRead(const QString& id, ReportState state) {
     const auto entry = library_->entry(id);
     const QDateTime created = entry ? entry->created : clock_.now();
     _adopt(std::make_shared<ReportDoc>(id, reportName(state), std::move(state), created, true));
+    _dropClosedHistories();
     emit documentsChanged();
+    emit historyChanged();
     _renderNow();
 }
 
@@ -338,7 +427,9 @@ QFuture<void> AppModel::deleteFromLibrary(const QSet<QString>& ids) {
                     _dropTab(index);
                 }
             }
+            _dropClosedHistories();
             emit documentsChanged();
+            emit historyChanged();
             _renderNow();
         });
 }

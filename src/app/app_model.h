@@ -26,6 +26,7 @@
 
 class ReportLibrary;
 class LibraryQueue;
+class QUndoStack;
 
 // The application's single model: the open documents (one per tab), the active one, the preview
 // language and pages, the report library and the autosave.
@@ -40,6 +41,9 @@ class AppModel : public QObject {
     Q_OBJECT
 
 public:
+    // Steps each document's undo history keeps.
+    static constexpr int kUndoSteps = 200;
+
     // Starts with one blank "Untitled report" document, starts the library's initialisation in
     // `reportsFolder` (the "QEEG Reports" folder) and schedules the first preview render.
     AppModel(PdfAssetsPtr assets, const QString& reportsFolder, ModelTiming timing = ModelTiming(),
@@ -63,18 +67,37 @@ public:
     using ReportChange = std::function<void(ReportState&)>;
     // The one way to change a report. Applies `change` to the open document with this id, active
     // or not (a result that arrives for a background tab), marks it edited, retitles it, emits
-    // reportEdited(id), schedules a preview render when it is the active one and restarts the
-    // autosave delay. Nothing when no such document is open (it was closed meanwhile). Every
-    // edit passes here, so an undo history can record its steps in this one place.
-    void edit(const QString& id, const ReportChange& change);
+    // reportEdited(id), schedules a preview render when it is the active one, restarts the
+    // autosave delay and records the step in the document's undo history. Consecutive edits with
+    // the same non-empty `mergeKey` (keystrokes in one field, one slider drag) are one step.
+    // Nothing when no such document is open (it was closed meanwhile) or nothing changed.
+    void edit(const QString& id, const ReportChange& change, const QString& mergeKey = QString());
     // edit() of the active document.
-    void editActive(const ReportChange& change) { edit(activeDoc().id, change); }
+    void editActive(const ReportChange& change, const QString& mergeKey = QString()) {
+        edit(activeDoc().id, change, mergeKey);
+    }
+
+    // --- Undo and redo, per document -------------------------------------------------------------
+
+    // The active document has a step to undo, or to redo.
+    bool canUndo() const;
+    bool canRedo() const;
+    // Takes back (or makes again) the last step of the active document. Like any edit it marks
+    // the document unsaved, renders the preview and is autosaved.
+    void undo();
+    void redo();
+    // The undo history of an open document (null when none is open with this id).
+    QUndoStack* history(const QString& id) const { return histories_.value(id); }
     // Makes the document at `index` active and renders it at once; nothing for the active index
     // or an index outside docs().
     void switchTo(int index);
     // Opens a new tab: blank without a state, or the given (imported) report, which is then
     // autosaved. An untouched active tab is replaced instead of kept. Renders at once.
     void newReport(std::optional<ReportState> state = std::nullopt);
+    // Opens a new tab for the follow-up assessment of the client of the report with this id (an
+    // open document, else a stored report): ReportState::followUpOf dated today. Fails with the
+    // library's AppError when the stored report cannot be read.
+    QFuture<void> newFollowUp(const QString& id);
     // Closes the tab at `index` (its position now). A document with unsaved edits is written to
     // the library first; when that write fails the tab stays open and the future fails with the
     // write's AppError. The last tab closing leaves a new blank tab.
@@ -146,6 +169,8 @@ signals:
     void pagesChanged();
     // The preview language.
     void previewLangChanged();
+    // Whether the active document can undo or redo changed (an edit, an undo, a tab switch).
+    void historyChanged();
     // The library's entries or its readiness (relayed from the library).
     void libraryChanged();
 
@@ -166,6 +191,10 @@ private:
 
     std::shared_ptr<ReportDoc> _blankDoc() const;
     void _markEdited(ReportDoc& doc);
+    void _applyEdited(const std::shared_ptr<ReportDoc>& doc);
+    void _restore(const QString& id, const ReportState& report);
+    QUndoStack* _historyOf(const QString& id);
+    void _dropClosedHistories();
     void _setStatus(const QString& status, bool error);
     void _setRendering(bool rendering);
     void _adopt(std::shared_ptr<ReportDoc> doc);
@@ -225,4 +254,6 @@ private:
     // The newest composition of each open document, so coming back to an unchanged document
     // (a tab switch, an export) needs no new composition.
     QHash<QString, Composed> composed_;
+    // The undo history of each open document, by id.
+    QHash<QString, QUndoStack*> histories_;
 };

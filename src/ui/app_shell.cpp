@@ -12,6 +12,7 @@
 #include "ui/document_tabs.h"
 #include "ui/drag_handle.h"
 #include "ui/form/form_panel.h"
+#include "ui/history_shortcuts.h"
 #include "ui/library_column.h"
 #include "ui/pdf_export_flow.h"
 #include "ui/preview_canvas.h"
@@ -54,6 +55,7 @@ AppShell::AppShell(AppModel* model, ReportFiles& files, FormServices services, Q
       narrowTabs_(new QButtonGroup(this)),
       narrowStack_(new QStackedWidget) {
     setObjectName(QStringLiteral("appShell"));
+    new HistoryShortcuts(model, this);
     setAttribute(Qt::WA_StyledBackground);
     buildWide();
     buildNarrow();

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -31,6 +32,40 @@ QIcon threeDotsIcon() {
     return QIcon(pixmap);
 }
 
+// A curved arrow turning back (undo) or forward (redo).
+QIcon historyIcon(bool forward) {
+    QPixmap pixmap(QSize(36, 36));
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (forward) {
+        p.translate(18, 0);
+        p.scale(-1, 1);
+    }
+    p.setPen(
+        QPen(QColor::fromRgba(tokens::kMuted), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPath arc;
+    arc.moveTo(4, 7);
+    arc.lineTo(11, 7);
+    arc.cubicTo(16.5, 7, 16.5, 14.5, 11, 14.5);
+    arc.lineTo(7, 14.5);
+    p.drawPath(arc);
+    p.drawPolyline(QPolygonF({QPointF(7, 4), QPointF(4, 7), QPointF(7, 10)}));
+    return QIcon(pixmap);
+}
+
+QToolButton* historyButton(bool forward, const QString& tip) {
+    auto* button = new QToolButton;
+    button->setIcon(historyIcon(forward));
+    button->setIconSize(QSize(18, 18));
+    button->setFixedSize(34, 34);
+    button->setToolTip(tip);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
 QString errorText(const std::exception& error) {
     if (const auto* app = dynamic_cast<const AppError*>(&error)) {
         return app->message();
@@ -47,6 +82,8 @@ ReportsBar::ReportsBar(AppModel* model, ReportFiles& files, QWidget* parent)
       newReport_(new QPushButton(QStringLiteral("+ New report"))),
       allOpenBox_(new QWidget),
       switch_(new ToggleSwitch),
+      undo_(historyButton(false, QStringLiteral("Undo"))),
+      redo_(historyButton(true, QStringLiteral("Redo"))),
       fileButton_(new QToolButton),
       fileMenu_(new QMenu(this)) {
     newReport_->setProperty("variant", "outlined");
@@ -81,6 +118,13 @@ ReportsBar::ReportsBar(AppModel* model, ReportFiles& files, QWidget* parent)
     import->setData(QStringLiteral("import"));
     QAction* exportCopyAction = fileMenu_->addAction(QStringLiteral("Export a copy…"));
     exportCopyAction->setData(QStringLiteral("export"));
+    QAction* followUp = fileMenu_->addAction(QStringLiteral("New follow-up report"));
+    followUp->setData(QStringLiteral("follow-up"));
+    connect(followUp, &QAction::triggered, this, &ReportsBar::newFollowUp, Qt::QueuedConnection);
+    connect(undo_, &QToolButton::clicked, model_, &AppModel::undo);
+    connect(redo_, &QToolButton::clicked, model_, &AppModel::redo);
+    connect(model_, &AppModel::historyChanged, this, &ReportsBar::syncHistory);
+    syncHistory();
     // Queued, so the menu has closed before a file dialog opens.
     connect(import, &QAction::triggered, this, &ReportsBar::importReportFiles,
             Qt::QueuedConnection);
@@ -92,8 +136,19 @@ ReportsBar::ReportsBar(AppModel* model, ReportFiles& files, QWidget* parent)
     row->setSpacing(8);
     row->addWidget(newReport_, 1);
     row->addWidget(allOpenBox_);
+    row->addWidget(undo_);
+    row->addWidget(redo_);
     row->addWidget(fileButton_);
     setAllOpen(false);
+}
+
+void ReportsBar::syncHistory() {
+    undo_->setEnabled(model_->canUndo());
+    redo_->setEnabled(model_->canRedo());
+}
+
+void ReportsBar::newFollowUp() {
+    model_->newFollowUp(model_->activeDoc().id);
 }
 
 void ReportsBar::setAllOpen(bool allOpen) {

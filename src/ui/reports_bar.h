@@ -23,11 +23,15 @@ public:
     ToggleSwitch* allOpenSwitch() const { return switch_; }
     QWidget* allOpenBox() const { return allOpenBox_; }
     QToolButton* fileMenuButton() const { return fileButton_; }
+    QToolButton* undoButton() const { return undo_; }
+    QToolButton* redoButton() const { return redo_; }
     QMenu* fileMenu() const { return fileMenu_; }
 
     // The two file actions, as chosen from the menu.
     void importReportFiles();
     void exportCopy();
+    // A new report for the follow-up assessment of the active report's client.
+    void newFollowUp();
 
 signals:
     // The user asked for the opposite of the shown "All open" value.
@@ -37,11 +41,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void syncHistory();
+
     AppModel* model_;
     ReportFiles& files_;
     QPushButton* newReport_;
     QWidget* allOpenBox_;
     ToggleSwitch* switch_;
+    QToolButton* undo_;
+    QToolButton* redo_;
     QToolButton* fileButton_;
     QMenu* fileMenu_;
     bool allOpen_ = false;

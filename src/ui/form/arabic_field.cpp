@@ -60,7 +60,8 @@ ArabicField::ArabicField(const FormContext& context, QString key, const QString&
     button_->setFocusPolicy(Qt::NoFocus);
     connect(button_, &QToolButton::clicked, this, &ArabicField::translate);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-        context_.edit([this, text](ReportState& report) { write_(report, text); });
+        context_.edit([this, &text](ReportState& report) { write_(report, text); },
+                      FormContext::typingKey(this));
     });
     connect(&context_.translating(), &TranslationTracker::changed, this,
             [this](const QString& changed) {

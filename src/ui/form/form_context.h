@@ -18,8 +18,15 @@ public:
     const QString& docId() const { return docId_; }
     // The document's report as it is now. Only while the document is open: its form goes with it.
     const ReportState& report() const;
-    // Changes the document's report through the model's one edit path.
-    void edit(const AppModel::ReportChange& change) const { model_->edit(docId_, change); }
+    // Changes the document's report through the model's one edit path; consecutive edits with
+    // the same `mergeKey` are one undo step (see typingKey).
+    void edit(const AppModel::ReportChange& change, const QString& mergeKey = QString()) const {
+        model_->edit(docId_, change, mergeKey);
+    }
+    // The merge key of typing into `input`: its keystrokes in a row are one undo step.
+    static QString typingKey(const QObject* input) {
+        return QStringLiteral("typing-") + QString::number(quintptr(input));
+    }
 
     const FormServices& services() const { return services_; }
     TranslationTracker& translating() const { return *translating_; }

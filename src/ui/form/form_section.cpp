@@ -6,7 +6,8 @@ FormSection::FormSection(const FormContext& context, QWidget* parent)
     : QWidget(parent), context_(context) {}
 
 void FormSection::bindText(QLineEdit* input, TextWriter write) {
-    connect(input, &QLineEdit::textEdited, this, [this, write](const QString& text) {
-        context_.edit([&write, &text](ReportState& report) { write(report, text); });
+    connect(input, &QLineEdit::textEdited, this, [this, input, write](const QString& text) {
+        context_.edit([&write, &text](ReportState& report) { write(report, text); },
+                      FormContext::typingKey(input));
     });
 }
