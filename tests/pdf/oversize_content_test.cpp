@@ -76,9 +76,13 @@ TEST_P(LongContentPrints, EveryWord) {
     ReportState state = sampleReport();
     content.fill(state, typed);
     const QByteArray pdf = buildReportPdf(engineAssets(), state, lang);
-    const QStringList printed =
-        pdfProbe::text(pdf).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
-    const QSet<QString> found(printed.begin(), printed.end());
+    // Searched rather than split at spaces: the text of two list columns side by side may be
+    // read back without a space between them.
+    QSet<QString> found;
+    const QRegularExpression token(QRegularExpression::escape(content.stem) + "\\d{4}");
+    for (const QRegularExpressionMatch& match : token.globalMatch(pdfProbe::text(pdf))) {
+        found.insert(match.captured());
+    }
     QStringList missing;
     for (const QString& token : typed) {
         if (!found.contains(token)) {
