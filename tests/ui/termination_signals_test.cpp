@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <csignal>
 
 #include "services/report_library.h"
@@ -37,7 +38,8 @@ TEST(TerminationSignals, ArriveOnTheEventLoop) {
 TEST(TerminationSignals, QuittingBySignalWritesTheUnsavedReport) {
     QTemporaryDir dir;
     ScriptedFileDialogs dialogs;
-    Bootstrap start([] { return ShellFixture::assets(); }, dir.path(), dialogs);
+    Bootstrap start([] { return ShellFixture::assets(); }, dir.path(), dialogs,
+                    QUrl(QStringLiteral("http://127.0.0.1:9")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return start.model() != nullptr; }, 10000));
     start.model()->state().name = QStringLiteral("Ada Signal");
     start.model()->touch();
