@@ -10,6 +10,7 @@
 #include "services/translation_service.h"
 #include "ui/bootstrap.h"
 #include "ui/native_file_dialogs.h"
+#include "ui/termination_signals.h"
 #include "ui/theme.h"
 
 namespace {
@@ -54,7 +55,10 @@ int main(int argc, char* argv[]) {
     window.resize(initialSize());
     window.show();
 
-    // Closing the last window ends the event loop (Qt's default).
+    // Closing the last window ends the event loop (Qt's default); so do logout, shutdown, kill
+    // and Ctrl+C, which then leave through the same final write.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &app, &QCoreApplication::quit);
     const int result = app.exec();
     finishWrites(window);
     return result;

@@ -8,27 +8,45 @@ namespace {
 // Report files nest five levels deep; anything far beyond that is not ours.
 constexpr int kMaxDepth = 128;
 
-struct TooDeep {};
+// Whether arrays and objects nest deeper than kMaxDepth (brackets inside strings skipped). A
+// pass of its own: a parser callback would do it too, but the parser then looks through the whole
+// enclosing array after every element, which takes quadratic time over a long Quill Delta.
+bool nestsTooDeep(const QByteArray& bytes) {
+    int depth = 0;
+    bool inString = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth) {
+                return true;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
 std::optional<nlohmann::ordered_json> readJson(const QByteArray& bytes) {
     using Json = nlohmann::ordered_json;
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxDepth) {
-            throw TooDeep{};
-        }
-        return true;
-    };
-    try {
-        Json value = Json::parse(bytes.begin(), bytes.end(), limitDepth, false);
-        if (value.is_discarded()) {
-            return std::nullopt;
-        }
-        return value;
-    } catch (const TooDeep&) {
+    if (nestsTooDeep(bytes)) {
         return std::nullopt;
     }
+    Json value = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (value.is_discarded()) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 const nlohmann::ordered_json* jsonMember(const nlohmann::ordered_json& value, const char* key) {

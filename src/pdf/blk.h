@@ -5,8 +5,8 @@
 #include "pdf/box.h"
 
 // One unit of body content. Section builders fill the first nine fields; the engine owns the
-// rest. A block is never split across pages. (Spelled without the leading underscore of its
-// private role: "_B..." names are reserved in C++.)
+// rest. A block is split across pages only when it is taller than a page on its own. (Spelled
+// without the leading underscore of its private role: "_B..." names are reserved in C++.)
 struct Blk {
     BoxPtr child;
     qreal before = 0;           // space wanted above (may be negative)

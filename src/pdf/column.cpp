@@ -3,10 +3,14 @@
 Column::Column(std::vector<BoxPtr> children, CrossAlign cross, qreal spacing)
     : children_(std::move(children)), cross_(cross), spacing_(spacing) {}
 
-FramePtr Column::layout(LayoutContext& ctx, const BoxConstraints& constraints) const {
+BoxConstraints Column::childConstraints(const BoxConstraints& constraints) const {
     const bool stretch = cross_ == CrossAlign::stretch && constraints.boundedW();
-    const BoxConstraints childBase = stretch ? BoxConstraints::tightWidth(constraints.maxW)
-                                             : BoxConstraints::loose(constraints.maxW);
+    return stretch ? BoxConstraints::tightWidth(constraints.maxW)
+                   : BoxConstraints::loose(constraints.maxW);
+}
+
+FramePtr Column::layout(LayoutContext& ctx, const BoxConstraints& constraints) const {
+    const BoxConstraints childBase = childConstraints(constraints);
     int totalFlex = 0;
     qreal fixedH = spacing_ * qMax<qreal>(0, qreal(children_.size()) - 1);
     std::vector<FramePtr> frames(children_.size());
@@ -45,4 +49,34 @@ FramePtr Column::layout(LayoutContext& ctx, const BoxConstraints& constraints) c
         y += child->height() + spacing_;
     }
     return frame;
+}
+
+std::optional<BoxSplit> Column::split(LayoutContext& ctx, const BoxConstraints& constraints,
+                                      qreal maxHeight) const {
+    if (constraints.boundedH()) {
+        return std::nullopt;  // flex children share a fixed height: nothing to continue
+    }
+    const BoxConstraints childBase = childConstraints(constraints);
+    qreal top = 0;
+    std::size_t cut = 0;
+    for (; cut < children_.size(); ++cut) {
+        const qreal height = children_[cut]->layout(ctx, childBase)->height();
+        if (top + height > maxHeight) {
+            break;
+        }
+        top += height + spacing_;
+    }
+    if (cut == children_.size()) {
+        return std::nullopt;
+    }
+    std::vector<BoxPtr> head(children_.begin(), children_.begin() + std::ptrdiff_t(cut));
+    std::vector<BoxPtr> tail(children_.begin() + std::ptrdiff_t(cut), children_.end());
+    if (auto inner = children_[cut]->split(ctx, childBase, maxHeight - top)) {
+        head.push_back(std::move(inner->head));
+        tail.front() = std::move(inner->tail);
+    } else if (head.empty()) {
+        return std::nullopt;
+    }
+    return BoxSplit{std::make_shared<Column>(std::move(head), cross_, spacing_),
+                    std::make_shared<Column>(std::move(tail), cross_, spacing_)};
 }

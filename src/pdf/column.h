@@ -15,8 +15,13 @@ public:
                     qreal spacing = 0);
 
     FramePtr layout(LayoutContext& ctx, const BoxConstraints& constraints) const override;
+    // Cuts between children, or inside the first child that does not fit when it can be cut.
+    std::optional<BoxSplit> split(LayoutContext& ctx, const BoxConstraints& constraints,
+                                  qreal maxHeight) const override;
 
 private:
+    BoxConstraints childConstraints(const BoxConstraints& constraints) const;
+
     std::vector<BoxPtr> children_;
     CrossAlign cross_;
     qreal spacing_;

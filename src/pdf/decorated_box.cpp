@@ -83,3 +83,23 @@ FramePtr DecoratedBox::layout(LayoutContext& ctx, const BoxConstraints& constrai
     }
     return frame;
 }
+
+std::optional<BoxSplit> DecoratedBox::split(LayoutContext& ctx, const BoxConstraints& constraints,
+                                            qreal maxHeight) const {
+    if (!child_ || height_) {
+        return std::nullopt;
+    }
+    BoxConstraints outer = constraints;
+    if (width_) {
+        outer.minW = outer.maxW = constraints.constrainW(*width_);
+    }
+    auto parts = child_->split(ctx, outer.deflated(padding_.horizontal(), padding_.vertical()),
+                               maxHeight - padding_.vertical());
+    if (!parts) {
+        return std::nullopt;
+    }
+    const auto part = [&](BoxPtr child) {
+        return std::make_shared<DecoratedBox>(decoration_, padding_, std::move(child), width_);
+    };
+    return BoxSplit{part(std::move(parts->head)), part(std::move(parts->tail))};
+}

@@ -36,6 +36,10 @@ public:
                  std::optional<qreal> height = std::nullopt);
 
     FramePtr layout(LayoutContext& ctx, const BoxConstraints& constraints) const override;
+    // A box whose height follows its child is cut where the child is; each part is decorated
+    // whole, as a card continued on the next page.
+    std::optional<BoxSplit> split(LayoutContext& ctx, const BoxConstraints& constraints,
+                                  qreal maxHeight) const override;
 
 private:
     Decoration decoration_;

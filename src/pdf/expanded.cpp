@@ -8,6 +8,16 @@ FramePtr Expanded::layout(LayoutContext& ctx, const BoxConstraints& constraints)
     return child_->layout(ctx, constraints);
 }
 
+std::optional<BoxSplit> Expanded::split(LayoutContext& ctx, const BoxConstraints& constraints,
+                                        qreal maxHeight) const {
+    auto parts = child_->split(ctx, constraints, maxHeight);
+    if (!parts) {
+        return std::nullopt;
+    }
+    return BoxSplit{std::make_shared<Expanded>(std::move(parts->head), flex_),
+                    std::make_shared<Expanded>(std::move(parts->tail), flex_)};
+}
+
 BoxPtr spacer() {
     return std::make_shared<Expanded>(std::make_shared<SizedBox>(std::nullopt, std::nullopt));
 }

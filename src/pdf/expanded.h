@@ -10,6 +10,9 @@ public:
 
     int flex() const override { return flex_; }
     FramePtr layout(LayoutContext& ctx, const BoxConstraints& constraints) const override;
+    // Cut where the child is; both parts keep the share.
+    std::optional<BoxSplit> split(LayoutContext& ctx, const BoxConstraints& constraints,
+                                  qreal maxHeight) const override;
 
 private:
     BoxPtr child_;

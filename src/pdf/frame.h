@@ -9,6 +9,7 @@
 #include <QSizeF>
 #include <QTextLayout>
 #include <QTransform>
+#include <limits>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -21,9 +22,13 @@ using FramePtr = std::shared_ptr<const Frame>;
 
 // A laid-out paragraph or string: the painter draws `layout` with its top-left corner at `pos`.
 // The layout is in units of 1/LayoutContext::kTextScale point; toFrame() maps it to the frame.
+// Only the lines from `firstLine` up to (not including) `endLine` are drawn: a paragraph that
+// continues on the next page prints part of its lines on each.
 struct TextItem {
     std::shared_ptr<const QTextLayout> layout;
     QPointF pos;
+    int firstLine = 0;
+    int endLine = std::numeric_limits<int>::max();
 
     QTransform toFrame() const {
         const qreal unit = 1 / LayoutContext::kTextScale;

@@ -26,7 +26,7 @@ void FramePainter::paintItems(const Frame& frame) {
                        [&](const TextItem& t) {
                            const QTransform saved = painter_.worldTransform();
                            painter_.setWorldTransform(t.toFrame(), true);
-                           text_.paint(*t.layout, QPointF(0, 0));
+                           text_.paint(*t.layout, QPointF(0, 0), t.firstLine, t.endLine);
                            painter_.setWorldTransform(saved);
                        },
                        [&](const PathItem& p) {

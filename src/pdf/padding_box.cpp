@@ -11,3 +11,15 @@ FramePtr PaddingBox::layout(LayoutContext& ctx, const BoxConstraints& constraint
     frame->place(QPointF(padding_.left, padding_.top), child);
     return frame;
 }
+
+std::optional<BoxSplit> PaddingBox::split(LayoutContext& ctx, const BoxConstraints& constraints,
+                                          qreal maxHeight) const {
+    auto parts =
+        child_->split(ctx, constraints.deflated(padding_.horizontal(), padding_.vertical()),
+                      maxHeight - padding_.vertical());
+    if (!parts) {
+        return std::nullopt;
+    }
+    return BoxSplit{std::make_shared<PaddingBox>(padding_, std::move(parts->head)),
+                    std::make_shared<PaddingBox>(padding_, std::move(parts->tail))};
+}

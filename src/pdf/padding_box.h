@@ -9,6 +9,9 @@ public:
     PaddingBox(EdgeInsets padding, BoxPtr child);
 
     FramePtr layout(LayoutContext& ctx, const BoxConstraints& constraints) const override;
+    // Cut where the child is; both parts keep the padding.
+    std::optional<BoxSplit> split(LayoutContext& ctx, const BoxConstraints& constraints,
+                                  qreal maxHeight) const override;
 
 private:
     EdgeInsets padding_;

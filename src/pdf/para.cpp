@@ -1,5 +1,6 @@
 #include "pdf/para.h"
 
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -109,11 +110,84 @@ void placeLine(QTextLine& line, int n, const Sty& sty, qreal x = 0) {
     line.setPosition(QPointF(x, (sty.firstBaseline() + n * sty.pitch()) * scale - line.ascent()));
 }
 
+// Qt's word-boundary wrapping measures a whole word before it falls back to breaking it
+// anywhere, and does so again on every line the word fills: a word of many thousand characters
+// (a name without spaces) takes time quadratic in its length. A line that starts inside such a
+// word is therefore broken anywhere from the start, where the fallback would break it too.
+class LongWords {
+public:
+    // Longer than any line holds.
+    static constexpr int kLongWord = 1000;
+
+    explicit LongWords(const QString& text) {
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+        for (qsizetype from = 0, to = breaks.toNextBoundary(); to >= 0;
+             from = to, to = breaks.toNextBoundary()) {
+            if (to - from > kLongWord) {
+                words_.push_back({from, to});
+            }
+        }
+    }
+
+    bool any() const { return !words_.empty(); }
+
+    // Whether more than a line of a long word lies ahead of `position`.
+    bool fillsLineFrom(qsizetype position) const {
+        const auto word = std::upper_bound(
+            words_.begin(), words_.end(), position,
+            [](qsizetype at, const std::pair<qsizetype, qsizetype>& w) { return at < w.second; });
+        return word != words_.end() && word->first <= position &&
+               word->second - position > kLongWord;
+    }
+
+private:
+    std::vector<std::pair<qsizetype, qsizetype>> words_;  // [start, end) of each long word
+};
+
+// Sets the wrap mode of each line of a layout before it is created, as LongWords tells; the
+// layout's own option is back in place when this goes.
+class LineWrap {
+public:
+    explicit LineWrap(QTextLayout& layout)
+        : layout_(layout),
+          longWords_(layout.text()),
+          option_(layout.textOption()),
+          anywhere_(option_) {
+        anywhere_.setWrapMode(QTextOption::WrapAnywhere);
+    }
+    ~LineWrap() {
+        if (longWords_.any()) {
+            layout_.setTextOption(option_);
+        }
+    }
+    LineWrap(const LineWrap&) = delete;
+    LineWrap& operator=(const LineWrap&) = delete;
+
+    void lineStartsAt(qsizetype position) {
+        if (longWords_.any()) {
+            layout_.setTextOption(longWords_.fillsLineFrom(position) ? anywhere_ : option_);
+        }
+    }
+
+private:
+    QTextLayout& layout_;
+    LongWords longWords_;
+    QTextOption option_;
+    QTextOption anywhere_;
+};
+
 // Breaks the text into lines `width` points wide and sets every baseline on the style's pitch.
 int breakLines(QTextLayout& layout, qreal width, const Sty& sty) {
+    LineWrap wrap(layout);
     int n = 0;
     layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    for (;;) {
+        wrap.lineStartsAt(
+            n == 0 ? 0 : layout.lineAt(n - 1).textStart() + layout.lineAt(n - 1).textLength());
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) {
+            break;
+        }
         line.setLineWidth(width * LayoutContext::kTextScale);
         placeLine(line, n, sty);
         ++n;
@@ -186,20 +260,26 @@ bool sameLines(const QTextLayout& layout, const std::vector<SpreadLine>& lines) 
 }
 
 // The format ranges cut at line ends, each piece's word spacing widened by its line's extra.
+// Ranges and lines both come in text order, so each range looks only at the lines it reaches.
 QVector<QTextLayout::FormatRange> spreadFormats(const QVector<QTextLayout::FormatRange>& formats,
                                                 const std::vector<SpreadLine>& lines) {
     QVector<QTextLayout::FormatRange> spread;
+    auto firstLine = lines.begin();
     for (const QTextLayout::FormatRange& range : formats) {
-        for (const SpreadLine& line : lines) {
-            const int from = qMax(range.start, line.start);
-            const int to = qMin(range.start + range.length, line.start + line.length);
+        while (firstLine != lines.end() && firstLine->start + firstLine->length <= range.start) {
+            ++firstLine;
+        }
+        for (auto line = firstLine; line != lines.end() && line->start < range.start + range.length;
+             ++line) {
+            const int from = qMax(range.start, line->start);
+            const int to = qMin(range.start + range.length, line->start + line->length);
             if (from >= to) {
                 continue;
             }
             QTextLayout::FormatRange piece{from, to - from, range.format};
-            if (line.extra > 0) {
+            if (line->extra > 0) {
                 QFont font = piece.format.font();
-                font.setWordSpacing(font.wordSpacing() + line.extra);
+                font.setWordSpacing(font.wordSpacing() + line->extra);
                 piece.format.setFont(font, QTextCharFormat::FontPropertiesAll);
             }
             spread.push_back(piece);
@@ -225,8 +305,10 @@ void spreadWordGaps(QTextLayout& layout, qreal width, const Sty& sty, Qt::Layout
     // so that right-aligned lines still end at its edge. The next word is wider than the room.
     constexpr qreal room = 2 * scale;
     const qreal shift = dir == Qt::RightToLeft ? -room : 0;
+    LineWrap wrap(layout);
     layout.beginLayout();
     for (std::size_t n = 0; n < lines.size(); ++n) {
+        wrap.lineStartsAt(lines[n].start);
         QTextLine line = layout.createLine();
         if (!line.isValid()) {
             break;
@@ -252,8 +334,24 @@ qreal naturalWidth(const QTextLayout& layout) {
 
 }  // namespace
 
+struct Para::Lines {
+    BoxConstraints constraints;
+    std::shared_ptr<const QTextLayout> layout;  // null for an empty text
+    qreal width = 0;
+    int count = 0;
+};
+
 Para::Para(TextSpans spans, Sty sty, TextAlign align, Qt::LayoutDirection dir)
     : spans_(std::move(spans)), sty_(std::move(sty)), align_(align), dir_(dir) {}
+
+Para::Para(const Para& whole, std::shared_ptr<const Lines> lines, int firstLine, int endLine)
+    : spans_(whole.spans_),
+      sty_(whole.sty_),
+      align_(whole.align_),
+      dir_(whole.dir_),
+      lines_(std::move(lines)),
+      firstLine_(firstLine),
+      endLine_(endLine) {}
 
 QString Para::plainText() const {
     QString s;
@@ -263,7 +361,12 @@ QString Para::plainText() const {
     return s;
 }
 
-FramePtr Para::layout(LayoutContext& ctx, const BoxConstraints& constraints) const {
+std::shared_ptr<const Para::Lines> Para::layLines(LayoutContext& ctx,
+                                                  const BoxConstraints& constraints) const {
+    if (lines_ && lines_->constraints.minW == constraints.minW &&
+        lines_->constraints.maxW == constraints.maxW) {
+        return lines_;
+    }
     QString text;
     QVector<QTextLayout::FormatRange> formats;
     for (const TextSpan& span : spans_) {
@@ -278,24 +381,50 @@ FramePtr Para::layout(LayoutContext& ctx, const BoxConstraints& constraints) con
     layout->setFormats(formats);
     layout->setCacheEnabled(true);
 
-    qreal width = constraints.maxW;
-    int lines = 0;
+    auto lines = std::make_shared<Lines>();
+    lines->constraints = constraints;
+    lines->width = constraints.maxW;
     if (constraints.boundedW()) {
-        lines = breakLines(*layout, width, sty_);
+        lines->count = breakLines(*layout, lines->width, sty_);
     } else {
         // Unbounded: the paragraph is as wide as its longest line; lay it out again at that
         // width so that its alignment applies inside the box.
         breakLines(*layout, 1e6, sty_);
-        width = constraints.constrainW(std::ceil(naturalWidth(*layout) * 1000) / 1000);
-        lines = breakLines(*layout, width, sty_);
+        lines->width = constraints.constrainW(std::ceil(naturalWidth(*layout) * 1000) / 1000);
+        lines->count = breakLines(*layout, lines->width, sty_);
     }
     if (spreadByHand) {
-        spreadWordGaps(*layout, width, sty_, dir_);
+        spreadWordGaps(*layout, lines->width, sty_, dir_);
     }
-    auto frame = std::make_shared<Frame>(
-        constraints.constrain(QSizeF(width, qMax(1, lines) * sty_.pitch())));
     if (!text.isEmpty()) {
-        frame->add(TextItem{std::move(layout), QPointF(0, 0)});
+        lines->layout = std::move(layout);
+    }
+    return lines;
+}
+
+FramePtr Para::layout(LayoutContext& ctx, const BoxConstraints& constraints) const {
+    const std::shared_ptr<const Lines> lines = layLines(ctx, constraints);
+    const int first = qMin(firstLine_, lines->count);
+    const int end = qMin(endLine_, lines->count);
+    const int shown = end > first ? end - first : 1;
+    auto frame =
+        std::make_shared<Frame>(constraints.constrain(QSizeF(lines->width, shown * sty_.pitch())));
+    if (lines->layout && end > first) {
+        frame->add(TextItem{lines->layout, QPointF(0, -first * sty_.pitch()), first, end});
     }
     return frame;
+}
+
+std::optional<BoxSplit> Para::split(LayoutContext& ctx, const BoxConstraints& constraints,
+                                    qreal maxHeight) const {
+    const std::shared_ptr<const Lines> lines = layLines(ctx, constraints);
+    const int first = qMin(firstLine_, lines->count);
+    const int end = qMin(endLine_, lines->count);
+    const int fitting = int(std::floor(maxHeight / sty_.pitch() + 1e-9));
+    if (fitting < 1 || first + fitting >= end) {
+        return std::nullopt;
+    }
+    const int cut = first + fitting;
+    return BoxSplit{std::shared_ptr<const Para>(new Para(*this, lines, first, cut)),
+                    std::shared_ptr<const Para>(new Para(*this, lines, cut, end))};
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <Qt>
+#include <limits>
+#include <memory>
 
 #include "pdf/box.h"
 #include "pdf/sty.h"
@@ -23,10 +25,27 @@ public:
     QString plainText() const;
 
     FramePtr layout(LayoutContext& ctx, const BoxConstraints& constraints) const override;
+    // Cuts between lines: the head holds the lines that fit, the tail the rest.
+    std::optional<BoxSplit> split(LayoutContext& ctx, const BoxConstraints& constraints,
+                                  qreal maxHeight) const override;
+
+    // The whole paragraph laid out once, shared by its parts.
+    struct Lines;
 
 private:
+    // The lines [firstLine, endLine) of the paragraph laid out as `lines`.
+    Para(const Para& whole, std::shared_ptr<const Lines> lines, int firstLine, int endLine);
+
+    std::shared_ptr<const Lines> layLines(LayoutContext& ctx,
+                                          const BoxConstraints& constraints) const;
+
     TextSpans spans_;
     Sty sty_;
     TextAlign align_;
     Qt::LayoutDirection dir_;
+    // A part of a paragraph prints only some of its lines; laid out at the same constraints
+    // again, it reuses the whole paragraph's lines.
+    std::shared_ptr<const Lines> lines_;
+    int firstLine_ = 0;
+    int endLine_ = std::numeric_limits<int>::max();
 };

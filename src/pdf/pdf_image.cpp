@@ -1,11 +1,14 @@
 #include "pdf/pdf_image.h"
 
 #include <QCache>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QStringView>
 #include <deque>
 
 #include "pdf/pdf_image_encoder.h"
+
+Q_LOGGING_CATEGORY(lcPdfImages, "varnelo.pdf")
 
 struct PdfImage::Shared {
     // A report draws an image at one or two sizes; a few more cover a change of screen resolution.
@@ -113,6 +116,9 @@ PdfImage PdfImage::fromData(const QByteArray& data) {
     }
     auto encoded = PdfImageEncoder::encode(data);
     if (!encoded) {
+        qCWarning(lcPdfImages) << "image left out of the report: it does not decode within the "
+                                  "limits of the image picker ("
+                               << data.size() << "bytes)";
         return {};
     }
     auto shared = std::make_shared<Shared>();

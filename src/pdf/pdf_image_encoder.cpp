@@ -9,6 +9,10 @@
 #include <QtEndian>
 #include <algorithm>
 
+#include "models/image_limits.h"
+#include "pdf/jpeg_check.h"
+#include "pdf/svg_check.h"
+
 namespace {
 
 QByteArray entries(QSize size, int bits, const QByteArray& colourSpace) {
@@ -167,12 +171,23 @@ std::optional<EncodedPdfImage> passThrough(const QByteArray& data) {
     return EncodedPdfImage{png->size, *stream, {}};
 }
 
+// The picture, or a null image unless the data is an image a report takes: a format the picker
+// offers (or a self-contained SVG), within the picker's limits, and decoding without an error.
 QImage decode(const QByteArray& data) {
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
+    reader.setAllocationLimit(ImageLimits::kAllocationLimitMb);
+    const QByteArray format = reader.format();
+    const bool accepted =
+        ImageLimits::acceptedFormat(format) || (format == "svg" && SvgCheck::selfContained(data));
+    if (!accepted || !ImageLimits::acceptedSize(reader.size()) ||
+        (format == "jpeg" && !JpegCheck::decodesCleanly(data))) {
+        return {};
+    }
     return reader.read();
 }
 
@@ -235,12 +250,13 @@ EncodedPdfImage encodePixels(const QImage& image, bool quick) {
 }  // namespace
 
 std::optional<EncodedPdfImage> PdfImageEncoder::encode(const QByteArray& data) {
-    if (auto encoded = passThrough(data)) {
-        return encoded;
-    }
+    // Decoded even when the file goes in as it is: what a viewer cannot read stays out.
     const QImage image = decode(data);
     if (image.isNull()) {
         return std::nullopt;
+    }
+    if (auto encoded = passThrough(data)) {
+        return encoded;
     }
     return encodePixels(image, false);
 }

@@ -12,7 +12,8 @@
 // stored orientation, interlacing) is decoded once and stored losslessly.
 class PdfImageEncoder {
 public:
-    // None when the data is not an image that can be decoded.
+    // None when the data is not an image that decodes without error within the image picker's
+    // limits (formats, pixels, memory); SVG only when it refers to nothing outside itself.
     static std::optional<EncodedPdfImage> encode(const QByteArray& data);
     // The image scaled smoothly to `size` (after its stored orientation), for the preview: still
     // lossless, but compressed for speed rather than size.

@@ -26,6 +26,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -132,6 +133,12 @@ public:
 
 private:
     void _measureBlocks(std::vector<Blk>& blocks);
+    void _measureBlock(Blk& block) const;
+    // Moves a block that overflows its page to a new one, with the headings it keeps with.
+    void _moveToNewPage(Blk& block, std::vector<Page>& pages) const;
+    // Cuts a block taller than the body where its page ends; the rest becomes a new block that
+    // starts the next page. None when nothing of it fits there or it cannot be cut.
+    Blk* _continueOnNextPage(Blk& block);
     QByteArray _print(const std::vector<Page>& pages, std::optional<double> previewDpi) const;
     FramePtr _fitLayout(Blk& block, qreal width);
 
@@ -139,6 +146,8 @@ private:
     // Layouts of fit blocks by width: the shrinking tries the same widths again while pages are
     // filled out, and printing uses the one it settled on.
     std::map<std::pair<const Blk*, qreal>, FramePtr> fitFrames_;
+    // The continuations of blocks cut across pages; a deque keeps their addresses stable.
+    std::deque<Blk> continued_;
     qreal footH_ = 0;
     qreal bodyH_ = 0;
     bool built_ = false;

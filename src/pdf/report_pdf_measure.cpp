@@ -13,8 +13,12 @@ void ReportPdf::_measureFooter() {
 void ReportPdf::_measureBlocks(std::vector<Blk>& blocks) {
     for (Blk& block : blocks) {
         if (!block.fit) {
-            block.frame = block.child->layout(*mctx_, BoxConstraints::tightWidth(bodyW));
-            block.height = block.frame->height();
+            _measureBlock(block);
         }
     }
+}
+
+void ReportPdf::_measureBlock(Blk& block) const {
+    block.frame = block.child->layout(*mctx_, BoxConstraints::tightWidth(bodyW));
+    block.height = block.frame->height();
 }

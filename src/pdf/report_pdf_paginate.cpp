@@ -1,5 +1,7 @@
-// Pagination: blocks are placed in order, never split; headings travel with what follows them.
+// Pagination: blocks are placed in order; headings travel with what follows them. Only a block
+// taller than a page on its own is cut, where its content reads on, so nothing runs off a page.
 #include <algorithm>
+#include <deque>
 
 #include "pdf/report_pdf.h"
 
@@ -43,7 +45,13 @@ qreal ReportPdf::_pageBottom(const Page& page) const {
 
 std::vector<ReportPdf::Page> ReportPdf::_paginate(std::vector<Blk>& blocks) {
     std::vector<Page> pages(1);
+    std::deque<Blk*> pending;
     for (Blk& block : blocks) {
+        pending.push_back(&block);
+    }
+    while (!pending.empty()) {
+        Blk& block = *pending.front();
+        pending.pop_front();
         if (block.newPage && !pages.back().empty()) {
             pages.emplace_back();
         }
@@ -62,14 +70,47 @@ std::vector<ReportPdf::Page> ReportPdf::_paginate(std::vector<Blk>& blocks) {
             _fitBlock(block, avail);
             _reflow(pages.back());
         } else if (_pageBottom(pages.back()) > bodyH_ + kOverflowSlack) {
-            pages.back().pop_back();
-            Page carry = takeCarry(pages.back());
-            if (!pages.back().empty() || !carry.empty()) {
-                pages.push_back(std::move(carry));
+            const bool oversize = block.height > bodyH_ + kOverflowSlack;
+            Blk* rest = oversize ? _continueOnNextPage(block) : nullptr;
+            if (!rest) {
+                _moveToNewPage(block, pages);
+                rest = oversize ? _continueOnNextPage(block) : nullptr;
             }
-            pages.back().push_back(&block);
-            _reflow(pages.back());
+            if (rest) {
+                _reflow(pages.back());
+                pending.push_front(rest);
+            }
         }
     }
     return pages;
+}
+
+void ReportPdf::_moveToNewPage(Blk& block, std::vector<Page>& pages) const {
+    pages.back().pop_back();
+    Page carry = takeCarry(pages.back());
+    if (!pages.back().empty() || !carry.empty()) {
+        pages.push_back(std::move(carry));
+    }
+    pages.back().push_back(&block);
+    _reflow(pages.back());
+}
+
+Blk* ReportPdf::_continueOnNextPage(Blk& block) {
+    auto parts = block.child->split(*mctx_, BoxConstraints::tightWidth(bodyW), bodyH_ - block.y);
+    if (!parts) {
+        return nullptr;
+    }
+    Blk rest = block;
+    rest.child = std::move(parts->tail);
+    rest.before = 0;
+    rest.newPage = true;
+    rest.stretch = false;
+    rest.sectionStart = false;
+    _measureBlock(rest);
+    block.child = std::move(parts->head);
+    block.keepWithNext = false;
+    block.pinBottom = false;
+    _measureBlock(block);
+    continued_.push_back(std::move(rest));
+    return &continued_.back();
 }

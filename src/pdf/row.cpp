@@ -1,5 +1,8 @@
 #include "pdf/row.h"
 
+#include "pdf/expanded.h"
+#include "pdf/sized_box.h"
+
 Row::Row(std::vector<BoxPtr> children, CrossAlign cross, qreal spacing)
     : children_(std::move(children)), cross_(cross), spacing_(spacing) {}
 
@@ -65,4 +68,62 @@ FramePtr Row::layout(LayoutContext& ctx, const BoxConstraints& constraints) cons
         x += child->width() + spacing_;
     }
     return frame;
+}
+
+std::vector<BoxConstraints> Row::childConstraints(LayoutContext& ctx,
+                                                  const BoxConstraints& constraints) const {
+    const BoxConstraints fixedBase{0, BoxConstraints::kUnbounded, 0, constraints.maxH};
+    const bool flexible = constraints.boundedW();
+    int totalFlex = 0;
+    qreal fixedW = spacing_ * qMax<qreal>(0, qreal(children_.size()) - 1);
+    std::vector<BoxConstraints> each(children_.size(), fixedBase);
+    for (size_t i = 0; i < children_.size(); ++i) {
+        if (flexible && children_[i]->flex() > 0) {
+            totalFlex += children_[i]->flex();
+        } else {
+            fixedW += children_[i]->layout(ctx, fixedBase)->width();
+        }
+    }
+    const qreal free = qMax<qreal>(0, constraints.maxW - fixedW);
+    for (size_t i = 0; i < children_.size(); ++i) {
+        if (flexible && children_[i]->flex() > 0) {
+            const qreal w = free * children_[i]->flex() / totalFlex;
+            each[i] = {w, w, 0, constraints.maxH};
+        }
+    }
+    return each;
+}
+
+std::optional<BoxSplit> Row::split(LayoutContext& ctx, const BoxConstraints& constraints,
+                                   qreal maxHeight) const {
+    if (cross_ == CrossAlign::stretch || constraints.boundedH()) {
+        return std::nullopt;
+    }
+    const std::vector<BoxConstraints> each = childConstraints(ctx, constraints);
+    std::vector<BoxPtr> head;
+    std::vector<BoxPtr> tail;
+    bool cut = false;
+    for (size_t i = 0; i < children_.size(); ++i) {
+        const BoxPtr& child = children_[i];
+        const FramePtr frame = child->layout(ctx, each[i]);
+        if (frame->height() <= maxHeight) {
+            head.push_back(child);
+            const BoxPtr empty = std::make_shared<SizedBox>(frame->width(), 0.0);
+            tail.push_back(child->flex() > 0 ? std::make_shared<Expanded>(empty, child->flex())
+                                             : empty);
+            continue;
+        }
+        auto parts = child->split(ctx, each[i], maxHeight);
+        if (!parts) {
+            return std::nullopt;
+        }
+        head.push_back(std::move(parts->head));
+        tail.push_back(std::move(parts->tail));
+        cut = true;
+    }
+    if (!cut) {
+        return std::nullopt;
+    }
+    return BoxSplit{std::make_shared<Row>(std::move(head), cross_, spacing_),
+                    std::make_shared<Row>(std::move(tail), cross_, spacing_)};
 }

@@ -15,8 +15,16 @@ public:
                  qreal spacing = 0);
 
     FramePtr layout(LayoutContext& ctx, const BoxConstraints& constraints) const override;
+    // Cuts every child taller than `maxHeight` at that height; the children that fit go whole
+    // into the head and leave an empty place of their width in the tail.
+    std::optional<BoxSplit> split(LayoutContext& ctx, const BoxConstraints& constraints,
+                                  qreal maxHeight) const override;
 
 private:
+    // The constraints each child is laid out under, as layout() gives them.
+    std::vector<BoxConstraints> childConstraints(LayoutContext& ctx,
+                                                 const BoxConstraints& constraints) const;
+
     std::vector<BoxPtr> children_;
     CrossAlign cross_;
     qreal spacing_;

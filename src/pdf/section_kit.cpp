@@ -8,9 +8,8 @@
 #include "pdf/hex_color.h"
 #include "pdf/padding_box.h"
 #include "pdf/report_palette.h"
-#include "pdf/row.h"
-#include "pdf/sized_box.h"
 #include "pdf/stack_box.h"
+#include "pdf/two_column_list.h"
 
 namespace {
 constexpr qreal kDiamondTop = 4.818897637795276;     // 1.7 mm below the row's top
@@ -81,23 +80,21 @@ BoxPtr SectionKit::_selList(const QVector<QString>& items) const {
     return items.size() > 6 ? _twoColBullets(items) : _bulletColumn(items);
 }
 
-BoxPtr SectionKit::_bulletColumn(const QVector<QString>& items) const {
+std::vector<BoxPtr> SectionKit::bulletRows(const QVector<QString>& items) const {
     std::vector<BoxPtr> rows;
     for (const QString& item : items) {
         rows.push_back(_bulletRow(item));
     }
-    return std::make_shared<Column>(std::move(rows), startCross(), kBulletGap);
+    return rows;
+}
+
+BoxPtr SectionKit::_bulletColumn(const QVector<QString>& items) const {
+    return std::make_shared<Column>(bulletRows(items), startCross(), kBulletGap);
 }
 
 BoxPtr SectionKit::_twoColBullets(const QVector<QString>& items) const {
-    const qreal columnW = (ReportPdf::bodyW - kColumnGap) / 2;
-    const int firstCount = static_cast<int>((items.size() + 1) / 2);
-    const auto column = [&](const QVector<QString>& part) {
-        return std::make_shared<SizedBox>(columnW, std::nullopt, _bulletColumn(part));
-    };
-    return std::make_shared<Row>(
-        inReadingOrder({column(items.mid(0, firstCount)), column(items.mid(firstCount))}),
-        CrossAlign::start, kColumnGap);
+    return std::make_shared<TwoColumnList>(bulletRows(items), (ReportPdf::bodyW - kColumnGap) / 2,
+                                           kColumnGap, kBulletGap, startCross(), ar());
 }
 
 BoxPtr SectionKit::_bulletRow(const QString& text) const {

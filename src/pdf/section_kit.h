@@ -74,6 +74,7 @@ public:
     BoxPtr _bulletRow(const QString& text) const;
 
 private:
+    std::vector<BoxPtr> bulletRows(const QVector<QString>& items) const;
     void appendCustom(QVector<QString>& items, const QVector<CustomItem>& custom) const;
 
     const ReportPdf& pdf_;

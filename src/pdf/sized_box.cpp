@@ -21,6 +21,23 @@ FramePtr SizedBox::layout(LayoutContext& ctx, const BoxConstraints& constraints)
     return frame;
 }
 
+std::optional<BoxSplit> SizedBox::split(LayoutContext& ctx, const BoxConstraints& constraints,
+                                        qreal maxHeight) const {
+    if (!child_ || height_) {
+        return std::nullopt;
+    }
+    BoxConstraints inner = constraints;
+    if (width_) {
+        inner.minW = inner.maxW = constraints.constrainW(*width_);
+    }
+    auto parts = child_->split(ctx, inner, maxHeight);
+    if (!parts) {
+        return std::nullopt;
+    }
+    return BoxSplit{std::make_shared<SizedBox>(width_, std::nullopt, std::move(parts->head)),
+                    std::make_shared<SizedBox>(width_, std::nullopt, std::move(parts->tail))};
+}
+
 BoxPtr vgap(qreal h) {
     return std::make_shared<SizedBox>(std::nullopt, h);
 }

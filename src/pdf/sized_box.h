@@ -11,6 +11,9 @@ public:
     SizedBox(std::optional<qreal> width, std::optional<qreal> height, BoxPtr child = nullptr);
 
     FramePtr layout(LayoutContext& ctx, const BoxConstraints& constraints) const override;
+    // A box whose height follows its child is cut where the child is, each part as wide.
+    std::optional<BoxSplit> split(LayoutContext& ctx, const BoxConstraints& constraints,
+                                  qreal maxHeight) const override;
 
 private:
     std::optional<qreal> width_;

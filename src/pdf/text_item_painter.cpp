@@ -74,23 +74,31 @@ QGlyphRun withoutDecorations(QGlyphRun run) {
 
 }  // namespace
 
-void TextItemPainter::paint(const QTextLayout& layout, QPointF pos) {
+void TextItemPainter::paint(const QTextLayout& layout, QPointF pos, int firstLine, int endLine) {
     const QPointF origin = pos + layout.position();
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        paintLine(layout, layout.lineAt(i), origin);
+    // Taken once: every line going through a copy of its own (which iterating detaches) would
+    // copy all the formats of a long paragraph once per line.
+    const QList<QTextLayout::FormatRange> formats = layout.formats();
+    for (int i = qMax(firstLine, 0); i < qMin(endLine, layout.lineCount()); ++i) {
+        paintLine(formats, layout.lineAt(i), origin);
     }
 }
 
 // Each format range of the line is painted in its own colour, as QTextLayout::draw does: the
-// range's foreground as a cosmetic pen, else the painter's pen.
-void TextItemPainter::paintLine(const QTextLayout& layout, const QTextLine& line, QPointF origin) {
+// range's foreground as a cosmetic pen, else the painter's pen. The ranges come in text order
+// without overlapping (as paragraphs make them), so those of the line are found by bisection.
+void TextItemPainter::paintLine(const QList<QTextLayout::FormatRange>& formats,
+                                const QTextLine& line, QPointF origin) {
     const int start = line.textStart();
     const int end = start + line.textLength();
     const QPen defaultPen = painter_.pen();
     int covered = start;
-    for (const QTextLayout::FormatRange& range : layout.formats()) {
-        const int from = qMax(range.start, start);
-        const int to = qMin(range.start + range.length, end);
+    const auto first = std::partition_point(
+        formats.cbegin(), formats.cend(),
+        [start](const QTextLayout::FormatRange& r) { return r.start + r.length <= start; });
+    for (auto range = first; range != formats.cend() && range->start < end; ++range) {
+        const int from = qMax(range->start, start);
+        const int to = qMin(range->start + range->length, end);
         if (from >= to) {
             continue;
         }
@@ -98,12 +106,12 @@ void TextItemPainter::paintLine(const QTextLayout& layout, const QTextLine& line
         if (from > covered) {
             paintRange(line, covered, from - covered, origin);
         }
-        const QBrush foreground = range.format.foreground();
+        const QBrush foreground = range->format.foreground();
         if (foreground.style() != Qt::NoBrush) {
             painter_.setPen(QPen(foreground, 0));
         }
         paintRange(line, from, to - from, origin);
-        if (range.format.fontUnderline()) {
+        if (range->format.fontUnderline()) {
             paintUnderline(line, from, to, origin);
         }
         covered = qMax(covered, to);

@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QRawFont>
 #include <QTextLayout>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -25,11 +26,14 @@ class TextItemPainter {
 public:
     explicit TextItemPainter(QPainter& painter) : painter_(painter) {}
 
-    // Draws `layout` with its top-left corner at `pos`, as QTextLayout::draw(painter, pos) does.
-    void paint(const QTextLayout& layout, QPointF pos);
+    // Draws `layout` with its top-left corner at `pos`, as QTextLayout::draw(painter, pos) does;
+    // only its lines from `firstLine` up to (not including) `endLine`.
+    void paint(const QTextLayout& layout, QPointF pos, int firstLine = 0,
+               int endLine = std::numeric_limits<int>::max());
 
 private:
-    void paintLine(const QTextLayout& layout, const QTextLine& line, QPointF origin);
+    void paintLine(const QList<QTextLayout::FormatRange>& formats, const QTextLine& line,
+                   QPointF origin);
     void paintRange(const QTextLine& line, int from, int length, QPointF origin);
     void paintRightToLeft(const QGlyphRun& run, QPointF origin);
     void paintMarks(const QGlyphRun& run, int base, int count, QPointF origin);

@@ -6,22 +6,13 @@
 #include <QtConcurrent>
 #include <algorithm>
 
+#include "models/image_limits.h"
 #include "services/atomic_file.h"
 #include "services/gui_thread_future.h"
 #include "services/png_encoder.h"
 #include "services/white_border.h"
 
 namespace {
-
-// Enough for a 8192 x 8192 colour image; a decompression bomb announcing more is refused before
-// any pixel memory is taken.
-constexpr int kAllocationLimitMb = 256;
-constexpr qint64 kMaxPixels = 8192LL * 8192LL;
-
-bool acceptedFormat(const QByteArray& format) {
-    static const QList<QByteArray> accepted = {"png", "jpeg", "jpg", "bmp", "gif", "tiff", "webp"};
-    return accepted.contains(format.toLower());
-}
 
 // A JPEG decoder fills the missing part of a cut-off file with grey instead of failing; the end
 // marker (possibly followed by padding) tells a complete file.
@@ -92,13 +83,9 @@ QImage ImagePicker::decodeImage(const QByteArray& bytes) {
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
-    reader.setAllocationLimit(kAllocationLimitMb);
+    reader.setAllocationLimit(ImageLimits::kAllocationLimitMb);
     const QByteArray format = reader.format();
-    if (!acceptedFormat(format)) {
-        return {};
-    }
-    const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() > kMaxPixels) {
+    if (!ImageLimits::acceptedFormat(format) || !ImageLimits::acceptedSize(reader.size())) {
         return {};
     }
     if (format == "jpeg" && !jpegComplete(bytes)) {

@@ -13,6 +13,7 @@
 #include "services/atomic_file.h"
 #include "services/library_log.h"
 #include "services/local_time_text.h"
+#include "services/plain_file.h"
 #include "services/report_file_writer.h"
 
 namespace {
@@ -23,8 +24,8 @@ constexpr qint64 kHeadBytes = 4096;
 
 // The first bytes of a file as text; a character cut at the end becomes U+FFFD.
 QString fileHead(const QString& file) {
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly)) {
+    QFile input;
+    if (!PlainFile::open(input, file)) {
         return {};
     }
     return QString::fromUtf8(input.read(kHeadBytes));
@@ -56,8 +57,10 @@ std::optional<QString> stemOf(const QString& fileName) {
     return fileName.chopped(kReportSuffix.size());
 }
 
+// The report files of a folder: regular files only, links and special files left alone.
 QDirIterator reportFiles(const QString& folder) {
-    return QDirIterator(folder, {QStringLiteral("*") + kReportSuffix}, QDir::Files);
+    return QDirIterator(folder, {QStringLiteral("*") + kReportSuffix},
+                        QDir::Files | QDir::NoSymLinks);
 }
 
 }  // namespace
@@ -108,6 +111,9 @@ QVector<LibraryFolder::AutosaveCandidate> LibraryFolder::_autosaveCandidates() c
     while (it.hasNext()) {
         it.next();
         const QFileInfo info = it.fileInfo();
+        if (!PlainFile::is(info)) {
+            continue;
+        }
         const QString stem = stemOf(info.fileName()).value_or(QString());
         const int dash = stem.lastIndexOf(QLatin1Char('-'));
         if (dash <= 0 || dash == stem.size() - 1) {
@@ -144,7 +150,13 @@ void LibraryFolder::adoptAutosaveOnce() const {
             qCWarning(lcLibrary) << "library adoption could not keep the time of" << target;
         }
     }
-    writeFileAtomically(_adoptedPath(), localTimeText(QDateTime::currentDateTime()).toUtf8());
+    // A folder that cannot be written still lists and opens its reports; the adoption then
+    // simply runs again on the next start (it never copies over a library file).
+    try {
+        writeFileAtomically(_adoptedPath(), localTimeText(QDateTime::currentDateTime()).toUtf8());
+    } catch (const AppError& error) {
+        qCWarning(lcLibrary).noquote() << "library adoption marker not written: " + error.message();
+    }
 }
 
 void LibraryFolder::reconcileIndex(QVector<LibraryEntry>& entries) const {
@@ -158,7 +170,7 @@ void LibraryFolder::reconcileIndex(QVector<LibraryEntry>& entries) const {
         it.next();
         const QFileInfo info = it.fileInfo();
         const QString id = stemOf(info.fileName()).value_or(QString());
-        if (!isReportId(id)) {
+        if (!isReportId(id) || !PlainFile::is(info)) {
             continue;
         }
         onDisk.insert(id);
@@ -177,7 +189,7 @@ void LibraryFolder::writeReport(const QString& id, const ReportState& state) con
 }
 
 ReportState LibraryFolder::readReport(const QString& id) const {
-    return ReportState::fromJsonBytes(readWholeFile(_file(id)));
+    return ReportState::fromJsonBytes(PlainFile::readAll(_file(id)));
 }
 
 void LibraryFolder::removeReport(const QString& id) const {

@@ -3,6 +3,7 @@
 
 #include "model_fixture.h"
 #include "models/app_error.h"
+#include "support/read_only_folder.h"
 
 namespace {
 
@@ -146,6 +147,34 @@ TEST_F(AppModelSavingTest, AFailedWriteReportsItAndKeepsTheDocumentDirty) {
     edit(*model, QStringLiteral("Ada L"));  // the next edit clears the error and tries again
     EXPECT_EQ(model->status(), "Saving…");
     EXPECT_FALSE(model->statusError());
+}
+
+// A reports folder that cannot be written still lists and opens what is there; saving then fails
+// visibly and the open document keeps every edit.
+TEST_F(AppModelSavingTest, AReadOnlyFolderOpensItsReportsAndKeepsEditsThatCannotBeSaved) {
+    QString id;
+    {
+        auto writer = makeModel(kFast);
+        edit(*writer, QStringLiteral("Ada"));
+        id = writer->activeDoc().id;
+        awaitFuture(writer->saveNow());
+    }
+    ReadOnlyFolder readOnly(reportsFolder() + QStringLiteral("/Library"));
+    if (!readOnly.effective()) {
+        GTEST_SKIP() << "this file system lets every write through";
+    }
+    auto model = makeModel(kFast);
+    EXPECT_FALSE(model->library().error().has_value());
+    ASSERT_TRUE(model->library().entry(id).has_value());
+    awaitFuture(model->openFromLibrary(id));
+    EXPECT_EQ(model->state().name, "Ada");
+
+    edit(*model, QStringLiteral("Ada Lovelace"));
+    const LogCapture log;
+    awaitFuture(model->saveNow());
+    EXPECT_EQ(model->status(), "Could not save to the reports folder");
+    EXPECT_TRUE(model->activeDoc().dirty);
+    EXPECT_EQ(model->state().name, "Ada Lovelace");
 }
 
 TEST_F(AppModelSavingTest, ClosingATabWhoseWriteFailsKeepsItOpenAndReportsTheError) {

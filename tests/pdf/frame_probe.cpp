@@ -7,13 +7,23 @@ namespace {
 void walk(const Frame& frame, const QTransform& toRoot, std::vector<ProbeItem>& out) {
     for (const FrameItem& item : frame.items()) {
         if (const auto* text = std::get_if<TextItem>(&item)) {
+            // Only the lines the item prints: a paragraph cut across pages prints part of them.
+            const int first = qMax(text->firstLine, 0);
+            const int end = qMin(text->endLine, text->layout->lineCount());
             QRectF lines;
-            for (int i = 0; i < text->layout->lineCount(); ++i) {
+            for (int i = first; i < end; ++i) {
                 lines |= text->layout->lineAt(i).naturalTextRect();
             }
             ProbeItem probe;
             probe.rect = toRoot.mapRect(text->toFrame().mapRect(lines));
             probe.text = text->layout->text();
+            if (first > 0 || end < text->layout->lineCount()) {
+                const int from = end > first ? text->layout->lineAt(first).textStart() : 0;
+                const int to = end > first ? text->layout->lineAt(end - 1).textStart() +
+                                                 text->layout->lineAt(end - 1).textLength()
+                                           : 0;
+                probe.text = probe.text.mid(from, to - from);
+            }
             probe.rightToLeft = text->layout->textOption().textDirection() == Qt::RightToLeft;
             out.push_back(probe);
         } else if (const auto* path = std::get_if<PathItem>(&item)) {

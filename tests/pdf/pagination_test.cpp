@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QStringList>
+#include <cmath>
+
 #include "engine_fixture.h"
+#include "pdf/text_builders.h"
 
 namespace {
 
@@ -90,6 +94,69 @@ TEST(Paginate, OversizeBlockStaysAloneAndOverflows) {
                             fixedBlock(*f.pdf, 30)};
     EXPECT_EQ(pageSizes(f.pdf->_paginate(blocks)), (std::vector<size_t>{1, 1, 1}));
 }
+
+// A justified paragraph of `words` numbered words in the body style, measured as the engine
+// measures blocks.
+Blk paragraphBlock(const ReportPdf& pdf, int words) {
+    QStringList text;
+    const QString stem = pdf.ar() ? QString::fromUtf8("كلمة") : QStringLiteral("word");
+    for (int i = 1; i <= words; ++i) {
+        text << stem + QString::number(i);
+    }
+    Blk b;
+    b.child = para(text.join(' '), pdf.pSty, TextAlign::justify, pdf.dir());
+    b.frame = b.child->layout(pdf.mctx(), BoxConstraints::tightWidth(ReportPdf::bodyW));
+    b.height = b.frame->height();
+    return b;
+}
+
+// The lines a part of a paragraph prints.
+std::pair<int, int> printedLines(const Blk& part) {
+    const TextItem& text = std::get<TextItem>(part.frame->items().at(0));
+    return {text.firstLine, qMin(text.endLine, text.layout->lineCount())};
+}
+
+class OversizeParagraph : public testing::TestWithParam<ReportLang> {};
+
+// A paragraph taller than the body continues between lines; its heading stays with the first
+// part, on the page where that part fits at least one line.
+TEST_P(OversizeParagraph, ContinuesOnTheNextPagesBetweenLines) {
+    EngineFixture f(GetParam());
+    ReportPdf& pdf = *f.pdf;
+    const qreal pitch = pdf.pSty.pitch();
+    const struct {
+        qreal roomBelowHeading;
+        std::size_t headingPage;
+    } cases[] = {{3.5 * pitch, 0}, {0.5 * pitch, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.roomBelowHeading);
+        std::vector<Blk> blocks{fixedBlock(pdf, pdf.bodyH() - 20 - c.roomBelowHeading),
+                                fixedBlock(pdf, 20), paragraphBlock(pdf, 1500),
+                                fixedBlock(pdf, 30)};
+        blocks[1].keepWithNext = true;
+        const int lines = int(std::lround(blocks[2].height / pitch));
+        ASSERT_GT(blocks[2].height, 2 * pdf.bodyH());
+
+        const std::vector<ReportPdf::Page> pages = pdf._paginate(blocks);
+        ASSERT_GE(pages.size(), 4u);
+        EXPECT_EQ(pages[c.headingPage].back(), &blocks[2]) << "the first part follows its heading";
+        EXPECT_EQ(pages[c.headingPage].end()[-2], &blocks[1]);
+        int nextLine = 0;
+        for (std::size_t i = c.headingPage; i < pages.size() && nextLine < lines; ++i) {
+            EXPECT_LE(pdf._pageBottom(pages[i]), pdf.bodyH()) << "page " << i;
+            const Blk& part = i == c.headingPage ? *pages[i].back() : *pages[i].front();
+            const auto [first, end] = printedLines(part);
+            EXPECT_EQ(first, nextLine) << "page " << i;
+            EXPECT_DOUBLE_EQ(part.height, (end - first) * pitch);
+            nextLine = end;
+        }
+        EXPECT_EQ(nextLine, lines) << "every line is printed once";
+        EXPECT_EQ(pages.back().back(), &blocks[3]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OversizeParagraph,
+                         testing::Values(ReportLang::en, ReportLang::ar));
 
 struct FitCase {
     qreal above;    // height of the block before the fit block

@@ -60,6 +60,38 @@ TEST(Para, EveryLineTakesOnePitch) {
     }
 }
 
+// A word far longer than a line (a name typed without spaces) is broken anywhere, every line of
+// it full, while the words around it still break only between words.
+TEST(Para, AWordLongerThanManyLinesBreaksAnywhereAndTheWordsAroundItDoNot) {
+    EngineFixture f;
+    LayoutContext& ctx = f.pdf->mctx();
+    const QString before = longText();
+    const QString after = QStringLiteral(" ") + longText();
+    const QString text = before + QString(20000, QLatin1Char('m')) + after;
+    const FramePtr frame = ::text(text, f.pdf->pSty, TextAlign::left, Qt::LeftToRight)
+                               ->layout(ctx, BoxConstraints::loose(300));
+    const QTextLayout& layout = layoutOf(*frame);
+    int wordLines = 0;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const int start = line.textStart();
+        const int end = start + line.textLength();
+        EXPECT_LE(line.naturalTextWidth() * kUnit, 300 + 1e-9) << i;
+        const bool insideWord = start >= before.size() && end < text.size() - after.size();
+        if (insideWord) {
+            ++wordLines;
+            EXPECT_GT(line.naturalTextWidth() * kUnit, 300 - 12) << "line " << i << " is full";
+        } else if (end < text.size()) {
+            const QChar last = text.at(end - 1);
+            EXPECT_TRUE(last == u' ' || end == before.size()) << "line " << i << " ends in a word";
+        }
+    }
+    EXPECT_GT(wordLines, 50);
+    EXPECT_EQ(layout.lineAt(layout.lineCount() - 1).textStart() +
+                  layout.lineAt(layout.lineCount() - 1).textLength(),
+              text.size());
+}
+
 // An Arabic justified paragraph with a Latin run: every line but the last fills the width with
 // even word gaps (Qt's own justification hands one gap most of the spare width), on the line
 // breaks of the unjustified text, and the last line sits at the right.

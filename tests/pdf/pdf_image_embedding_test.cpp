@@ -1,16 +1,26 @@
 // Report images go into the PDF as their own streams (see PdfImageSlots): what a viewer shows
 // must be the picture, right way up, with its transparency, whatever the file format.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <zlib.h>
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <chrono>
 #include <functional>
+#include <future>
 
+#include "engine_fixture.h"
+#include "pdf/build_report_pdf.h"
 #include "pdf/frame_painter.h"
 #include "pdf_page_raster.h"
+#include "support/pdf_probe.h"
 
 namespace {
 
@@ -222,6 +232,132 @@ TEST(EmbeddedImages, UndecodableDataIsANullImage) {
          {QByteArray(), QByteArray("not an image"), png.left(png.size() / 2)}) {
         EXPECT_TRUE(PdfImage::fromData(data).isNull()) << data.size();
     }
+}
+
+// A PNG whose header claims `size` over a few bytes of pixel data, every chunk intact.
+QByteArray pngClaiming(QSize size) {
+    const auto chunk = [](const QByteArray& type, const QByteArray& body) {
+        QByteArray out(4, '\0');
+        qToBigEndian<quint32>(quint32(body.size()), out.data());
+        const QByteArray typed = type + body;
+        QByteArray crc(4, '\0');
+        qToBigEndian<quint32>(quint32(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()),
+                                            uInt(typed.size()))),
+                              crc.data());
+        return out + typed + crc;
+    };
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(quint32(size.width()), header.data());
+    qToBigEndian<quint32>(quint32(size.height()), header.data() + 4);
+    header[8] = 8;  // bits per channel
+    header[9] = 2;  // RGB
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) +
+           chunk("IDAT", qCompress(QByteArray(64, '\0')).mid(4)) + chunk("IEND", {});
+}
+
+// A JPEG whose frame header claims `size`.
+QByteArray jpegClaiming(QSize size) {
+    QByteArray jpeg = encoded(quadrants(QImage::Format_RGB32), "jpeg");
+    const qsizetype frame = jpeg.indexOf("\xFF\xC0");
+    qToBigEndian<quint16>(quint16(size.height()), jpeg.data() + frame + 5);
+    qToBigEndian<quint16>(quint16(size.width()), jpeg.data() + frame + 7);
+    return jpeg;
+}
+
+// A JPEG cut in the middle of its scan data, end marker restored: decoders fill the rest with
+// grey and carry on.
+QByteArray jpegWithCutScan() {
+    QImage noise(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            noise.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x + 3 * y) % 256));
+        }
+    }
+    const QByteArray jpeg = encoded(noise, "jpeg");
+    const qsizetype scan = jpeg.indexOf("\xFF\xDA");
+    return jpeg.left(scan + (jpeg.size() - scan) / 2) + QByteArray("\xFF\xD9", 2);
+}
+
+TEST(EmbeddedImages, ImagesBeyondThePickersLimitsOrWithCorruptDataAreNull) {
+    const struct {
+        const char* what;
+        QByteArray data;
+    } cases[] = {
+        {"PNG claiming 100000 x 100000", pngClaiming({100000, 100000})},
+        {"JPEG claiming 60000 x 60000", jpegClaiming({60000, 60000})},
+        {"JPEG with a cut scan", jpegWithCutScan()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(PdfImage::fromData(c.data).isNull()) << c.what;
+    }
+    EXPECT_FALSE(PdfImage::fromData(encoded(quadrants(QImage::Format_RGB32), "jpeg")).isNull());
+}
+
+QByteArray svgWithImage(const QString& href) {
+    return QStringLiteral(
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+               "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"40\" height=\"24\">"
+               "<rect width=\"40\" height=\"24\" fill=\"#1e3cdc\"/>"
+               "<image x=\"0\" y=\"0\" width=\"40\" height=\"24\" xlink:href=\"%1\"/></svg>")
+        .arg(href)
+        .toUtf8();
+}
+
+// An SVG map may hold pictures of its own, but never pulls a file from the disk into a report.
+TEST(EmbeddedImages, SvgImagesLoadNothingOutsideTheirOwnData) {
+    QTemporaryDir dir;
+    const QString picture = dir.filePath("secret.png");
+    QFile file(picture);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(encoded(quadrants(QImage::Format_RGB32), "png"));
+    file.close();
+    for (const QString& href : {picture, "file://" + picture, QString("secret.png")}) {
+        EXPECT_TRUE(PdfImage::fromData(svgWithImage(href)).isNull()) << href.toStdString();
+    }
+    const QString inlined =
+        "data:image/png;base64," +
+        QString::fromLatin1(encoded(quadrants(QImage::Format_RGB32), "png").toBase64());
+    EXPECT_EQ(PdfImage::fromData(svgWithImage(inlined)).pixelSize(), QSize(40, 24));
+}
+
+TEST(EmbeddedImages, AnSvgPointingAtAFifoDoesNotWait) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    auto decoded = std::async(std::launch::async,
+                              [&] { return PdfImage::fromData(svgWithImage(fifo)).isNull(); });
+    const bool finished = decoded.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    if (!finished) {
+        QFile writer(fifo);  // lets a reader stuck on the FIFO see its end
+        writer.open(QIODevice::WriteOnly);
+    }
+    ASSERT_TRUE(finished) << "decoding waited on the FIFO";
+    EXPECT_TRUE(decoded.get());
+}
+
+QString lastWarning;
+void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtWarningMsg) {
+        lastWarning = message;
+    }
+}
+
+// A map that cannot go into the PDF leaves its page with the title and without the picture.
+TEST(EmbeddedImages, AMapThatCannotBeEmbeddedKeepsItsTitleAndIsLeftOut) {
+    ReportState state = ReportState::blank();
+    state.maps.resize(1);
+    state.maps[0].label = QStringLiteral("Alpha Peak Map");
+    state.maps[0].img = MapImage{QStringLiteral("data:image/png;base64,") +
+                                     QString::fromLatin1(pngClaiming({100000, 100000}).toBase64()),
+                                 100000, 100000};
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+    const QByteArray pdf = buildReportPdf(engineAssets(), state, ReportLang::en);
+    qInstallMessageHandler(previous);
+    ReportState withoutMap = ReportState::blank();
+    const QByteArray plain = buildReportPdf(engineAssets(), withoutMap, ReportLang::en);
+    EXPECT_TRUE(pdfProbe::text(pdf).contains("Alpha Peak Map"));
+    EXPECT_EQ(pdf.count("/Subtype /Image"), plain.count("/Subtype /Image"));
+    EXPECT_TRUE(lastWarning.contains("image left out of the report")) << lastWarning.toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "services/report_library.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include "models/app_error.h"
 #include "services/local_time_text.h"
 #include "support/await_future.h"
+#include "support/read_only_folder.h"
 
 using namespace library_test;
 
@@ -324,6 +326,65 @@ TEST_F(AutosaveAdoptionTest, TheNewestFileOfEachIdIsAdoptedOnce) {
     auto reopened = open();
     EXPECT_EQ(ids(*reopened), QStringList({"def456", "abc123"}));
     EXPECT_EQ(reopened->entry("abc123")->title, "Smith new");
+}
+
+// Only the library's own files are read: a link (to a report elsewhere, to a device) or a FIFO
+// under a report's name is neither listed, read nor adopted, and stays where it is.
+TEST_F(AutosaveAdoptionTest, LinksAndSpecialFilesAreNeitherReadNorAdopted) {
+    const QString outside = temp_.path() + "/elsewhere.qeeg.json";
+    writeReport(outside, "Someone Else", at(1, 9));
+    writeReport(reportFile("own1"), "Own", at(2, 9));
+    const auto link = [](const QString& target, const QString& name) {
+        ASSERT_TRUE(QFile::link(target, name)) << name.toStdString();
+    };
+    link(outside, reportFile("lnk002"));
+    link("/dev/zero", reportFile("zero1"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(reportFile("fifo1")).constData(), 0600), 0);
+    QDir().mkpath(reports() + "/Autosave");
+    link(outside, autosave("Else-lnk003.qeeg.json"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(autosave("Pipe-fifo2.qeeg.json")).constData(), 0600), 0);
+    writeBytes(indexFile(), R"([{"id":"lnk002","title":"Listed before"}])");
+
+    auto library = open();
+    EXPECT_FALSE(library->error().has_value());
+    EXPECT_EQ(ids(*library), QStringList({"own1"}));
+    for (const QString id : {"lnk002", "zero1", "fifo1"}) {
+        EXPECT_FALSE(awaitError<AppError>(library->read(id)).isEmpty()) << id.toStdString();
+        EXPECT_TRUE(QFileInfo(reportFile(id)).isSymLink() || id == "fifo1") << id.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(reportFile("lnk003")));
+    EXPECT_FALSE(QFileInfo::exists(reportFile("fifo2")));
+    EXPECT_TRUE(QFileInfo(autosave("Else-lnk003.qeeg.json")).isSymLink());
+    EXPECT_EQ(readBytes(outside), reportNamed("Someone Else").toJsonBytes());
+}
+
+// In a folder that cannot be written, the reports there are listed and opened; saving fails with
+// an error and changes nothing.
+TEST_F(ReportLibraryTest, AReadOnlyFolderListsAndOpensItsReportsButSavesNothing) {
+    {
+        auto library = open();
+        awaitFuture(library->put("abc", "Ann", reportNamed("Ann"), at(1, 1)));
+    }
+    // The adoption marker is written on the next start, which then cannot write it.
+    ASSERT_TRUE(QFile::remove(libraryDir() + "/.adopted"));
+    writeReport(reportFile("hand1"), "By Hand", at(2, 1));
+    const QByteArray index = readBytes(indexFile());
+    ReadOnlyFolder readOnly(libraryDir());
+    if (!readOnly.effective()) {
+        GTEST_SKIP() << "this file system lets every write through";
+    }
+
+    auto library = open();
+    EXPECT_FALSE(library->error().has_value()) << library->error().value_or("").toStdString();
+    EXPECT_EQ(ids(*library), QStringList({"hand1", "abc"}));
+    EXPECT_EQ(awaitFuture(library->read("abc")), reportNamed("Ann"));
+    EXPECT_FALSE(
+        awaitError<AppError>(library->put("abc", "Bea", reportNamed("Bea"), at(1, 1))).isEmpty());
+    EXPECT_FALSE(
+        awaitError<AppError>(library->put("new1", "Cy", reportNamed("Cy"), at(3, 1))).isEmpty());
+    EXPECT_EQ(library->entry("abc")->title, "Ann");
+    EXPECT_EQ(awaitFuture(library->read("abc")), reportNamed("Ann"));
+    EXPECT_EQ(readBytes(indexFile()), index);
 }
 
 }  // namespace

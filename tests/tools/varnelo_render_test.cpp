@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -20,10 +23,14 @@ struct ToolRun {
     QString stderrText;
 };
 
-ToolRun render(const QStringList& args) {
+ToolRun render(const QStringList& args, int timeoutMs = 120000) {
     QProcess process;
     process.start(QStringLiteral(VARNELO_RENDER_PATH), args);
-    process.waitForFinished(120000);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return {-1, QStringLiteral("timed out")};
+    }
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardError())};
 }
@@ -113,6 +120,87 @@ TEST(VarneloRender, FailuresLeaveNoOutputAndSayWhy) {
             EXPECT_EQ(lastLine(run.stderrText), c.message);
         }
     }
+}
+
+// The tool never destroys what it was given: two names for one file (the same path spelt
+// differently, a symbolic or hard link) are refused before anything is written.
+TEST(VarneloRender, RefusesToWriteOverItsInputOrAnotherOutput) {
+    QTemporaryDir dir;
+    const QString input = dir.filePath("report.qeeg.json");
+    ASSERT_TRUE(QFile::copy(kComplete, input));
+    const QByteArray original = readAll(input);
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("sub")));
+    ASSERT_TRUE(QFile::link(input, dir.filePath("link.pdf")));
+    const QString hardLink = dir.filePath("hard.pdf");
+    ASSERT_EQ(::link(QFile::encodeName(input).constData(), QFile::encodeName(hardLink).constData()),
+              0);
+    const QString out = dir.filePath("out.pdf");
+    const QString pages = dir.filePath("pages");
+    const QStringList cases[] = {
+        {input, input},
+        {input, dir.filePath("sub/../report.qeeg.json")},
+        {input, dir.filePath("link.pdf")},
+        {input, hardLink},
+        {"--normalized-json", input, input, out},
+        {"--normalized-json", out, input, out},
+        {"--png", out, input, out},
+        {"--png", input, input, out},
+        {"--png", pages, "--normalized-json", pages, input, out},
+    };
+    for (const QStringList& args : cases) {
+        const ToolRun run = render(args);
+        EXPECT_EQ(run.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(lastLine(run.stderrText).contains("same file")) << run.stderrText.toStdString();
+        EXPECT_EQ(readAll(input), original) << args.join(' ').toStdString();
+        EXPECT_FALSE(QFile::exists(out)) << args.join(' ').toStdString();
+        EXPECT_FALSE(QFile::exists(pages)) << args.join(' ').toStdString();
+    }
+}
+
+// Outputs are regular files (the page images a folder); an input is a regular file of a report's
+// size. Anything else is refused at once, and left as it is.
+TEST(VarneloRender, RefusesSpecialFilesAndOversizeInputs) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QFile huge(dir.filePath("huge.qeeg.json"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(513LL * 1024 * 1024));  // sparse: takes no room on the disk
+    huge.close();
+    const QString aFile = dir.filePath("file.txt");
+    QFile(aFile).open(QIODevice::WriteOnly);
+    const QString out = dir.filePath("out.pdf");
+    const struct {
+        QStringList args;
+        QString says;
+    } cases[] = {
+        {{kComplete, fifo}, "not a regular file"},
+        {{"--normalized-json", fifo, kComplete, out}, "not a regular file"},
+        {{kComplete, dir.path()}, "not a regular file"},
+        {{"--png", aFile, kComplete, out}, "not a folder"},
+        {{fifo, out}, "the input is not a regular file"},
+        {{dir.path(), out}, "the input is not a regular file"},
+        {{huge.fileName(), out}, "the input is larger than 512 MB"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = render(c.args, 30000);
+        EXPECT_EQ(run.exitCode, 2) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(lastLine(run.stderrText).contains(c.says)) << run.stderrText.toStdString();
+        EXPECT_FALSE(QFile::exists(out)) << c.args.join(' ').toStdString();
+    }
+    EXPECT_FALSE(QFileInfo(fifo).isFile()) << "the FIFO is still a FIFO";
+}
+
+// A PDF that cannot be written stops the run before any page image or normalised report is left.
+TEST(VarneloRender, NoPageImagesOrJsonWhenThePdfCannotBeWritten) {
+    QTemporaryDir dir;
+    const QString pages = dir.filePath("pages");
+    const QString json = dir.filePath("normal.qeeg.json");
+    const ToolRun run = render({"--png", pages, "--dpi", "20", "--normalized-json", json, kComplete,
+                                dir.filePath("missing-folder/out.pdf")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_FALSE(QFile::exists(json));
+    EXPECT_FALSE(QFile::exists(pages));
 }
 
 TEST(VarneloRender, ExplainsItself) {

@@ -9,10 +9,13 @@
 
 namespace {
 
-int fail(const QString& message) {
+int fail(const QString& message, int exitCode = 1) {
     std::fprintf(stderr, "%s\n", qPrintable(QString(message).replace('\n', ' ')));
-    return 1;
+    return exitCode;
 }
+
+// The exit code of a run refused for the paths it was given.
+constexpr int kRefused = 2;
 
 }  // namespace
 
@@ -62,6 +65,8 @@ int main(int argc, char* argv[]) {
     job.normalizedJson = parser.value(normalized);
     try {
         job.run();
+    } catch (const RenderRefused& e) {
+        return fail(e.message(), kRefused);
     } catch (const AppError& e) {
         return fail(e.message());
     } catch (const std::exception& e) {

@@ -1,9 +1,15 @@
 #include "render_job.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QSaveFile>
+#include <array>
+#include <optional>
+#include <vector>
 
 #include "app/pdf_rasterizer.h"
 #include "models/app_error.h"
@@ -13,6 +19,82 @@
 
 namespace {
 
+// Reports are a few megabytes; a larger input is not a report but would be read whole.
+constexpr qint64 kMaxInputBytes = 512LL * 1024 * 1024;
+
+// What a path names on the disk, if anything.
+struct PathStatus {
+    bool exists = false;
+    bool regular = false;
+    bool folder = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    qint64 size = 0;
+};
+
+PathStatus statusOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        return {};
+    }
+    PathStatus status;
+    status.exists = true;
+    status.regular = S_ISREG(st.st_mode);
+    status.folder = S_ISDIR(st.st_mode);
+    status.device = st.st_dev;
+    status.inode = st.st_ino;
+    status.size = qint64(st.st_size);
+    return status;
+}
+
+// The path with every link and "." or ".." resolved; for a path that does not exist yet, its
+// folder's canonical path and its name.
+QString canonical(const QString& path) {
+    const QFileInfo info(path);
+    if (info.exists()) {
+        return info.canonicalFilePath();
+    }
+    const QString folder = info.absoluteDir().canonicalPath();
+    return folder.isEmpty() ? info.absoluteFilePath() : folder + QLatin1Char('/') + info.fileName();
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    const PathStatus sa = statusOf(a);
+    const PathStatus sb = statusOf(b);
+    if (sa.exists && sb.exists && sa.device == sb.device && sa.inode == sb.inode) {
+        return true;
+    }
+    return canonical(a) == canonical(b);
+}
+
+// The input and the outputs of the run, by their option names.
+struct NamedPath {
+    QString name;
+    QString path;
+};
+
+[[noreturn]] void refuse(const QString& message) {
+    throw RenderRefused(message);
+}
+
+void checkInput(const QString& path) {
+    const PathStatus input = statusOf(path);
+    if (input.exists && !input.regular) {
+        refuse("the input is not a regular file: " + path);
+    }
+    if (input.size > kMaxInputBytes) {
+        refuse("the input is larger than 512 MB: " + path);
+    }
+}
+
+void checkOutput(const NamedPath& output, bool folder) {
+    const PathStatus status = statusOf(output.path);
+    if (status.exists && (folder ? !status.folder : !status.regular)) {
+        refuse(QString("the %1 exists and is not a %2: %3")
+                   .arg(output.name, QString(folder ? "folder" : "regular file"), output.path));
+    }
+}
+
 QByteArray readInput(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -21,40 +103,111 @@ QByteArray readInput(const QString& path) {
     return file.readAll();
 }
 
-void writeAtomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        throw AppError("cannot write " + path + ": " + file.errorString());
-    }
-}
-
-// Each page is written as soon as it is rasterised: held all at once, the pages of a long
-// report would take more memory than the rest of the run.
-void writePages(const QString& dir, const QByteArray& pdf, int dpi) {
-    if (!QDir().mkpath(dir)) {
-        throw AppError("cannot create " + dir);
-    }
-    PdfRasterizer rasterizer(pdf);
-    for (int i = 0; i < rasterizer.pageCount(); ++i) {
-        const QString path = QDir(dir).filePath(QString("page-%1.png").arg(i + 1));
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || !rasterizer.render(i, dpi).save(&file, "PNG") ||
-            !file.commit()) {
-            throw AppError("cannot write " + path);
+// An output file written to a temporary name and moved into place by commit().
+class PendingFile {
+public:
+    PendingFile(const QString& path, const QByteArray& bytes) : file_(path) {
+        if (!file_.open(QIODevice::WriteOnly) || file_.write(bytes) != bytes.size()) {
+            throw AppError("cannot write " + path + ": " + file_.errorString());
         }
     }
-}
+    void commit() {
+        if (!file_.commit()) {
+            throw AppError("cannot write " + file_.fileName() + ": " + file_.errorString());
+        }
+    }
+
+private:
+    QSaveFile file_;
+};
+
+// The page images, written as soon as each is rasterised (held all at once, the pages of a long
+// report would take more memory than the rest of the run), and taken away again when the run
+// fails after them.
+class PageImages {
+public:
+    PageImages(const QString& dir, const QByteArray& pdf, int dpi) : dir_(dir) {
+        createdDir_ = !QFileInfo::exists(dir);
+        if (!QDir().mkpath(dir)) {
+            throw AppError("cannot create " + dir);
+        }
+        PdfRasterizer rasterizer(pdf);
+        for (int i = 0; i < rasterizer.pageCount(); ++i) {
+            const QString path = QDir(dir).filePath(QString("page-%1.png").arg(i + 1));
+            QSaveFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || !rasterizer.render(i, dpi).save(&file, "PNG") ||
+                !file.commit()) {
+                removeAll();
+                throw AppError("cannot write " + path);
+            }
+            written_.push_back(path);
+        }
+    }
+
+    void removeAll() {
+        for (const QString& path : written_) {
+            QFile::remove(path);
+        }
+        written_.clear();
+        if (createdDir_) {
+            QDir().rmdir(dir_);
+        }
+    }
+
+private:
+    QString dir_;
+    bool createdDir_ = false;
+    std::vector<QString> written_;
+};
 
 }  // namespace
 
+void RenderJob::checkPaths() const {
+    std::vector<NamedPath> paths{{"input", input}, {"PDF", output}};
+    if (!normalizedJson.isEmpty()) {
+        paths.push_back({"--normalized-json file", normalizedJson});
+    }
+    if (!pngDir.isEmpty()) {
+        paths.push_back({"--png folder", pngDir});
+    }
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        for (std::size_t j = i + 1; j < paths.size(); ++j) {
+            if (sameFile(paths[i].path, paths[j].path)) {
+                refuse(QString("the %1 and the %2 are the same file: %3")
+                           .arg(paths[i].name, paths[j].name, paths[j].path));
+            }
+        }
+    }
+    checkInput(input);
+    for (std::size_t i = 1; i < paths.size(); ++i) {
+        checkOutput(paths[i], paths[i].path == pngDir);
+    }
+}
+
 void RenderJob::run() const {
+    checkPaths();
     const ReportState state = ReportState::fromJsonBytes(readInput(input));
     const QByteArray pdf = buildReportPdf(PdfAssets::load(), state, lang);
-    if (!pngDir.isEmpty()) {
-        writePages(pngDir, pdf, dpi);
-    }
+    // Both files are complete under temporary names before any page image is written, so a PDF
+    // that cannot be written stops the run before it leaves anything behind.
+    PendingFile pdfFile(output, pdf);
+    std::optional<PendingFile> jsonFile;
     if (!normalizedJson.isEmpty()) {
-        writeAtomically(normalizedJson, state.toJsonBytes());
+        jsonFile.emplace(normalizedJson, state.toJsonBytes());
     }
-    writeAtomically(output, pdf);
+    std::optional<PageImages> pages;
+    if (!pngDir.isEmpty()) {
+        pages.emplace(pngDir, pdf, dpi);
+    }
+    try {
+        pdfFile.commit();
+    } catch (const AppError&) {
+        if (pages) {
+            pages->removeAll();
+        }
+        throw;
+    }
+    if (jsonFile) {
+        jsonFile->commit();
+    }
 }

@@ -2,12 +2,21 @@
 
 #include <QString>
 
+#include "models/app_error.h"
 #include "models/report_lang.h"
 
+// A run refused before anything is read or written: the paths given would destroy what the tool
+// was given, or the input is not a report-sized regular file.
+class RenderRefused : public AppError {
+public:
+    using AppError::AppError;
+};
+
 // One run of varnelo-render: compose a report file into a PDF exactly as the export does, and
-// optionally rasterise its pages and write the normalised report. Every output is written only
-// after everything has succeeded; the PDF last, through a temporary file, so a failed run leaves
-// no PDF behind. Throws AppError with the text to print.
+// optionally rasterise its pages and write the normalised report. The input is never written
+// and no output replaces another: checkPaths() refuses such runs. The PDF and the normalised
+// report go to temporary files first; a failed run leaves no output behind. Throws AppError with
+// the text to print (RenderRefused for a refused run).
 struct RenderJob {
     QString input;
     QString output;
@@ -16,5 +25,9 @@ struct RenderJob {
     int dpi = 144;
     QString normalizedJson;  // empty: none
 
+    // Throws RenderRefused when two of the input and the outputs are the same file, an output
+    // exists but is not a regular file (the --png folder: not a folder), or the input is not a
+    // regular file or is larger than 512 MB.
+    void checkPaths() const;
     void run() const;
 };
