@@ -21,8 +21,11 @@ public:
 
     static inline const QString kDefaultHint = QStringLiteral("الترجمة العربية (اختياري)");
 
-    ArabicField(const FormContext& context, QString key, const QString& hint,
-                EnglishSource english, Writer write, QWidget* parent = nullptr);
+    ArabicField(const FormContext& context, QString key, const QString& hint, EnglishSource english,
+                Writer write, QWidget* parent = nullptr);
+
+    // The four-pointed sparkle of the translate buttons, in the translation colour.
+    static QIcon sparkleIcon();
 
     const QString& key() const { return key_; }
     QToolButton* translateButton() const { return button_; }

@@ -8,6 +8,8 @@
 #include "ui/form/patient_section.h"
 #include "ui/form/section_card.h"
 #include "ui/form/section_header_count.h"
+#include "ui/form/sign_off_section.h"
+#include "ui/form/summary_section.h"
 
 namespace {
 
@@ -16,6 +18,8 @@ enum SectionIndex {
     kMaps = 3,
     kBands = 4,
     kConnectivity = 5,
+    kSummary = 8,
+    kSignOff = 11,
 };
 
 }  // namespace
@@ -58,6 +62,12 @@ QWidget* DocumentForm::makeBody(int index) {
             break;
         case kConnectivity:
             body = new FindingsSection(context_, FindingsSection::Kind::links);
+            break;
+        case kSummary:
+            body = new SummarySection(context_);
+            break;
+        case kSignOff:
+            body = new SignOffSection(context_);
             break;
         default:
             return new QWidget;
