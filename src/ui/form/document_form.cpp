@@ -16,7 +16,7 @@ namespace {
 enum SectionIndex {
     kPatient = 0,
     kMaps = 3,
-    kBands = 4,
+    kBandFindings = 4,
     kConnectivity = 5,
     kSummary = 8,
     kSignOff = 11,
@@ -57,7 +57,7 @@ QWidget* DocumentForm::makeBody(int index) {
         case kMaps:
             body = new MapsSection(context_);
             break;
-        case kBands:
+        case kBandFindings:
             body = new FindingsSection(context_, FindingsSection::Kind::bands);
             break;
         case kConnectivity:
