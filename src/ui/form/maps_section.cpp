@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHash>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -19,7 +20,7 @@ MapsSection::MapsSection(const FormContext& context, QWidget* parent)
     add_->setProperty("variant", "outlined");
     add_->setCursor(Qt::PointingHandCursor);
     connect(add_, &QPushButton::clicked, this, [this] {
-        context().edit([](ReportState& report) { report.maps.append(MapSlot{}); });
+        this->context().edit([](ReportState& report) { report.maps.append(MapSlot{}); });
     });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -38,8 +39,8 @@ void MapsSection::refresh(const ReportState& report) {
     }
 }
 
-void MapsSection::matchSlots(const QVector<MapSlot>& slots) {
-    const bool same = std::equal(slots.begin(), slots.end(), cards_.begin(), cards_.end(),
+void MapsSection::matchSlots(const QVector<MapSlot>& mapSlots) {
+    const bool same = std::equal(mapSlots.begin(), mapSlots.end(), cards_.begin(), cards_.end(),
                                  [](const MapSlot& slot, const MapCard* card) {
                                      return slot.uid == card->slotUid();
                                  });
@@ -52,7 +53,7 @@ void MapsSection::matchSlots(const QVector<MapSlot>& slots) {
         kept.insert(card->slotUid(), card);
     }
     QVector<MapCard*> ordered;
-    for (const MapSlot& slot : slots) {
+    for (const MapSlot& slot : mapSlots) {
         MapCard* card = kept.take(slot.uid);
         if (!card) {
             card = new MapCard(context(), slot);

@@ -21,7 +21,7 @@ public:
 
 private:
     // Makes the cards match the report's slots: one per slot, in order, each kept by identity.
-    void matchSlots(const QVector<MapSlot>& slots);
+    void matchSlots(const QVector<MapSlot>& mapSlots);
     void removeSlot(quint64 uid);
 
     QGridLayout* grid_;
