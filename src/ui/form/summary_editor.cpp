@@ -43,6 +43,9 @@ SummaryEditor::SummaryEditor(const FormContext& context, Language language, QWid
     const ReportState& report = context_.report();
     RichTextDelta::read(*document(), arabic ? report.summaryRichAr : report.summaryRich,
                         arabic ? report.summaryAr : report.summary);
+    if (arabic) {
+        writeRightToLeft();
+    }
     lastWritten_ = RichTextDelta::write(*document());
 
     connect(document(), &QTextDocument::contentsChange, this,
@@ -50,6 +53,21 @@ SummaryEditor::SummaryEditor(const FormContext& context, Language language, QWid
                 change_ = {position, removed, added};
             });
     connect(document(), &QTextDocument::contentsChanged, this, &SummaryEditor::onContentsChanged);
+}
+
+void SummaryEditor::writeRightToLeft() {
+    // Every line of the Arabic summary runs right to left, typed lines too (a new line takes the
+    // format of the one it splits), and says so in the Delta, so it prints as it shows here.
+    QTextOption option = document()->defaultTextOption();
+    option.setTextDirection(Qt::RightToLeft);
+    document()->setDefaultTextOption(option);
+    document()->setUndoRedoEnabled(false);
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat direction;
+    direction.setLayoutDirection(Qt::RightToLeft);
+    cursor.mergeBlockFormat(direction);
+    document()->setUndoRedoEnabled(true);
 }
 
 void SummaryEditor::replaceText(const QString& text) {

@@ -35,6 +35,7 @@ private:
         int added = 0;
     };
 
+    void writeRightToLeft();
     void onContentsChanged();
     void enforceLimit(const QString& plain);
     void writeBack(const QString& plain);

@@ -36,13 +36,16 @@ QWidget* counterRow(const QString& caption, SummaryCounter* counter) {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(2, 0, 2, 0);
-    if (!caption.isEmpty()) {
+    layout->setSpacing(10);
+    if (caption.isEmpty()) {
+        layout->addStretch(1);
+    } else {
         auto* text = new QLabel(caption);
         text->setObjectName(QStringLiteral("summaryCaption"));
-        layout->addWidget(text);
+        text->setWordWrap(true);
+        layout->addWidget(text, 1);
     }
-    layout->addStretch(1);
-    layout->addWidget(counter);
+    layout->addWidget(counter, 0, Qt::AlignTop);
     return row;
 }
 

@@ -96,7 +96,8 @@ TEST_P(FieldTranslationTest, ResultFillsTheArabicField) {
     EXPECT_TRUE(server.requestLines().first().contains("q=A+short+summary"));
     if (summaryTarget()) {
         EXPECT_EQ(report().summaryRichAr,
-                  QStringLiteral(R"([{"insert":")") + kArabic + QStringLiteral(R"(\n"}])"));
+                  QStringLiteral(R"([{"insert":")") + kArabic +
+                      QStringLiteral(R"("},{"insert":"\n","attributes":{"direction":"rtl"}}])"));
         EXPECT_EQ(summary(id)->arabicEditor()->textCursor().position(), 0);
     }
 }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QToolButton>
+#include <cmath>
 
 #include "models/report_state.h"
 #include "ui/form/arabic_field.h"
@@ -35,13 +36,15 @@ protected:
         QTest::mouseClick(slot(), Qt::LeftButton, {}, slot()->picture()->geometry().center());
     }
     bool showsPicture() const { return !slot()->picture()->pixmap().isNull(); }
+    QSizeF shownSize() const { return slot()->picture()->pixmap().deviceIndependentSize(); }
 };
 
 TEST_F(SignOff, PickedSignatureReplacesTheDefaultUntilReset) {
     ASSERT_TRUE(waitUntil([&] { return showsPicture(); }));
     EXPECT_EQ(slot()->caption()->text(), kDefaultCaption);
     EXPECT_FALSE(slot()->removeButton()->isVisible());
-    EXPECT_EQ(slot()->picture()->pixmap().deviceIndependentSize().height(), 58);
+    EXPECT_EQ(shownSize().height(), 58);
+    const QSizeF defaultSize = shownSize();
 
     shell.dialogs.pick(signatureFile(QStringLiteral("my signature.png")));
     clickPicture();
@@ -51,9 +54,9 @@ TEST_F(SignOff, PickedSignatureReplacesTheDefaultUntilReset) {
     EXPECT_EQ(slot()->caption()->text(), QStringLiteral("my signature.png"));
     EXPECT_TRUE(slot()->removeButton()->isVisible());
     EXPECT_EQ(slot()->removeButton()->toolTip(), QStringLiteral("Use the default signature"));
-    ASSERT_TRUE(waitUntil([&] { return showsPicture(); }));
-    // 420 x 140 shown 58 high.
-    EXPECT_NEAR(slot()->picture()->pixmap().deviceIndependentSize().width(), 174, 1);
+    // 420 x 140 shown 58 high, in place of the default picture.
+    EXPECT_TRUE(waitUntil([&] { return std::abs(shownSize().width() - 174) <= 1; }));
+    EXPECT_EQ(shownSize().height(), 58);
 
     // A cancelled dialog, or a file that is no picture, changes nothing.
     const SigImage picked = *report().signature;
@@ -73,6 +76,7 @@ TEST_F(SignOff, PickedSignatureReplacesTheDefaultUntilReset) {
     EXPECT_FALSE(report().signature.has_value());
     EXPECT_EQ(slot()->caption()->text(), kDefaultCaption);
     EXPECT_FALSE(slot()->removeButton()->isVisible());
+    EXPECT_TRUE(waitUntil([&] { return shownSize() == defaultSize; }));
 }
 
 TEST_F(SignOff, SignaturePickedForADocumentGoesToThatDocument) {

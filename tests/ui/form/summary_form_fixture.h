@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -62,7 +63,10 @@ protected:
     static void chooseColour(SummaryToolbar* toolbar, const QString& entry) {
         QMenu* menu = toolbar->colourMenu();
         QTimer::singleShot(0, menu, [menu, entry] {
-            QTest::qWaitFor([menu] { return menu->isVisible(); });
+            if (!QTest::qWaitFor([menu] { return menu->isVisible(); })) {
+                ADD_FAILURE() << "the colour menu did not open";
+                return;
+            }
             for (QAction* action : menu->actions()) {
                 if (action->text() == entry) {
                     QTest::mouseClick(menu, Qt::LeftButton, {},

@@ -30,8 +30,8 @@ QVector<PrintedRun> printedRuns(const QByteArray& pdf) {
     file.close();
     QProcess tool;
     tool.start(QStringLiteral("pdftohtml"),
-               {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-stdout"),
-                QStringLiteral("-q"), file.fileName()});
+               {QStringLiteral("-xml"), QStringLiteral("-fontfullname"), QStringLiteral("-i"),
+                QStringLiteral("-stdout"), QStringLiteral("-q"), file.fileName()});
     if (!tool.waitForFinished(60000)) {
         ADD_FAILURE() << "pdftohtml did not finish";
         return {};

@@ -204,7 +204,9 @@ TEST_F(SummaryEditing, FontColourMenuColoursAndAutomaticRemovesTheColour) {
         QStringLiteral(R"([{"insert":"plain","attributes":{"color":"#2e7d5b"}},{"insert":" "},)"
                        R"({"insert":"red","attributes":{"color":"#b3402f"}},{"insert":"\n"}])"));
     EXPECT_EQ(toolbar()->shownColour(), QColor(0x2e7d5b));
-    EXPECT_TRUE(english()->hasFocus());
+    // The menu gives the keyboard back to the editor, selection and all.
+    EXPECT_EQ(english()->window()->focusWidget(), english());
+    EXPECT_EQ(english()->textCursor().selectedText(), QStringLiteral("plain"));
 
     select(6, 3);
     EXPECT_EQ(toolbar()->shownColour(), QColor(0xb3402f));
@@ -246,7 +248,11 @@ TEST_F(SummaryEditing, ArabicEditorWritesTheArabicSummaryRightToLeft) {
     QTest::keyClick(arabic, Qt::Key_Return);
     commit(arabic, QStringLiteral("سطر ثانٍ"));
     EXPECT_EQ(report().summaryAr, QStringLiteral("ملخّص قصير\nسطر ثانٍ"));
-    EXPECT_EQ(report().summaryRichAr, QStringLiteral(R"([{"insert":"ملخّص قصير\nسطر ثانٍ\n"}])"));
+    // Its lines say that they run right to left, so they print that way.
+    EXPECT_EQ(report().summaryRichAr,
+              QStringLiteral(
+                  R"([{"insert":"ملخّص قصير"},{"insert":"\n","attributes":{"direction":"rtl"}},)"
+                  R"({"insert":"سطر ثانٍ"},{"insert":"\n","attributes":{"direction":"rtl"}}])"));
     EXPECT_EQ(report().summary, QString());
     EXPECT_EQ(summary()->arabicCounter()->text(), QStringLiteral("17/1500"));
 }
