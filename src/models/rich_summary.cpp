@@ -67,13 +67,13 @@ bool RichParagraph::isEmpty() const {
                        [](const RichSpan& span) { return span.text.trimmed().isEmpty(); });
 }
 
-QVector<RichParagraph> parseQuillDelta(const QString& delta) {
-    QVector<RichParagraph> paragraphs;
+std::optional<QVector<RichParagraph>> readQuillLines(const QString& delta) {
     const std::optional<Json> document = readJson(delta.toUtf8());
     const Json* ops = document ? deltaOps(*document) : nullptr;
     if (ops == nullptr) {
-        return paragraphs;
+        return std::nullopt;
     }
+    QVector<RichParagraph> paragraphs;
     QVector<RichSpan> spans;
     for (const Json& op : *ops) {
         const Json* insert = jsonMember(op, "insert");
@@ -98,6 +98,11 @@ QVector<RichParagraph> parseQuillDelta(const QString& delta) {
     if (!spans.isEmpty()) {
         paragraphs.append({spans, false});
     }
+    return paragraphs;
+}
+
+QVector<RichParagraph> parseQuillDelta(const QString& delta) {
+    QVector<RichParagraph> paragraphs = readQuillLines(delta).value_or(QVector<RichParagraph>());
     while (!paragraphs.isEmpty() && paragraphs.last().isEmpty()) {
         paragraphs.removeLast();
     }

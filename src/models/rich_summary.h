@@ -29,8 +29,11 @@ struct RichParagraph {
     bool isEmpty() const;
 };
 
-// The paragraphs of a Quill Delta JSON text (bold, italic, underline, colour, direction). Any
-// malformed input gives an empty list.
+// Every line of a Quill Delta JSON text, blank ones included, as the editor holds them; a last
+// line that no newline ends counts when it has text. None when the text is not a Delta.
+std::optional<QVector<RichParagraph>> readQuillLines(const QString& delta);
+// The paragraphs of a Quill Delta JSON text (bold, italic, underline, colour, direction) without
+// its trailing blank lines. Any malformed input gives an empty list.
 QVector<RichParagraph> parseQuillDelta(const QString& delta);
 // Whether the rich summary has any visible text.
 bool richSummaryHasContent(const std::optional<QString>& delta);

@@ -5,19 +5,18 @@
 #include <QPointer>
 #include <QToolButton>
 
-#include "models/app_error.h"
-#include "services/translation_service.h"
+#include "ui/form/field_translation.h"
 #include "ui/form/translation_tracker.h"
 #include "ui/progress_ring.h"
-#include "ui/toast_host.h"
 #include "ui/tokens.h"
 
 namespace {
 
 constexpr int kButtonArea = 34;
 
-// A four-pointed sparkle in the translation colour.
-QIcon sparkleIcon() {
+}  // namespace
+
+QIcon ArabicField::sparkleIcon() {
     QPixmap pixmap(QSize(30, 30));
     pixmap.setDevicePixelRatio(2);
     pixmap.fill(Qt::transparent);
@@ -33,8 +32,6 @@ QIcon sparkleIcon() {
     painter.fillPath(star, QColor::fromRgba(tokens::kSecondAccent));
     return QIcon(pixmap);
 }
-
-}  // namespace
 
 ArabicField::ArabicField(const FormContext& context, QString key, const QString& hint,
                          EnglishSource english, Writer write, QWidget* parent)
@@ -73,39 +70,19 @@ ArabicField::ArabicField(const FormContext& context, QString key, const QString&
 }
 
 void ArabicField::translate() {
-    const QString english = english_(context_.report());
-    if (english.trimmed().isEmpty()) {
-        showToast(this, QStringLiteral("Nothing to translate — the English field is empty."),
-                  ToastKind::info);
-        return;
-    }
-    TranslationTracker& tracker = context_.translating();
-    if (!tracker.start(key_)) {
-        return;
-    }
-    // The tracker lives as long as the panel; the field and its document may go meanwhile.
+    // The field may go before the answer (its document closed); the writer reaches the report
+    // of the document that asked, active or not, through the edit path.
     const QPointer<ArabicField> field(this);
     const FormContext context = context_;
     const Writer write = write_;
-    const QString key = key_;
-    context_.services()
-        .translator->translateToArabic(english)
-        .then(&tracker,
-              [field, context, write, key, &tracker](const QString& arabic) {
-                  tracker.finish(key);
-                  if (field) {
-                      field->setText(arabic);
-                      field->setCursorPosition(0);
-                  }
-                  context.edit([&write, &arabic](ReportState& report) { write(report, arabic); });
-              })
-        .onFailed(&tracker, [key, &tracker](const std::exception& error) {
-            tracker.finish(key);
-            const auto* appError = dynamic_cast<const AppError*>(&error);
-            const QString text = appError ? appError->message() : QString::fromUtf8(error.what());
-            if (auto* panel = qobject_cast<QWidget*>(tracker.parent())) {
-                showToast(panel, QStringLiteral("Translation failed: ") + text, ToastKind::error);
+    FieldTranslation::start(
+        context_, this, key_, english_(context_.report()),
+        [field, context, write](const QString& arabic) {
+            if (field) {
+                field->setText(arabic);
+                field->setCursorPosition(0);
             }
+            context.edit([&write, &arabic](ReportState& report) { write(report, arabic); });
         });
 }
 

@@ -24,6 +24,9 @@ public:
     ArabicField(const FormContext& context, QString key, const QString& hint, EnglishSource english,
                 Writer write, QWidget* parent = nullptr);
 
+    // The four-pointed sparkle of the translate buttons, in the translation colour.
+    static QIcon sparkleIcon();
+
     const QString& key() const { return key_; }
     QToolButton* translateButton() const { return button_; }
     ProgressRing* progressRing() const { return ring_; }

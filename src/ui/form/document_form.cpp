@@ -8,6 +8,8 @@
 #include "ui/form/patient_section.h"
 #include "ui/form/section_card.h"
 #include "ui/form/section_header_count.h"
+#include "ui/form/sign_off_section.h"
+#include "ui/form/summary_section.h"
 
 namespace {
 
@@ -17,6 +19,8 @@ enum SectionIndex {
     kMapsSection = 3,
     kBandsSection = 4,
     kConnectivitySection = 5,
+    kSummary = 8,
+    kSignOff = 11,
 };
 
 }  // namespace
@@ -59,6 +63,12 @@ QWidget* DocumentForm::makeBody(int index) {
             break;
         case kConnectivitySection:
             body = new FindingsSection(context_, FindingsSection::Kind::links);
+            break;
+        case kSummary:
+            body = new SummarySection(context_);
+            break;
+        case kSignOff:
+            body = new SignOffSection(context_);
             break;
         default:
             return new QWidget;

@@ -63,6 +63,41 @@ QPushButton#pickButton {
 }
 QPushButton#pickButton:hover { border-color: @accent; background: #F5F2FD; }
 QLabel#mapFileName { color: @mutedLight; font-size: 11px; }
+QFrame#summaryEditorBox { background: @window; border: 1px solid @divider; border-radius: 12px; }
+QFrame#summaryEditorBox[required="true"] { border: 1.6px solid @warning; }
+QTextEdit#summaryEditor, QTextEdit#summaryEditorAr {
+    background: transparent; border: none; font-size: 14px; color: @ink;
+    selection-background-color: @accent; selection-color: white;
+}
+QToolButton#formatButton {
+    background: @window; border: 1px solid @divider; border-radius: 6px; font-size: 15px;
+    color: @ink; padding: 0;
+}
+QToolButton#formatButton:checked { background: @accent; border-color: @accent; color: white; }
+QToolButton#colourButton {
+    background: @window; border: 1px solid @divider; border-radius: 6px; padding: 0;
+}
+QToolButton#colourButton::menu-indicator { image: none; width: 0; }
+QMenu#colourMenu { background: @card; border: 1px solid @divider; border-radius: 10px; padding: 4px; }
+QMenu#colourMenu::item {
+    padding: 8px 16px 8px 10px; min-height: 18px; font-size: 12.5px; color: @ink;
+    border-radius: 6px;
+}
+QMenu#colourMenu::item:selected { background: #EFEAFB; }
+QMenu#colourMenu::icon { padding-left: 8px; }
+QLabel#summaryCaption { color: @mutedLight; font-size: 10.8px; }
+QLabel#summaryCounter { color: @mutedLight; font-size: 11px; }
+QLabel#summaryCounter[level="warning"] { color: @warning; font-weight: 600; }
+QLabel#summaryCounter[level="limit"] { color: @error; font-weight: 600; }
+QLabel#translationMark { color: #A74BC3; font-weight: 700; font-size: 12px; }
+QPushButton#translateSummary {
+    background: transparent; border: none; border-radius: 8px; color: #A74BC3;
+    font-weight: 600; font-size: 11.5px; padding: 4px 6px;
+}
+QPushButton#translateSummary:hover { background: #F5F2FD; }
+QFrame#signatureSlot { background: white; border: 1.5px solid @divider; border-radius: 12px; }
+QFrame#signatureSlot:focus { border-color: @accent; }
+QLabel#signatureCaption { color: @mutedLight; font-size: 11.3px; }
 )");
     const std::pair<const char*, QRgb> colors[] = {
         {"@window", tokens::kWindow},         {"@card", tokens::kCard},

@@ -1,0 +1,140 @@
+#include "ui/form/signature_slot.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "models/report_state.h"
+#include "services/image_picker.h"
+#include "ui/form/form_fields.h"
+
+namespace {
+
+const QString kDefaultCaption = QStringLiteral("Default signature — click to replace");
+const QString kDefaultSignature = QStringLiteral(":/images/signature.png");
+
+// The image file of the signature: the Base64 text after the data URL's first ",", or the
+// default signature's asset.
+QByteArray signatureBytes(const std::optional<SigImage>& signature) {
+    if (!signature) {
+        QFile asset(kDefaultSignature);
+        return asset.open(QIODevice::ReadOnly) ? asset.readAll() : QByteArray();
+    }
+    const qsizetype comma = signature->url.indexOf(QLatin1Char(','));
+    return QByteArray::fromBase64(signature->url.mid(comma + 1).toLatin1());
+}
+
+// Runs on a worker thread: a picked signature can be a photo large enough for decoding to be felt.
+QImage scaledSignature(const QByteArray& bytes, qreal ratio) {
+    const QImage image = ImagePicker::decodeImage(bytes);
+    if (image.isNull()) {
+        return {};
+    }
+    QImage scaled = image.scaledToHeight(qRound(SignatureSlot::kPictureHeight * ratio),
+                                         Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    return scaled;
+}
+
+}  // namespace
+
+SignatureSlot::SignatureSlot(const FormContext& context, QWidget* parent)
+    : QFrame(parent),
+      context_(context),
+      remove_(FormFields::removeDot(QStringLiteral("Use the default signature"))),
+      picture_(new QLabel),
+      caption_(new QLabel) {
+    setObjectName(QStringLiteral("signatureSlot"));
+    setFocusPolicy(Qt::TabFocus);
+    setCursor(Qt::PointingHandCursor);
+    picture_->setObjectName(QStringLiteral("signaturePicture"));
+    picture_->setFixedHeight(kPictureHeight);
+    picture_->setAlignment(Qt::AlignCenter);
+    caption_->setObjectName(QStringLiteral("signatureCaption"));
+    caption_->setAlignment(Qt::AlignCenter);
+    // Clicks on the picture and the caption reach the slot.
+    picture_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addStretch(1);
+    top->addWidget(remove_);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(9, 9, 9, 9);
+    column->setSpacing(0);
+    column->addLayout(top);
+    column->addWidget(picture_);
+    column->addSpacing(4);
+    column->addWidget(caption_);
+
+    connect(remove_, &QToolButton::clicked, this,
+            [this] { context_.edit([](ReportState& report) { report.signature.reset(); }); });
+}
+
+void SignatureSlot::refresh(const std::optional<SigImage>& signature) {
+    remove_->setVisible(signature.has_value());
+    caption_->setText(signature ? signature->name : kDefaultCaption);
+    caption_->setToolTip(signature ? signature->name : QString());
+    const QString url = signature ? signature->url : QString();
+    if (shown_ && *shown_ == url) {
+        return;
+    }
+    shown_ = url;
+    // The previous picture stays until the new one is decoded.
+    const QPointer<SignatureSlot> self(this);
+    QtConcurrent::run(&scaledSignature, signatureBytes(signature), devicePixelRatioF())
+        .then(this, [self, url](const QImage& image) {
+            if (self && self->shown_ == url) {
+                self->picture_->setPixmap(QPixmap::fromImage(image));
+            }
+        });
+}
+
+void SignatureSlot::pick() {
+    if (picking_) {
+        return;
+    }
+    // The dialog is modal; decoding runs on the thread pool. The answer is written into the
+    // document it was picked for, active or not; none arrives once this slot is gone.
+    picking_ = true;
+    const FormContext context = context_;
+    context_.services()
+        .images->pickImage(false)
+        .then(this,
+              [this, context](const std::optional<PickedImage>& image) {
+                  picking_ = false;
+                  if (!image) {
+                      return;
+                  }
+                  context.edit([&image](ReportState& report) {
+                      report.signature = SigImage{image->url, image->name};
+                  });
+              })
+        .onFailed(this, [this] { picking_ = false; });
+}
+
+void SignatureSlot::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton &&
+        (picture_->geometry().contains(at) || caption_->geometry().contains(at))) {
+        pick();
+        return;
+    }
+    QFrame::mouseReleaseEvent(event);
+}
+
+void SignatureSlot::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+        event->key() == Qt::Key_Enter) {
+        pick();
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}

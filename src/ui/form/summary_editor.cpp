@@ -1,0 +1,156 @@
+#include "ui/form/summary_editor.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextCursor>
+#include <algorithm>
+#include <utility>
+
+#include "models/graphemes.h"
+#include "models/report_state.h"
+#include "models/rich_text_delta.h"
+
+namespace {
+
+// Pasted and translated text arrives with the line breaks of any platform; the document keeps
+// one paragraph per line, as the stored Delta does.
+QString withParagraphBreaks(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (const QChar separator :
+         {QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)}) {
+        text.replace(separator, QLatin1Char('\n'));
+    }
+    return text;
+}
+
+}  // namespace
+
+SummaryEditor::SummaryEditor(const FormContext& context, Language language, QWidget* parent)
+    : QTextEdit(parent), context_(context), language_(language) {
+    const bool arabic = language == Language::arabic;
+    setObjectName(arabic ? QStringLiteral("summaryEditorAr") : QStringLiteral("summaryEditor"));
+    setFrameShape(QFrame::NoFrame);
+    setAcceptRichText(false);
+    setTabChangesFocus(true);
+    if (arabic) {
+        setLayoutDirection(Qt::RightToLeft);
+        setProperty("arabicInput", true);
+        setPlaceholderText(QStringLiteral("الملخّص بالعربية (اختياري)…"));
+    } else {
+        setPlaceholderText(QStringLiteral("Written summary for this client…"));
+    }
+
+    const ReportState& report = context_.report();
+    RichTextDelta::read(*document(), arabic ? report.summaryRichAr : report.summaryRich,
+                        arabic ? report.summaryAr : report.summary);
+    if (arabic) {
+        writeRightToLeft();
+    }
+    lastWritten_ = RichTextDelta::write(*document());
+
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int position, int removed, int added) {
+                change_ = {position, removed, added};
+            });
+    connect(document(), &QTextDocument::contentsChanged, this, &SummaryEditor::onContentsChanged);
+}
+
+void SummaryEditor::writeRightToLeft() {
+    // Every line of the Arabic summary runs right to left, typed lines too (a new line takes the
+    // format of the one it splits), and says so in the Delta, so it prints as it shows here.
+    QTextOption option = document()->defaultTextOption();
+    option.setTextDirection(Qt::RightToLeft);
+    document()->setDefaultTextOption(option);
+    document()->setUndoRedoEnabled(false);
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat direction;
+    direction.setLayoutDirection(Qt::RightToLeft);
+    cursor.mergeBlockFormat(direction);
+    document()->setUndoRedoEnabled(true);
+}
+
+void SummaryEditor::replaceText(const QString& text) {
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(withParagraphBreaks(text), QTextCharFormat());
+    cursor.setPosition(0);
+    setTextCursor(cursor);
+}
+
+void SummaryEditor::keyPressEvent(QKeyEvent* event) {
+    // A soft line break has no place in the stored Delta: Shift+Return starts a new line too.
+    const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (lineBreak && event->modifiers().testFlag(Qt::ShiftModifier)) {
+        QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
+                        event->text(), event->isAutoRepeat(), ushort(event->count()));
+        QTextEdit::keyPressEvent(&plain);
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+bool SummaryEditor::canInsertFromMimeData(const QMimeData* source) const {
+    return source->hasText();
+}
+
+void SummaryEditor::insertFromMimeData(const QMimeData* source) {
+    // Pasted text takes the formatting at the caret: fonts and sizes from elsewhere would show
+    // here but never print.
+    if (!source->hasText()) {
+        return;
+    }
+    QTextCursor cursor = textCursor();
+    cursor.insertText(withParagraphBreaks(source->text()));
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+void SummaryEditor::onContentsChanged() {
+    if (trimming_) {
+        return;
+    }
+    QString plain = RichTextDelta::plainText(*document());
+    if (plain.size() > kLimit) {
+        enforceLimit(plain);
+        plain = RichTextDelta::plainText(*document());
+    }
+    change_ = Change();
+    writeBack(plain);
+}
+
+void SummaryEditor::enforceLimit(const QString& plain) {
+    // Cut what this change inserted, never text that was there before: a keystroke in the
+    // middle of a full summary is refused instead of pushing its end out. A summary stored
+    // longer than the limit keeps its text but takes no more.
+    const int growth = change_.added - change_.removed;
+    const int excess = std::min(int(plain.size()) - kLimit, growth);
+    if (excess <= 0) {
+        return;
+    }
+    const int insertedEnd = std::min(change_.position + change_.added, int(plain.size()));
+    const int keptEnd =
+        std::max(change_.position, Graphemes::boundaryAtOrBefore(plain, insertedEnd - excess));
+    trimming_ = true;
+    QTextCursor cursor(document());
+    cursor.setPosition(keptEnd);
+    cursor.setPosition(insertedEnd, QTextCursor::KeepAnchor);
+    // One undo step with the insertion it shortens.
+    cursor.joinPreviousEditBlock();
+    cursor.removeSelectedText();
+    cursor.endEditBlock();
+    trimming_ = false;
+}
+
+void SummaryEditor::writeBack(const QString& plain) {
+    QString delta = RichTextDelta::write(*document());
+    if (delta == lastWritten_) {
+        return;
+    }
+    lastWritten_ = delta;
+    const bool arabic = language_ == Language::arabic;
+    context_.edit([&plain, &delta, arabic](ReportState& report) {
+        (arabic ? report.summaryAr : report.summary) = plain;
+        (arabic ? report.summaryRichAr : report.summaryRich) = delta;
+    });
+}

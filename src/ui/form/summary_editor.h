@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QTextEdit>
+
+#include "ui/form/form_context.h"
+
+// One rich-text editor of the client's summary, English or Arabic. Filled from the report once,
+// when it is built; afterwards the report follows the editor: every change of content (typing,
+// pasting, formatting, a translation) is written back through the model's edit path into the
+// editor's own document, whether or not that document is the active one. Selection moves write
+// nothing. Text beyond the limit is refused at once, cut at a character boundary.
+class SummaryEditor : public QTextEdit {
+    Q_OBJECT
+public:
+    enum class Language { english, arabic };
+    // User-perceived characters in the counter; UTF-16 code units when cutting.
+    static constexpr int kLimit = 1500;
+
+    SummaryEditor(const FormContext& context, Language language, QWidget* parent = nullptr);
+
+    Language language() const { return language_; }
+    // Replaces the whole text by `text` without formatting and puts the caret at the start.
+    void replaceText(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    // What the last edit of the document inserted, as QTextDocument::contentsChange reports it.
+    struct Change {
+        int position = 0;
+        int removed = 0;
+        int added = 0;
+    };
+
+    void writeRightToLeft();
+    void onContentsChanged();
+    void enforceLimit(const QString& plain);
+    void writeBack(const QString& plain);
+
+    FormContext context_;
+    Language language_;
+    Change change_;
+    // The Delta last written into the report, so a change that leaves it as it was (a format
+    // applied to no text) does not touch the model.
+    QString lastWritten_;
+    bool trimming_ = false;
+};
