@@ -1,5 +1,6 @@
 #include "ui/form/dashboard_section.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "models/content.h"

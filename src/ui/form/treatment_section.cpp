@@ -1,6 +1,7 @@
 #include "ui/form/treatment_section.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
