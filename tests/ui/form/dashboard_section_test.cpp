@@ -57,7 +57,7 @@ void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& at, Qt::MouseBu
 }
 
 TEST(DashboardSection, KeysMoveTheScoreAndTheTierFollowsIt) {
-    OpenOpenFormFixture f;
+    OpenFormFixture f;
     auto* dashboard = f.body<DashboardSection>(kDashboard);
     ASSERT_EQ(dashboard->cards().size(), ReportState::kDimensionCount);
     DimensionCard* card = dashboard->cards()[1];
@@ -93,7 +93,7 @@ TEST(DashboardSection, KeysMoveTheScoreAndTheTierFollowsIt) {
 }
 
 TEST(DashboardSection, AStoredScoreThatIsNoNumberShowsFiveUntilTheSliderMoves) {
-    OpenOpenFormFixture f;
+    OpenFormFixture f;
     ReportState imported = ReportState::blank();
     imported.dims[3].score = QStringLiteral("high");
     imported.dims[4].score = QStringLiteral("14");
@@ -115,7 +115,7 @@ TEST(DashboardSection, AStoredScoreThatIsNoNumberShowsFiveUntilTheSliderMoves) {
 }
 
 TEST(DashboardSection, TheWheelMovesAScoreOnlyWhileItsSliderHasFocus) {
-    OpenOpenFormFixture f;
+    OpenFormFixture f;
     ScoreSlider* slider = f.body<DashboardSection>(kDashboard)->cards()[0]->slider();
     f.form()->widget()->setFocus();
     QSignalSpy edits(f.model.get(), &AppModel::reportEdited);
@@ -132,7 +132,7 @@ TEST(DashboardSection, TheWheelMovesAScoreOnlyWhileItsSliderHasFocus) {
 
 // Every whole step of a drag is written; the preview renders once, after the last one.
 TEST(DashboardSection, DraggingFromZeroToTenWritesEveryStepAndRendersOnceAtTheEnd) {
-    OpenOpenFormFixture f;
+    OpenFormFixture f;
     DimensionCard* card = f.body<DashboardSection>(kDashboard)->cards()[2];
     ScoreSlider* slider = card->slider();
     slider->setFocus();
@@ -164,12 +164,12 @@ TEST(DashboardSection, DraggingFromZeroToTenWritesEveryStepAndRendersOnceAtTheEn
 }
 
 TEST(DashboardSection, EvidenceAndItsArabicTwinWriteTheirDimension) {
-    OpenOpenFormFixture f;
+    OpenFormFixture f;
     DimensionCard* card = f.body<DashboardSection>(kDashboard)->cards()[5];
     EXPECT_EQ(card->evidenceInput()->placeholderText(), "EEG evidence (optional)");
     EXPECT_EQ(card->arabicEvidence()->key(), "evidAr5");
     QTest::keyClicks(card->evidenceInput(), QStringLiteral("Slow choices under time pressure."));
-    QTest::keyClicks(card->arabicEvidence(), QStringLiteral("بطء"));
+    typeAnyText(card->arabicEvidence(), QStringLiteral("بطء"));
     EXPECT_EQ(f.report().dims[5].evid, "Slow choices under time pressure.");
     EXPECT_EQ(f.report().dims[5].evidAr, "بطء");
     EXPECT_TRUE(f.report().dims[4].evid.isEmpty());

@@ -53,7 +53,7 @@ QStringList selectedPills(const QVector<Pill*>& pills) {
 }
 
 TEST(FormPreviewMatch, EverythingChosenInTheFormIsInTheComposedReport) {
-    OpenOpenFormFixture f;
+    OpenFormFixture f;
     f.show(OpenFormFixture::sample(QStringLiteral("complete")));
     const QString printed = comparable(
         pdfProbe::text(buildReportPdf(ShellFixture::assets(), f.report(), ReportLang::en)));

@@ -1,9 +1,11 @@
 #include "ui/form/open_form_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
-#include <gtest/gtest.h>
 
 OpenFormFixture::OpenFormFixture() {
     panel()->setAllOpen(true);
@@ -28,6 +30,16 @@ ReportState OpenFormFixture::sample(const QString& name) {
 
 QString OpenFormFixture::count(const QString& title) const {
     return card(title)->countLabel()->text();
+}
+
+void typeAnyText(QWidget* input, const QString& text) {
+    input->setFocus();
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(input, &press);
+        QApplication::sendEvent(input, &release);
+    }
 }
 
 void typeAndEnter(QLineEdit* input, const QString& text) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -26,7 +27,7 @@ QStringList customTexts(const QVector<CustomItem>& items) {
 }
 
 TEST(TickListSection, CatalogueRowsTickAndUntickTheirFlag) {
-    OpenOpenFormFixture f;
+    OpenFormFixture f;
     auto* findings = f.body<TickListSection>(kKeyFindingsTitle);
     ASSERT_EQ(findings->catalogueRows().size(), ReportState::kKeyFindingCount);
     TickRow* third = findings->catalogueRows()[2];
@@ -45,7 +46,7 @@ TEST(TickListSection, CatalogueRowsTickAndUntickTheirFlag) {
 }
 
 TEST(TickListSection, AnAddedItemIsTickedAndRaisesBothNumbersOfTheCount) {
-    OpenOpenFormFixture f;
+    OpenFormFixture f;
     auto* findings = f.body<TickListSection>(kKeyFindingsTitle);
     QTest::mouseClick(findings->catalogueRows()[0], Qt::LeftButton);
     QTest::mouseClick(findings->catalogueRows()[4], Qt::LeftButton);
@@ -71,11 +72,12 @@ TEST(TickListSection, AnAddedItemIsTickedAndRaisesBothNumbersOfTheCount) {
 // A custom list takes a text once, whatever its case; the catalogue and the other lists do not
 // count. A rejected text only clears the input: the report is not even touched.
 TEST(TickListSection, RejectsEmptyTextsAndDuplicatesWithinTheListWithoutTouchingTheReport) {
-    OpenOpenFormFixture f;
+    OpenFormFixture f;
     auto* findings = f.body<TickListSection>(kKeyFindingsTitle);
     auto* focus = f.body<TickListSection>(QStringLiteral("Primary Areas of Focus"));
     QLineEdit* input = findings->addRow()->textInput();
-    ASSERT_EQ(kKeyFindings[1], "Mental Fatigue");
+    ASSERT_NE(std::find(kKeyFindings.begin(), kKeyFindings.end(), "Mental Fatigue"),
+              kKeyFindings.end());
 
     typeAndEnter(input, QStringLiteral("Mental Fatigue"));
     ASSERT_EQ(customTexts(f.report().customKF), QStringList{"Mental Fatigue"});
@@ -106,7 +108,7 @@ TEST(TickListSection, RejectsEmptyTextsAndDuplicatesWithinTheListWithoutTouching
 }
 
 TEST(TickListSection, RecommendationsTakeAnAreaWithOrWithoutItsText) {
-    OpenOpenFormFixture f;
+    OpenFormFixture f;
     auto* recs = f.body<TickListSection>(QStringLiteral("Personalised Recommendations"));
     EXPECT_EQ(recs->catalogueRows()[0]->shownText(),
               "Mental Energy — Prioritise rest, recovery and energy management.");
@@ -135,7 +137,7 @@ TEST(TickListSection, RecommendationsTakeAnAreaWithOrWithoutItsText) {
     EXPECT_EQ(f.count(QStringLiteral("Personalised Recommendations")), "2/8");
 
     // The Arabic note goes to its own item's note.
-    QTest::keyClicks(withNote->arabicNote(), QStringLiteral("عشر دقائق"));
+    typeAnyText(withNote->arabicNote(), QStringLiteral("عشر دقائق"));
     EXPECT_EQ(f.report().customRC[0].noteAr, "عشر دقائق");
     EXPECT_TRUE(f.report().customRC[0].textAr.isEmpty());
 }
@@ -143,7 +145,7 @@ TEST(TickListSection, RecommendationsTakeAnAreaWithOrWithoutItsText) {
 // Rows belong to their items: removing one leaves the others' widgets, Arabic texts and caret
 // where they were.
 TEST(TickListSection, RemovingTheMiddleItemKeepsItsNeighboursRowsAndArabicTexts) {
-    OpenOpenFormFixture f;
+    OpenFormFixture f;
     auto* benefits = f.body<TickListSection>(QStringLiteral("Potential Benefits"));
     const QStringList texts{"Calmer evenings", "Steadier focus", "Easier mornings"};
     const QStringList arabic{"أمسيات أهدأ", "تركيز أثبت", "صباحات أسهل"};
@@ -154,7 +156,7 @@ TEST(TickListSection, RemovingTheMiddleItemKeepsItsNeighboursRowsAndArabicTexts)
     ASSERT_EQ(benefits->customRows().size(), 3);
     const QVector<CustomItemRow*> rows = benefits->customRows();
     for (int i = 0; i < 3; ++i) {
-        QTest::keyClicks(rows[i]->arabicText(), arabic[i]);
+        typeAnyText(rows[i]->arabicText(), arabic[i]);
     }
     ArabicField* last = rows[2]->arabicText();
     last->setFocus();

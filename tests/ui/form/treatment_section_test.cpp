@@ -39,7 +39,7 @@ void setSessions(TreatmentSection* treatment, const QString& typed, bool byButto
 }
 
 TEST(TreatmentSection, OtherNumberOfSessionsSetsACustomLengthFromOneTo200) {
-    OpenOpenFormFixture f;
+    OpenFormFixture f;
     auto* treatment = f.body<TreatmentSection>(kTreatment);
     EXPECT_EQ(shownLengths(treatment),
               (QStringList{"15 Sessions", "20 Sessions", "30 Sessions", "40 Sessions"}));
@@ -79,7 +79,7 @@ TEST(TreatmentSection, OtherNumberOfSessionsSetsACustomLengthFromOneTo200) {
 }
 
 TEST(TreatmentSection, RemovingTheCustomLengthSelectsFifteenWhicheverWasSelected) {
-    OpenOpenFormFixture f;
+    OpenFormFixture f;
     auto* treatment = f.body<TreatmentSection>(kTreatment);
     setSessions(treatment, "25", true);
     QTest::mouseClick(treatment->lengthPills()[2], Qt::LeftButton);
@@ -100,7 +100,7 @@ TEST(TreatmentSection, RemovingTheCustomLengthSelectsFifteenWhicheverWasSelected
 }
 
 TEST(TreatmentSection, AnImportedLengthOfAnotherKindShowsAsARemovablePill) {
-    OpenOpenFormFixture f;
+    OpenFormFixture f;
     ReportState imported = ReportState::blank();
     imported.sessions = QStringLiteral("12 Sessions");
     f.show(imported);
@@ -115,7 +115,7 @@ TEST(TreatmentSection, AnImportedLengthOfAnotherKindShowsAsARemovablePill) {
 }
 
 TEST(TreatmentSection, ApproachPillsShowAndWriteTheChosenIndex) {
-    OpenOpenFormFixture f;
+    OpenFormFixture f;
     auto* treatment = f.body<TreatmentSection>(kTreatment);
     ASSERT_EQ(treatment->approachPills().size(), 3);
     EXPECT_EQ(treatment->approachPills()[2]->label(), "Calming & Stabilising");
