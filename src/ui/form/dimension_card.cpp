@@ -11,7 +11,6 @@
 #include "ui/form/arabic_field.h"
 #include "ui/form/form_fields.h"
 #include "ui/form/score_slider.h"
-#include "ui/tokens.h"
 
 namespace {
 
@@ -47,7 +46,9 @@ DimensionCard::DimensionCard(const FormContext& context, int index, QWidget* par
     });
     const DimState& dim = context.report().dims[index];
     evidence_->setText(dim.evid);
+    evidence_->setCursorPosition(0);
     evidenceAr_->setText(dim.evidAr);
+    evidenceAr_->setCursorPosition(0);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 10, 12, 10);
     column->setSpacing(6);
@@ -62,9 +63,9 @@ QWidget* DimensionCard::scoreRow() {
     score_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     tier_->setObjectName(QStringLiteral("tierLabel"));
     tier_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* scoreColumn = new QWidget;
-    scoreColumn->setFixedWidth(kScoreColumnWidth);
-    auto* stack = new QVBoxLayout(scoreColumn);
+    scoreColumn_ = new QWidget;
+    scoreColumn_->setMinimumWidth(kScoreColumnWidth);
+    auto* stack = new QVBoxLayout(scoreColumn_);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);
     stack->addWidget(score_);
@@ -74,7 +75,7 @@ QWidget* DimensionCard::scoreRow() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
     layout->addWidget(slider_, 1);
-    layout->addWidget(scoreColumn);
+    layout->addWidget(scoreColumn_);
     return row;
 }
 
@@ -101,7 +102,23 @@ void DimensionCard::showScore(int score) {
     tier_->setText(tier.label);
     if (tier.color != shownColor_) {
         shownColor_ = tier.color;
-        tier_->setStyleSheet(
-            QStringLiteral("color: %1;").arg(tokens::css(0xFF000000 | tier.color)));
+        QPalette palette = tier_->palette();
+        palette.setColor(QPalette::WindowText, QColor::fromRgb(tier.color));
+        tier_->setPalette(palette);
     }
+}
+
+void DimensionCard::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    fitScoreColumn();
+}
+
+void DimensionCard::fitScoreColumn() {
+    // The form's style sheet sets the label's font once the card is in the form: measure then.
+    tier_->ensurePolished();
+    int widest = kScoreColumnWidth;
+    for (const BandMeta& tier : kTierMeta) {
+        widest = std::max(widest, tier_->fontMetrics().horizontalAdvance(tier.label) + 2);
+    }
+    scoreColumn_->setMinimumWidth(widest);
 }

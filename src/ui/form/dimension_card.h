@@ -24,8 +24,13 @@ public:
     QLineEdit* evidenceInput() const { return evidence_; }
     ArabicField* arabicEvidence() const { return evidenceAr_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QWidget* scoreRow();
+    // Makes the score column wide enough for the widest tier label in the label's font.
+    void fitScoreColumn();
     void showScore(int score);
 
     FormContext context_;
@@ -33,6 +38,7 @@ private:
     ScoreSlider* slider_;
     QLabel* score_;
     QLabel* tier_;
+    QWidget* scoreColumn_ = nullptr;
     QLineEdit* evidence_;
     ArabicField* evidenceAr_;
     int shownScore_ = -1;

@@ -68,13 +68,11 @@ QLineEdit[formInput="true"][compact="true"] { font-size: 12.8px; }
 QLabel#dimensionName { font-weight: 600; font-size: 12.8px; color: @ink; }
 QLabel#dimensionScore { font-size: 12.8px; color: @mutedLight; }
 QLabel#tierLabel { font-size: 10.4px; }
-QSlider#scoreSlider { min-height: 22px; }
 QSlider#scoreSlider::groove:horizontal { height: 3px; background: @divider; border-radius: 1px; }
 QSlider#scoreSlider::sub-page:horizontal { height: 3px; background: @accent; border-radius: 1px; }
 QSlider#scoreSlider::handle:horizontal {
     background: @accent; width: 14px; height: 14px; margin: -6px 0; border-radius: 7px;
 }
-QSlider#scoreSlider:focus::handle:horizontal { border: 2px solid #C9BCF0; }
 )");
     const std::pair<const char*, QRgb> colors[] = {
         {"@window", tokens::kWindow},         {"@card", tokens::kCard},

@@ -14,6 +14,7 @@ ScoreSlider::ScoreSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     // Not Qt::WheelFocus: a wheel turned over the slider must not take focus and then the score.
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
+    setMinimumHeight(22);
 }
 
 void ScoreSlider::wheelEvent(QWheelEvent* event) {

@@ -169,7 +169,7 @@ TEST(DashboardSection, EvidenceAndItsArabicTwinWriteTheirDimension) {
     EXPECT_EQ(card->evidenceInput()->placeholderText(), "EEG evidence (optional)");
     EXPECT_EQ(card->arabicEvidence()->key(), "evidAr5");
     QTest::keyClicks(card->evidenceInput(), QStringLiteral("Slow choices under time pressure."));
-    typeAnyText(card->arabicEvidence(), QStringLiteral("بطء"));
+    FormFixture::type(card->arabicEvidence(), QStringLiteral("بطء"));
     EXPECT_EQ(f.report().dims[5].evid, "Slow choices under time pressure.");
     EXPECT_EQ(f.report().dims[5].evidAr, "بطء");
     EXPECT_TRUE(f.report().dims[4].evid.isEmpty());

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QKeyEvent>
 #include <QLabel>
 
 OpenFormFixture::OpenFormFixture() {
@@ -30,16 +29,6 @@ ReportState OpenFormFixture::sample(const QString& name) {
 
 QString OpenFormFixture::count(const QString& title) const {
     return card(title)->countLabel()->text();
-}
-
-void typeAnyText(QWidget* input, const QString& text) {
-    input->setFocus();
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(input, &press);
-        QApplication::sendEvent(input, &release);
-    }
 }
 
 void typeAndEnter(QLineEdit* input, const QString& text) {

@@ -23,8 +23,5 @@ public:
     QString count(const QString& title) const;
 };
 
-// Types `text` of any script into `input`, one key event per character as a keyboard layout
-// sends it (QTest's key clicks take Latin-1 only).
-void typeAnyText(QWidget* input, const QString& text);
 // Types `text` into `input` and presses Enter there.
 void typeAndEnter(QLineEdit* input, const QString& text);

@@ -137,7 +137,7 @@ TEST(TickListSection, RecommendationsTakeAnAreaWithOrWithoutItsText) {
     EXPECT_EQ(f.count(QStringLiteral("Personalised Recommendations")), "2/8");
 
     // The Arabic note goes to its own item's note.
-    typeAnyText(withNote->arabicNote(), QStringLiteral("عشر دقائق"));
+    FormFixture::type(withNote->arabicNote(), QStringLiteral("عشر دقائق"));
     EXPECT_EQ(f.report().customRC[0].noteAr, "عشر دقائق");
     EXPECT_TRUE(f.report().customRC[0].textAr.isEmpty());
 }
@@ -156,7 +156,7 @@ TEST(TickListSection, RemovingTheMiddleItemKeepsItsNeighboursRowsAndArabicTexts)
     ASSERT_EQ(benefits->customRows().size(), 3);
     const QVector<CustomItemRow*> rows = benefits->customRows();
     for (int i = 0; i < 3; ++i) {
-        typeAnyText(rows[i]->arabicText(), arabic[i]);
+        FormFixture::type(rows[i]->arabicText(), arabic[i]);
     }
     ArabicField* last = rows[2]->arabicText();
     last->setFocus();
