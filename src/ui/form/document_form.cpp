@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "ui/form/dashboard_section.h"
 #include "ui/form/findings_section.h"
 #include "ui/form/form_section.h"
 #include "ui/form/maps_section.h"
@@ -10,17 +11,25 @@
 #include "ui/form/section_header_count.h"
 #include "ui/form/sign_off_section.h"
 #include "ui/form/summary_section.h"
+#include "ui/form/tick_list_section.h"
+#include "ui/form/treatment_section.h"
 
 namespace {
 
 // Positions of the sections in SectionHeaderCount::sectionTitles().
 enum SectionIndex {
     kPatientSection = 0,
+    kKeyFindingsSection = 1,
+    kFocusAreasSection = 2,
     kMapsSection = 3,
     kBandsSection = 4,
     kConnectivitySection = 5,
     kSummary = 8,
     kSignOff = 11,
+    kDashboardSection = 6,
+    kRecommendationsSection = 7,
+    kBenefitsSection = 9,
+    kTreatmentSection = 10,
 };
 
 }  // namespace
@@ -69,6 +78,24 @@ QWidget* DocumentForm::makeBody(int index) {
             break;
         case kSignOff:
             body = new SignOffSection(context_);
+            break;
+        case kKeyFindingsSection:
+            body = new TickListSection(context_, TickListSection::List::keyFindings);
+            break;
+        case kFocusAreasSection:
+            body = new TickListSection(context_, TickListSection::List::focusAreas);
+            break;
+        case kDashboardSection:
+            body = new DashboardSection(context_);
+            break;
+        case kRecommendationsSection:
+            body = new TickListSection(context_, TickListSection::List::recommendations);
+            break;
+        case kBenefitsSection:
+            body = new TickListSection(context_, TickListSection::List::benefits);
+            break;
+        case kTreatmentSection:
+            body = new TreatmentSection(context_);
             break;
         default:
             return new QWidget;

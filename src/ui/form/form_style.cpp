@@ -98,6 +98,16 @@ QPushButton#translateSummary:hover { background: #F5F2FD; }
 QFrame#signatureSlot { background: white; border: 1.5px solid @divider; border-radius: 12px; }
 QFrame#signatureSlot:focus { border-color: @accent; }
 QLabel#signatureCaption { color: @mutedLight; font-size: 11.3px; }
+QLabel#tickText { font-size: 13px; color: @ink; }
+QLineEdit[formInput="true"][compact="true"] { font-size: 12.8px; }
+QLabel#dimensionName { font-weight: 600; font-size: 12.8px; color: @ink; }
+QLabel#dimensionScore { font-size: 12.8px; color: @mutedLight; }
+QLabel#tierLabel { font-size: 10.4px; }
+QSlider#scoreSlider::groove:horizontal { height: 3px; background: @divider; border-radius: 1px; }
+QSlider#scoreSlider::sub-page:horizontal { height: 3px; background: @accent; border-radius: 1px; }
+QSlider#scoreSlider::handle:horizontal {
+    background: @accent; width: 14px; height: 14px; margin: -6px 0; border-radius: 7px;
+}
 )");
     const std::pair<const char*, QRgb> colors[] = {
         {"@window", tokens::kWindow},         {"@card", tokens::kCard},

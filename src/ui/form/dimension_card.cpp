@@ -1,0 +1,124 @@
+#include "ui/form/dimension_card.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "models/content.h"
+#include "models/report_state.h"
+#include "ui/form/arabic_field.h"
+#include "ui/form/form_fields.h"
+#include "ui/form/score_slider.h"
+
+namespace {
+
+constexpr int kScoreColumnWidth = 84;
+
+}  // namespace
+
+DimensionCard::DimensionCard(const FormContext& context, int index, QWidget* parent)
+    : QFrame(parent),
+      context_(context),
+      index_(index),
+      slider_(new ScoreSlider),
+      score_(new QLabel),
+      tier_(new QLabel),
+      evidence_(FormFields::textInput(QStringLiteral("EEG evidence (optional)"))),
+      evidenceAr_(new ArabicField(
+          context, QStringLiteral("evidAr%1").arg(index),
+          QStringLiteral("دلائل التخطيط بالعربية (اختياري)"),
+          [index](const ReportState& report) { return report.dims[index].evid; },
+          [index](ReportState& report, const QString& text) {
+              report.dims[index].evidAr = text;
+          })) {
+    setObjectName(QStringLiteral("innerCard"));
+    auto* name = new QLabel(kDimensions[index].name);
+    name->setObjectName(QStringLiteral("dimensionName"));
+    evidence_->setProperty("compact", true);
+    connect(evidence_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        context_.edit([this, &text](ReportState& report) { report.dims[index_].evid = text; });
+    });
+    connect(slider_, &QSlider::valueChanged, this, [this](int value) {
+        const QString score = QString::number(value);
+        context_.edit([this, &score](ReportState& report) { report.dims[index_].score = score; });
+    });
+    const DimState& dim = context.report().dims[index];
+    evidence_->setText(dim.evid);
+    evidence_->setCursorPosition(0);
+    evidenceAr_->setText(dim.evidAr);
+    evidenceAr_->setCursorPosition(0);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 10, 12, 10);
+    column->setSpacing(6);
+    column->addWidget(name);
+    column->addWidget(scoreRow());
+    column->addWidget(evidence_);
+    column->addWidget(evidenceAr_);
+}
+
+QWidget* DimensionCard::scoreRow() {
+    score_->setObjectName(QStringLiteral("dimensionScore"));
+    score_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    tier_->setObjectName(QStringLiteral("tierLabel"));
+    tier_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    scoreColumn_ = new QWidget;
+    scoreColumn_->setMinimumWidth(kScoreColumnWidth);
+    auto* stack = new QVBoxLayout(scoreColumn_);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    stack->addWidget(score_);
+    stack->addWidget(tier_);
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    layout->addWidget(slider_, 1);
+    layout->addWidget(scoreColumn_);
+    return row;
+}
+
+void DimensionCard::refresh(const ReportState& report) {
+    const DimState& dim = report.dims[index_];
+    const int score = dim.scoreInt();
+    {
+        // Showing the stored score is no edit.
+        const QSignalBlocker quiet(slider_);
+        slider_->setValue(score);
+    }
+    showScore(score);
+    FormFields::showText(evidence_, dim.evid);
+    FormFields::showText(evidenceAr_, dim.evidAr);
+}
+
+void DimensionCard::showScore(int score) {
+    if (score == shownScore_) {
+        return;
+    }
+    shownScore_ = score;
+    score_->setText(QStringLiteral("%1/10").arg(score));
+    const BandMeta& tier = tierMeta(tierForScore(score));
+    tier_->setText(tier.label);
+    if (tier.color != shownColor_) {
+        shownColor_ = tier.color;
+        QPalette palette = tier_->palette();
+        palette.setColor(QPalette::WindowText, QColor::fromRgb(tier.color));
+        tier_->setPalette(palette);
+    }
+}
+
+void DimensionCard::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    fitScoreColumn();
+}
+
+void DimensionCard::fitScoreColumn() {
+    // The form's style sheet sets the label's font once the card is in the form: measure then.
+    tier_->ensurePolished();
+    int widest = kScoreColumnWidth;
+    for (const BandMeta& tier : kTierMeta) {
+        widest = std::max(widest, tier_->fontMetrics().horizontalAdvance(tier.label) + 2);
+    }
+    scoreColumn_->setMinimumWidth(widest);
+}
