@@ -27,7 +27,8 @@ void drawnByQt(QPainter& painter, const QTextLayout& layout) {
 }
 
 void drawnByGlyphRuns(QPainter& painter, const QTextLayout& layout) {
-    TextItemPainter(painter).paint(layout, QPointF(0, 0));
+    PdfTextLayer textLayer;
+    TextItemPainter(painter, textLayer).paint(layout, QPointF(0, 0));
 }
 
 // A one-page PDF with `layout` painted as the composer paints its pages.
