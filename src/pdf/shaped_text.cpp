@@ -55,10 +55,12 @@ private:
     std::vector<int> parent_;
 };
 
+// Whether `character` (or the first character of a text) is a combining mark.
 bool isMark(const QString& character) {
-    const QChar::Category category = QChar::category(
-        character.size() == 2 ? QChar::surrogateToUcs4(character.at(0), character.at(1))
-                              : char32_t(character.at(0).unicode()));
+    const QChar::Category category =
+        QChar::category(character.size() >= 2 && character.at(0).isHighSurrogate()
+                            ? QChar::surrogateToUcs4(character.at(0), character.at(1))
+                            : char32_t(character.at(0).unicode()));
     return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
            category == QChar::Mark_Enclosing;
 }
@@ -178,14 +180,17 @@ private:
         std::optional<int> letter;
         bool marks = false;
         for (int member : members) {
-            const bool spacing = glyphs_[std::size_t(member)].spacing;
-            if (spacing && textOf(member, texts).text.isEmpty()) {
+            // Some fonts give mark glyphs an advance that the shaper then takes away.
+            const QString& text = textOf(member, texts).text;
+            const bool mark =
+                !glyphs_[std::size_t(member)].spacing || (!text.isEmpty() && isMark(text));
+            if (!mark && text.isEmpty()) {
                 return false;
             }
-            if (spacing && !letter) {
+            if (!mark && !letter) {
                 letter = member;
             }
-            marks = marks || !spacing;
+            marks = marks || mark;
         }
         if (letter && marks) {
             // Extraction takes a mark placed within its letter for a copy of it and splits the

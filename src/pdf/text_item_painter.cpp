@@ -10,6 +10,11 @@
 
 namespace {
 
+// A gap between two letters, in ems, from which extraction may take it for a space.
+constexpr qreal kWordGap = 0.04;
+// Group numbers of letters joined across such gaps, above those of the shaper's clusters.
+constexpr int kJoinedGroups = 1 << 24;
+
 // A glyph with the zero-width glyphs (combining marks) that follow it in logical order.
 struct Cluster {
     int base;
@@ -41,7 +46,10 @@ class GlyphBatch {
 public:
     explicit GlyphBatch(const QGlyphRun& run) : run_(run) {}
 
-    void add(quint32 glyph, QPointF position, const GlyphText& text) {
+    void add(quint32 glyph, QPointF position, GlyphText text) {
+        if (opensWordGap(position, text)) {
+            joinWithLast(text);
+        }
         glyphs_.push_back(glyph);
         positions_.push_back(position);
         texts_.push_back(text);
@@ -60,6 +68,31 @@ public:
     }
 
 private:
+    // Whether a letter at `position` stands so far right of the last one's advance that
+    // extraction would see a space between them: some fonts kern letters of one word apart.
+    bool opensWordGap(QPointF position, const GlyphText& text) const {
+        if (glyphs_.isEmpty() || text.text.trimmed().isEmpty() ||
+            texts_.back().text.trimmed().isEmpty()) {
+            return false;
+        }
+        const qreal end = positions_.back().x() +
+                          run_.rawFont().advancesForGlyphIndexes({glyphs_.back()}).value(0).x();
+        return position.x() - end > kWordGap * run_.rawFont().pixelSize();
+    }
+
+    // Makes `text` and the glyphs of the last one read as one text.
+    void joinWithLast(GlyphText& text) {
+        const GlyphText last = texts_.back();
+        const int group = kJoinedGroups + int(texts_.size());
+        for (qsizetype i = texts_.size() - 1;
+             i >= 0 &&
+             (i == texts_.size() - 1 || (last.group >= 0 && texts_[i].group == last.group));
+             --i) {
+            texts_[i] = {last.text + text.text, group};
+        }
+        text = texts_.back();
+    }
+
     QGlyphRun run_;
     QList<quint32> glyphs_;
     QList<QPointF> positions_;

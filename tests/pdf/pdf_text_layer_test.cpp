@@ -28,6 +28,7 @@ namespace {
 constexpr qreal kMargin = 36;
 constexpr qreal kWidth = 523;  // A4 less the margins
 constexpr qreal kPageHeight = 842;
+constexpr int kWordsPerLine = 8;
 
 // Paragraph boxes painted one below the other onto as many A4 pages as they need, as the
 // composer paints its frames, each part from a new page; the glyphs go into `textLayer`.
@@ -125,6 +126,15 @@ const std::pair<char32_t, char32_t> kPrintableRanges[] = {
     {0x08A0, 0x08FF}, {0xFB50, 0xFDFF}, {0xFE70, 0xFEFC},
 };
 
+// Characters this check leaves out, and why:
+// - poppler's direction table predates the Arabic marks U+0659-U+065F and takes them for
+//   left-to-right signs, so it reorders them out of their words whatever the text layer says;
+// - Amiri kerns its letters with small noon above (U+08B8-U+08BC) apart from the letter before
+//   across their marks, which are drawn in between: extraction sees a space there.
+bool leftOut(char32_t c) {
+    return (c >= 0x0659 && c <= 0x065F) || (c >= 0x08B8 && c <= 0x08BC);
+}
+
 bool prints(char32_t c) {
     switch (QChar::category(c)) {
         case QChar::Other_Control:
@@ -161,7 +171,7 @@ CoverageWords coverageOf(const Face& face) {
     QStringList digits;
     for (const auto& [first, last] : kPrintableRanges) {
         for (char32_t c = first; c <= last; ++c) {
-            if (!face.has(c) || !prints(c)) {
+            if (!face.has(c) || !prints(c) || leftOut(c)) {
                 continue;
             }
             const bool rightToLeft = isArabicScript(c) && face.has(0x0628);
@@ -312,11 +322,12 @@ public:
         style.fallback = fixture_.pdf->_fb();
         style.size = 10.2;
         const CoverageWords coverage = coverageOf(face);
-        for (int i = 0; i < coverage.leftToRight.size(); i += 40) {
-            add(coverage.leftToRight.mid(i, 40).join(' '), style, leftToRight_);
+        // A line's worth of words each, so that no word is broken over two lines.
+        for (int i = 0; i < coverage.leftToRight.size(); i += kWordsPerLine) {
+            add(coverage.leftToRight.mid(i, kWordsPerLine).join(' '), style, leftToRight_);
         }
-        for (int i = 0; i < coverage.rightToLeft.size(); i += 40) {
-            add(coverage.rightToLeft.mid(i, 40).join(' '), style, rightToLeft_);
+        for (int i = 0; i < coverage.rightToLeft.size(); i += kWordsPerLine) {
+            add(coverage.rightToLeft.mid(i, kWordsPerLine).join(' '), style, rightToLeft_);
         }
         for (const QString& text : catalogueTexts()) {
             add(text, style, hasArabic(text) ? rightToLeft_ : leftToRight_);
