@@ -24,6 +24,7 @@ QByteArray ReportPdf::_print(const std::vector<Page>& pages,
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     PdfImageSlots images;
+    PdfTextLayer textLayer;
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(72);
@@ -33,7 +34,7 @@ QByteArray ReportPdf::_print(const std::vector<Page>& pages,
         writer.setCreator(QStringLiteral("Varnelo"));
         QPainter painter(&writer);
         painter.setRenderHint(QPainter::Antialiasing);
-        FramePainter paint(painter, images, previewDpi);
+        FramePainter paint(painter, images, textLayer, previewDpi);
         const FramePtr header = _header()->layout(*mctx_, BoxConstraints::loose(bodyW));
         const int count = int(pages.size());
         for (int i = 0; i < count; ++i) {
@@ -55,5 +56,6 @@ QByteArray ReportPdf::_print(const std::vector<Page>& pages,
     PdfEdits edits;
     PdfDocumentInfo::complete(buffer.data(), signerOf(state_, ar()), edits);
     images.splice(buffer.data(), edits);
+    textLayer.complete(buffer.data(), edits);
     return edits.applyTo(buffer.data());
 }

@@ -6,10 +6,14 @@
 #include <cmath>
 #include <vector>
 
+#include "pdf/shaped_text.h"
+
 namespace {
 
-// Gap between the invisible mark glyphs of one letter, so that each has a position of its own.
-constexpr qreal kMarkStep = 1.0 / 16;
+// A gap between two letters, in ems, from which extraction may take it for a space.
+constexpr qreal kWordGap = 0.04;
+// Group numbers of letters joined across such gaps, above those of the shaper's clusters.
+constexpr int kJoinedGroups = 1 << 24;
 
 // A glyph with the zero-width glyphs (combining marks) that follow it in logical order.
 struct Cluster {
@@ -37,32 +41,80 @@ std::vector<Cluster> clustersLeftToRight(const QGlyphRun& run) {
     return clusters;
 }
 
-// Glyphs of one run collected in drawing order and drawn in one go.
+// Glyphs of one run collected in drawing order, with their texts, and drawn in one go.
 class GlyphBatch {
 public:
     explicit GlyphBatch(const QGlyphRun& run) : run_(run) {}
 
-    void add(quint32 glyph, QPointF position) {
+    void add(quint32 glyph, QPointF position, GlyphText text) {
+        if (opensWordGap(position, text)) {
+            joinWithLast(text);
+        }
         glyphs_.push_back(glyph);
         positions_.push_back(position);
+        texts_.push_back(text);
     }
-    void drawOn(QPainter& painter, QPointF origin) {
+    void drawOn(QPainter& painter, PdfTextLayer& textLayer, QPointF origin) {
         if (glyphs_.isEmpty()) {
             return;
         }
         QGlyphRun part(run_);
         part.setGlyphIndexes(glyphs_);
         part.setPositions(positions_);
-        painter.drawGlyphRun(origin, part);
+        textLayer.drawGlyphRun(painter, origin, part, texts_);
         glyphs_.clear();
         positions_.clear();
+        texts_.clear();
     }
 
 private:
+    // Whether a letter at `position` stands so far right of the last one's advance that
+    // extraction would see a space between them: some fonts kern letters of one word apart.
+    bool opensWordGap(QPointF position, const GlyphText& text) const {
+        if (glyphs_.isEmpty() || text.text.trimmed().isEmpty() ||
+            texts_.back().text.trimmed().isEmpty()) {
+            return false;
+        }
+        const qreal end = positions_.back().x() +
+                          run_.rawFont().advancesForGlyphIndexes({glyphs_.back()}).value(0).x();
+        return position.x() - end > kWordGap * run_.rawFont().pixelSize();
+    }
+
+    // Makes `text` and the glyphs of the last one read as one text.
+    void joinWithLast(GlyphText& text) {
+        const GlyphText last = texts_.back();
+        const int group = kJoinedGroups + int(texts_.size());
+        for (qsizetype i = texts_.size() - 1;
+             i >= 0 &&
+             (i == texts_.size() - 1 || (last.group >= 0 && texts_[i].group == last.group));
+             --i) {
+            texts_[i] = {last.text + text.text, group};
+        }
+        text = texts_.back();
+    }
+
     QGlyphRun run_;
     QList<quint32> glyphs_;
     QList<QPointF> positions_;
+    GlyphTexts texts_;
 };
+
+// A glyph's characters in the order in which a right-to-left run is drawn, from left to right:
+// readers put drawn right-to-left text back into reading order, so a ligature's letters must
+// come to them in drawing order too.
+GlyphText inDrawingOrder(GlyphText glyph) {
+    const QString& text = glyph.text;
+    QString reversed;
+    reversed.reserve(text.size());
+    for (qsizetype i = text.size(); i > 0;) {
+        const qsizetype size =
+            i >= 2 && text.at(i - 1).isLowSurrogate() && text.at(i - 2).isHighSurrogate() ? 2 : 1;
+        i -= size;
+        reversed += text.mid(i, size);
+    }
+    glyph.text = reversed;
+    return glyph;
+}
 
 // A run as it is given to the painter: decorations are drawn per format range instead.
 QGlyphRun withoutDecorations(QGlyphRun run) {
@@ -80,14 +132,15 @@ void TextItemPainter::paint(const QTextLayout& layout, QPointF pos, int firstLin
     // copy all the formats of a long paragraph once per line.
     const QList<QTextLayout::FormatRange> formats = layout.formats();
     for (int i = qMax(firstLine, 0); i < qMin(endLine, layout.lineCount()); ++i) {
-        paintLine(formats, layout.lineAt(i), origin);
+        paintLine(layout, formats, layout.lineAt(i), origin);
     }
 }
 
 // Each format range of the line is painted in its own colour, as QTextLayout::draw does: the
 // range's foreground as a cosmetic pen, else the painter's pen. The ranges come in text order
 // without overlapping (as paragraphs make them), so those of the line are found by bisection.
-void TextItemPainter::paintLine(const QList<QTextLayout::FormatRange>& formats,
+void TextItemPainter::paintLine(const QTextLayout& layout,
+                                const QList<QTextLayout::FormatRange>& formats,
                                 const QTextLine& line, QPointF origin) {
     const int start = line.textStart();
     const int end = start + line.textLength();
@@ -104,13 +157,13 @@ void TextItemPainter::paintLine(const QList<QTextLayout::FormatRange>& formats,
         }
         painter_.setPen(defaultPen);
         if (from > covered) {
-            paintRange(line, covered, from - covered, origin);
+            paintRange(layout, line, covered, from - covered, origin);
         }
         const QBrush foreground = range->format.foreground();
         if (foreground.style() != Qt::NoBrush) {
             painter_.setPen(QPen(foreground, 0));
         }
-        paintRange(line, from, to - from, origin);
+        paintRange(layout, line, from, to - from, origin);
         if (range->format.fontUnderline()) {
             paintUnderline(line, from, to, origin);
         }
@@ -118,52 +171,56 @@ void TextItemPainter::paintLine(const QList<QTextLayout::FormatRange>& formats,
     }
     painter_.setPen(defaultPen);
     if (covered < end) {
-        paintRange(line, covered, end - covered, origin);
+        paintRange(layout, line, covered, end - covered, origin);
     }
 }
 
-void TextItemPainter::paintRange(const QTextLine& line, int from, int length, QPointF origin) {
-    for (const QGlyphRun& run : line.glyphRuns(from, length)) {
-        if (run.isRightToLeft()) {
-            paintRightToLeft(withoutDecorations(run), origin);
+void TextItemPainter::paintRange(const QTextLayout& layout, const QTextLine& line, int from,
+                                 int length, QPointF origin) {
+    const QList<QGlyphRun> runs = line.glyphRuns(from, length);
+    const std::vector<GlyphTexts> texts = ShapedText::glyphTexts(layout, line, from, length, runs);
+    for (int i = 0; i < runs.size(); ++i) {
+        if (runs[i].isRightToLeft()) {
+            paintRightToLeft(withoutDecorations(runs[i]), texts[std::size_t(i)], origin);
         } else {
-            painter_.drawGlyphRun(origin, withoutDecorations(run));
+            textLayer_.drawGlyphRun(painter_, origin, withoutDecorations(runs[i]),
+                                    texts[std::size_t(i)]);
         }
     }
 }
 
-void TextItemPainter::paintRightToLeft(const QGlyphRun& run, QPointF origin) {
+void TextItemPainter::paintRightToLeft(const QGlyphRun& run, const GlyphTexts& texts,
+                                       QPointF origin) {
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
     GlyphBatch letters(run);
     for (const Cluster& cluster : clustersLeftToRight(run)) {
+        GlyphText text = texts[cluster.base];
         if (cluster.count > 1) {
-            letters.drawOn(painter_, origin);
+            letters.drawOn(painter_, textLayer_, origin);
             paintMarks(run, cluster.base, cluster.count, origin);
+            for (int i = cluster.base + 1; i < cluster.base + cluster.count; ++i) {
+                if (texts[i].group < 0 || texts[i].group != text.group) {
+                    text.text += texts[i].text;
+                }
+            }
         }
-        letters.add(glyphs[cluster.base], positions[cluster.base]);
+        letters.add(glyphs[cluster.base], positions[cluster.base], inDrawingOrder(text));
     }
-    letters.drawOn(painter_, origin);
+    letters.drawOn(painter_, textLayer_, origin);
 }
 
-// The marks of the letter at `base`: their outlines where the shaper put them, and their glyphs,
-// invisible, just left of the letter's origin, the last mark first. Extraction then finds them
-// between the letter and its left neighbour and, reversing the line, after the letter, in order.
+// The marks of the letter at `base`, as outlines where the shaper put them: drawn as glyphs they
+// would stand for their characters at their own places, and the letter stands for them instead.
 void TextItemPainter::paintMarks(const QGlyphRun& run, int base, int count, QPointF origin) {
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
     const QRawFont font = run.rawFont();
-    GlyphBatch text(run);
     QPainterPath outlines;
     for (int i = base + count - 1; i > base; --i) {
-        text.add(glyphs[i], positions[base] - QPointF(kMarkStep * (i - base), 0));
         outlines.addPath(outline(font, glyphs[i]).translated(positions[i]));
     }
-    const QPen pen = painter_.pen();
-    painter_.setPen(QPen(Qt::transparent, 0));
-    text.drawOn(painter_, origin);
-    painter_.setPen(pen);
-    painter_.fillPath(outlines.translated(origin), pen.brush());
+    painter_.fillPath(outlines.translated(origin), painter_.pen().brush());
 }
 
 const QPainterPath& TextItemPainter::outline(const QRawFont& font, quint32 glyph) {

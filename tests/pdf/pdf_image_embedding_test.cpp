@@ -107,7 +107,8 @@ Composed compose(const QByteArray& data, int times = 1,
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A6), QPageLayout::Portrait,
                                          QMarginsF(0, 0, 0, 0), QPageLayout::Point));
         QPainter painter(&writer);
-        FramePainter(painter, images, imageDpi).paint(*frame, QPointF(0, 0));
+        PdfTextLayer noText;
+        FramePainter(painter, images, noText, imageDpi).paint(*frame, QPointF(0, 0));
     }
     PdfEdits edits;
     images.splice(buffer.data(), edits);

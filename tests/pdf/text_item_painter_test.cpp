@@ -20,20 +20,21 @@ const QPointF kAt(40, 40);
 constexpr qreal kWidth = 300;
 constexpr qreal kZoom = 150.0 / 72;  // 150 dpi
 
-using Painting = std::function<void(QPainter&, const QTextLayout&)>;
+using Painting = std::function<void(QPainter&, PdfTextLayer&, const QTextLayout&)>;
 
-void drawnByQt(QPainter& painter, const QTextLayout& layout) {
+void drawnByQt(QPainter& painter, PdfTextLayer&, const QTextLayout& layout) {
     layout.draw(&painter, QPointF(0, 0));
 }
 
-void drawnByGlyphRuns(QPainter& painter, const QTextLayout& layout) {
-    TextItemPainter(painter).paint(layout, QPointF(0, 0));
+void drawnByGlyphRuns(QPainter& painter, PdfTextLayer& textLayer, const QTextLayout& layout) {
+    TextItemPainter(painter, textLayer).paint(layout, QPointF(0, 0));
 }
 
-// A one-page PDF with `layout` painted as the composer paints its pages.
+// A one-page PDF with `layout` painted as the composer paints its pages, text layer included.
 QByteArray pdfOf(const QTextLayout& layout, const Painting& painting) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
+    PdfTextLayer textLayer;
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(72);
@@ -44,9 +45,11 @@ QByteArray pdfOf(const QTextLayout& layout, const Painting& painting) {
         // As the frame painter does: layouts are in units of 1/kTextScale point.
         painter.translate(kAt);
         painter.scale(1 / LayoutContext::kTextScale, 1 / LayoutContext::kTextScale);
-        painting(painter, layout);
+        painting(painter, textLayer, layout);
     }
-    return buffer.data();
+    PdfEdits edits;
+    textLayer.complete(buffer.data(), edits);
+    return edits.applyTo(buffer.data());
 }
 
 // The page as the preview shows it: Qt PDF's rasteriser, on white paper.
