@@ -347,7 +347,7 @@ void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& messa
 TEST(EmbeddedImages, AMapThatCannotBeEmbeddedKeepsItsTitleAndIsLeftOut) {
     ReportState state = ReportState::blank();
     state.maps.resize(1);
-    state.maps[0].label = QStringLiteral("Alpha Peak Map");
+    state.maps[0].label = QStringLiteral("Delta Relief Plot");
     state.maps[0].img = MapImage{QStringLiteral("data:image/png;base64,") +
                                      QString::fromLatin1(pngClaiming({100000, 100000}).toBase64()),
                                  100000, 100000};
@@ -356,7 +356,7 @@ TEST(EmbeddedImages, AMapThatCannotBeEmbeddedKeepsItsTitleAndIsLeftOut) {
     qInstallMessageHandler(previous);
     ReportState withoutMap = ReportState::blank();
     const QByteArray plain = buildReportPdf(engineAssets(), withoutMap, ReportLang::en);
-    EXPECT_TRUE(pdfProbe::text(pdf).contains("Alpha Peak Map"));
+    EXPECT_TRUE(pdfProbe::text(pdf).contains("Delta Relief Plot"));
     EXPECT_EQ(pdf.count("/Subtype /Image"), plain.count("/Subtype /Image"));
     EXPECT_TRUE(lastWarning.contains("image left out of the report")) << lastWarning.toStdString();
 }

@@ -129,12 +129,29 @@ TEST(ReportsBar, FileMenuOffersImportThenExport) {
     ReportsBar* bar = f.shell->formPanel()->reportsBar();
     EXPECT_EQ(bar->fileMenuButton()->toolTip(), "Import or export a report file");
     const QList<QAction*> items = bar->fileMenu()->actions();
-    ASSERT_EQ(items.size(), 2);
+    ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[0]->text(), "Import report file…");
     EXPECT_EQ(items[0]->data().toString(), "import");
     EXPECT_EQ(items[1]->text(), "Export a copy…");
     EXPECT_EQ(items[1]->data().toString(), "export");
-    EXPECT_TRUE(items[0]->isEnabled() && items[1]->isEnabled());
+    EXPECT_EQ(items[2]->text(), "New follow-up report");
+    EXPECT_TRUE(items[0]->isEnabled() && items[1]->isEnabled() && items[2]->isEnabled());
+}
+
+TEST(ReportsBar, AFollowUpReportOpensBesideTheEarlierOne) {
+    ShellFixture f;
+    f.model->editActive([](ReportState& state) {
+        state.name = QStringLiteral("Ada");
+        state.summary = QStringLiteral("First assessment.");
+    });
+    const QString earlier = f.model->activeDoc().id;
+    f.shell->formPanel()->reportsBar()->fileMenu()->actions()[2]->trigger();
+    ASSERT_TRUE(waitUntil([&] { return f.model->docs().size() == 2; }));
+    EXPECT_NE(f.model->activeDoc().id, earlier);
+    EXPECT_EQ(f.model->state().name, "Ada");
+    EXPECT_EQ(f.model->state().assess, "Follow-up QEEG");
+    EXPECT_EQ(f.model->state().summary, "");
+    EXPECT_EQ(f.model->findDoc(earlier)->state.summary, "First assessment.");
 }
 
 TEST(ReportsBar, ImportingTwoFilesReplacesTheBlankTab) {

@@ -41,8 +41,8 @@ TEST(TerminationSignals, QuittingBySignalWritesTheUnsavedReport) {
     Bootstrap start([] { return ShellFixture::assets(); }, dir.path(), dialogs,
                     QUrl(QStringLiteral("http://127.0.0.1:9")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return start.model() != nullptr; }, 10000));
-    start.model()->state().name = QStringLiteral("Ada Signal");
-    start.model()->touch();
+    start.model()->editActive(
+        [](ReportState& state) { state.name = QStringLiteral("Ada Signal"); });
     const QString id = start.model()->activeDoc().id;
 
     // As main() does: the signal ends the event loop, then the model writes what is unsaved.
