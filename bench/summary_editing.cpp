@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/app_model.h"
+#include "models/rich_text_delta.h"
 #include "pdf/pdf_assets.h"
 #include "support/sample_report.h"
 #include "ui/form/document_form.h"
@@ -92,7 +93,7 @@ struct SummaryForm {
 void BM_SummaryKeystroke(benchmark::State& state) {
     SummaryForm summary;
     summary.key(Qt::Key_End, Qt::ControlModifier);
-    const int length = summary.model->state().summary.size();
+    const int length = RichTextDelta::plainText(*summary.editor->document()).size();
     bool typed = false;
     for (auto _ : state) {
         // Typing and erasing in turn keeps the summary at its length.

@@ -116,7 +116,7 @@ TEST_F(SummaryFormatting, EditorFormattingPrintsInBothLanguages) {
         QString strong;
     } languages[] = {
         {ReportLang::en, kEnglishWords, QStringLiteral("Outfit-Regular"),
-         QStringLiteral("Outfit-BoldOblique")},
+         QStringLiteral("OutfitOblique-Bold")},
         {ReportLang::ar, kArabicWords, QStringLiteral("Tajawal-Regular"),
          QStringLiteral("Tajawal-Bold")},
     };
