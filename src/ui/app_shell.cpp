@@ -43,7 +43,7 @@ AppShell::AppShell(AppModel* model, ReportFiles& files, FormServices services, Q
       handle_(new DragHandle),
       tabs_(new DocumentTabs(model)),
       canvas_(new PreviewCanvas(model, zoom_)),
-      library_(new LibraryColumn),
+      library_(new LibraryColumn(model)),
       statusBar_(new ShellStatusBar(model, zoom_)),
       workArea_(new QStackedWidget),
       widePage_(plainPage()),

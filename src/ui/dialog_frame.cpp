@@ -64,7 +64,9 @@ DialogFrame::DialogFrame(const QString& title, const QString& body, QWidget* par
     column->setContentsMargins(24, 22, 24, 20);
     column->setSpacing(12);
     column->addWidget(titleLabel(title));
-    column->addWidget(bodyLabel(body));
+    if (!body.isEmpty()) {
+        column->addWidget(bodyLabel(body));
+    }
     column->addLayout(content_);
 
     auto* barrier = new QVBoxLayout(this);

@@ -6,9 +6,10 @@
 class QFrame;
 class QVBoxLayout;
 
-// The shared look of the workspace's modal dialogs: a card with a Fraunces title and body text,
-// the content and the buttons added by the concrete dialog. The dialog covers its window with a
-// dimmed barrier; a click on the barrier, outside the card, closes the dialog without an answer.
+// The shared look of the workspace's modal dialogs: a card with a Fraunces title and body text
+// (none for an empty body), the content and the buttons added by the concrete dialog. The dialog
+// covers its window with a dimmed barrier; a click on the barrier, outside the card, closes the
+// dialog without an answer.
 class DialogFrame : public QDialog {
     Q_OBJECT
 public:

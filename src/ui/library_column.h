@@ -2,29 +2,29 @@
 
 #include <QWidget>
 
-class QPushButton;
-class QLabel;
+class AppModel;
+class LibraryPanel;
+class LibraryRail;
 
-// The place of the report library at the right of the workspace: 274 px wide, or a 46 px rail
-// when collapsed. The stored-report list itself lives in the library panel; until then the
-// column shows its frame and the control that hides it.
+// The place of the report library at the right of the workspace: the library panel, 274 px wide,
+// or a 46 px rail when collapsed. In the narrow layout it fills the "Reports" tab.
 class LibraryColumn : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kExpandedWidth = 274;
     static constexpr int kCollapsedWidth = 46;
 
-    explicit LibraryColumn(QWidget* parent = nullptr);
+    explicit LibraryColumn(AppModel* model, QWidget* parent = nullptr);
 
     // In the narrow layout the column fills its tab and cannot be hidden.
     void setPresentation(bool canHide, bool collapsed);
-    QPushButton* toggleButton() const { return toggle_; }
+    LibraryPanel* panel() const { return panel_; }
+    LibraryRail* rail() const { return rail_; }
 
 signals:
     void collapseToggled();
 
 private:
-    QLabel* title_;
-    QPushButton* toggle_;
-    QWidget* body_;
+    LibraryPanel* panel_;
+    LibraryRail* rail_;
 };

@@ -4,15 +4,15 @@
 
 #include "ui/preview_canvas.h"
 
-ShellFixture::ShellFixture(int width, int height, const QUrl& translation)
+ShellFixture::ShellFixture(int width, int height, const QUrl& translation, Clock clock)
     : translator(translation, std::chrono::milliseconds(5000)) {
     ModelTiming timing;
     timing.renderDebounceMs = 20;
     timing.autosaveDelayMs = 60000;  // no background writes while a test looks at the tabs
-    model = std::make_unique<AppModel>(assets(), reportsFolder(), timing);
+    model = std::make_unique<AppModel>(assets(), reportsFolder(), timing, std::move(clock));
     files = std::make_unique<ReportFiles>(dialogs, reportsFolder());
-    shell = std::make_unique<AppShell>(model.get(), *files,
-                                       FormServices{&images, &dates, &translator});
+    shell =
+        std::make_unique<AppShell>(model.get(), *files, FormServices{&images, &dates, &translator});
     shell->resize(width, height);
     shell->show();
     QApplication::processEvents();

@@ -17,11 +17,13 @@
 
 // A real workspace on the offscreen screen: the real assets, a model whose library lives in a
 // temporary folder, the real file operations answered by scripted dialogs, and a translation
-// service at `translation` (by default a loopback port where nothing answers).
+// service at `translation` (by default a loopback port where nothing answers), and the model's
+// `clock` (pinned by tests that show dates).
 class ShellFixture {
 public:
     explicit ShellFixture(int width = 1400, int height = 900,
-                          const QUrl& translation = QUrl(QStringLiteral("http://127.0.0.1:9")));
+                          const QUrl& translation = QUrl(QStringLiteral("http://127.0.0.1:9")),
+                          Clock clock = Clock());
 
     static PdfAssetsPtr assets();
     QString reportsFolder() const { return dir.path() + QStringLiteral("/QEEG Reports"); }

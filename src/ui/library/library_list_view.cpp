@@ -1,0 +1,57 @@
+#include "ui/library/library_list_view.h"
+
+#include <QMouseEvent>
+
+#include "ui/library/library_list_model.h"
+#include "ui/library/library_row_delegate.h"
+
+LibraryListView::LibraryListView(QWidget* parent) : QListView(parent) {
+    setObjectName(QStringLiteral("libraryList"));
+    setFrameShape(QFrame::NoFrame);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setUniformItemSizes(false);
+    setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_Hover);
+    viewport()->setAutoFillBackground(false);
+    setAutoFillBackground(false);
+}
+
+int LibraryListView::reportRowAt(const QPoint& point) const {
+    const QModelIndex index = indexAt(point);
+    if (!index.isValid() || index.data(LibraryListModel::HeadingRole).toBool()) {
+        return -1;
+    }
+    return index.row();
+}
+
+void LibraryListView::mousePressEvent(QMouseEvent* event) {
+    pressedRow_ = event->button() == Qt::LeftButton ? reportRowAt(event->position().toPoint()) : -1;
+    event->accept();
+}
+
+// Each click of a double click counts: a second click ticks a row back or opens it once more
+// (which only brings its tab forward).
+void LibraryListView::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
+
+void LibraryListView::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    const int row = event->button() == Qt::LeftButton ? reportRowAt(point) : -1;
+    const bool sameRow = row >= 0 && row == pressedRow_;
+    pressedRow_ = -1;
+    event->accept();
+    if (sameRow) {
+        // The pointer is over the row, so its tick box is showing.
+        const QRect box = LibraryRowDelegate::tickBoxRect(visualRect(model()->index(row, 0)));
+        emit reportClicked(row, event->modifiers(), box.adjusted(-4, -4, 4, 4).contains(point));
+    }
+}
+
+// Only hover follows the pointer: no drag selection, no drag and drop.
+void LibraryListView::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+}

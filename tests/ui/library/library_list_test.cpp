@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+
+#include "ui/library/library_empty_state.h"
+#include "ui/library/library_fixture.h"
+#include "ui/library/library_rail.h"
+
+namespace {
+
+QStringList titles(int count) {
+    QStringList list;
+    for (int i = 0; i < count; ++i) {
+        list.append(QStringLiteral("Patient %1").arg(i + 1));
+    }
+    return list;
+}
+
+TEST(LibraryList, SearchBoxShowsAboveSixReportsAndWhileASearchIsInForce) {
+    LibraryFixture f;
+    QLineEdit* box = f.panel()->searchBox();
+    const QStringList ids = f.storeAll(titles(6));
+    EXPECT_FALSE(box->isVisibleTo(f.panel()));
+    EXPECT_EQ(f.panel()->countLabel()->text(), "6");
+
+    const QString seventh = f.store(QStringLiteral("Patient 7"), LibraryFixture::now());
+    EXPECT_TRUE(box->isVisibleTo(f.panel()));
+    EXPECT_EQ(f.panel()->countLabel()->text(), "7");
+    EXPECT_EQ(box->placeholderText(), "Search by name");
+    EXPECT_FALSE(f.panel()->clearSearchAction()->isVisible());
+
+    f.search(QStringLiteral("7"));
+    EXPECT_TRUE(f.panel()->clearSearchAction()->isVisible());
+    awaitFuture(f.model->deleteFromLibrary({ids[0]}));
+    QApplication::processEvents();
+    // Six left, but the search still hides five of them: the box stays so it can be cleared.
+    EXPECT_EQ(f.model->library().entries().size(), 6);
+    EXPECT_TRUE(box->isVisibleTo(f.panel()));
+    EXPECT_EQ(f.rows()->visibleIds(), QStringList({seventh}));
+
+    f.panel()->clearSearchAction()->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(box->text(), "");
+    EXPECT_FALSE(box->isVisibleTo(f.panel()));
+    EXPECT_EQ(f.rows()->visibleCount(), 6);
+}
+
+TEST(LibraryList, GroupsReportsUnderDayHeadings) {
+    LibraryFixture f;  // now: Wednesday 11 March 2026, 10:00
+    const QDate today = LibraryFixture::now().date();
+    const auto at = [&](int daysBack, int hour, int minute) {
+        return QDateTime(today.addDays(-daysBack), QTime(hour, minute));
+    };
+    f.store(QStringLiteral("Six days ago"), at(6, 18, 0));
+    f.store(QStringLiteral("Future"), at(-1, 9, 0));
+    f.store(QStringLiteral("Last year"), QDateTime(QDate(2025, 12, 31), QTime(23, 0)));
+    f.store(QStringLiteral("Just after midnight yesterday"), at(1, 0, 1));
+    f.store(QStringLiteral("Seven days ago"), at(7, 23, 59));
+    f.store(QStringLiteral("This morning"), at(0, 8, 0));
+    f.store(QStringLiteral("Late yesterday"), at(1, 23, 59));
+
+    EXPECT_EQ(f.shownRows(),
+              QStringList({"TODAY", "Future", "This morning", "YESTERDAY", "Late yesterday",
+                           "Just after midnight yesterday", "THURSDAY", "Six days ago", "MARCH 4",
+                           "Seven days ago", "DECEMBER 31, 2025", "Last year"}));
+
+    // The heading follows the visible rows: searching leaves only the days that still match.
+    f.search(QStringLiteral("la"));
+    EXPECT_EQ(f.shownRows(),
+              QStringList({"YESTERDAY", "Late yesterday", "DECEMBER 31, 2025", "Last year"}));
+}
+
+TEST(LibraryList, RowsShowTheCreationTimeOnATwelveHourClock) {
+    LibraryFixture f;
+    const QDate today = LibraryFixture::now().date();
+    const QString midnight = f.store(QStringLiteral("Midnight"), QDateTime(today, QTime(0, 0)));
+    const QString noon =
+        f.store(QStringLiteral("Noon"), QDateTime(today.addDays(-1), QTime(12, 0)));
+    const QString morning = f.store(QStringLiteral("Morning"), QDateTime(today, QTime(9, 5)));
+    EXPECT_EQ(f.rowData(midnight, LibraryListModel::TimeLabelRole).toString(), "12:00 am");
+    EXPECT_EQ(f.rowData(noon, LibraryListModel::TimeLabelRole).toString(), "12:00 pm");
+    EXPECT_EQ(f.rowData(morning, LibraryListModel::TimeLabelRole).toString(), "9:05 am");
+}
+
+TEST(LibraryList, SearchIgnoresCaseButNotAccents) {
+    LibraryFixture f;
+    f.storeAll({QStringLiteral("Ann SMITH"), QStringLiteral("Smithson"), QStringLiteral("Jones"),
+                QStringLiteral("Zoë Adams"), QStringLiteral("Omar"), QStringLiteral("Lena"),
+                QStringLiteral("Karim")});
+    const struct {
+        const char* query;
+        QStringList shown;
+    } cases[] = {
+        {"smith", {"Ann SMITH", "Smithson"}},
+        {"  ann ", {"Ann SMITH"}},
+        {"ZOË", {"Zoë Adams"}},
+        {"zoe", {}},
+        {"   ", {"Ann SMITH", "Smithson", "Jones", "Zoë Adams", "Omar", "Lena", "Karim"}},
+    };
+    for (const auto& c : cases) {
+        f.search(QString::fromUtf8(c.query));
+        QStringList shown;
+        for (const QString& id : f.rows()->visibleIds()) {
+            shown.append(f.rows()->titleOf(id).value_or(QString()));
+        }
+        EXPECT_EQ(shown, c.shown) << c.query;
+        EXPECT_EQ(f.panel()->currentPage() == f.panel()->emptyState(), c.shown.isEmpty())
+            << c.query;
+    }
+    f.search(QStringLiteral(" zoe "));
+    EXPECT_EQ(f.panel()->emptyState()->textLabel()->text(), "No report matches \"zoe\".");
+    // Nothing to select among no visible reports.
+    EXPECT_FALSE(f.panel()->selectButton()->isVisibleTo(f.panel()));
+}
+
+TEST(LibraryList, EmptyLibraryAndTheRail) {
+    LibraryFixture f;
+    EXPECT_EQ(f.panel()->currentPage(), f.panel()->emptyState());
+    EXPECT_EQ(f.panel()->emptyState()->textLabel()->text(),
+              "Reports you create appear here automatically.");
+    EXPECT_EQ(f.panel()->countLabel()->text(), "");
+    EXPECT_FALSE(f.panel()->selectButton()->isVisibleTo(f.panel()));
+
+    LibraryColumn* column = f.shell->libraryColumn();
+    QTest::mouseClick(f.panel()->hideButton(), Qt::LeftButton);
+    EXPECT_TRUE(f.shell->libraryCollapsed());
+    EXPECT_EQ(column->width(), LibraryColumn::kCollapsedWidth);
+    EXPECT_TRUE(column->rail()->isVisibleTo(column));
+    EXPECT_EQ(column->rail()->toolTip(), "Show reports");
+    EXPECT_EQ(column->rail()->count(), 0);
+
+    const QString id = f.store(QStringLiteral("Amal"), LibraryFixture::now());
+    EXPECT_EQ(column->rail()->count(), 1);
+    QTest::mouseClick(column->rail(), Qt::LeftButton, {}, QPoint(20, 200));
+    EXPECT_FALSE(f.shell->libraryCollapsed());
+    EXPECT_EQ(f.panel()->currentPage(), f.list());
+    EXPECT_EQ(f.rows()->visibleIds(), QStringList({id}));
+
+    // The narrow layout's "Reports" page cannot be hidden.
+    f.resize(900);
+    EXPECT_FALSE(f.panel()->hideButton()->isVisibleTo(f.panel()));
+    EXPECT_FALSE(column->rail()->isVisibleTo(column));
+}
+
+}  // namespace
