@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QScrollBar>
 
 #include "ui/library/library_empty_state.h"
 #include "ui/library/library_fixture.h"
@@ -112,6 +113,29 @@ TEST(LibraryList, SearchIgnoresCaseButNotAccents) {
     EXPECT_EQ(f.panel()->emptyState()->textLabel()->text(), "No report matches \"zoe\".");
     // Nothing to select among no visible reports.
     EXPECT_FALSE(f.panel()->selectButton()->isVisibleTo(f.panel()));
+}
+
+TEST(LibraryList, KeepsItsPlaceWhenTheLibraryChanges) {
+    LibraryFixture f;
+    const QStringList ids = f.storeAll(titles(40));
+    QScrollBar* scroll = f.list()->verticalScrollBar();
+    f.rowRect(ids[30]);
+    const int place = scroll->value();
+    ASSERT_GT(place, 0);
+
+    // An autosave of a report retitles its row in place; a new report arrives above.
+    ReportState state = ReportState::blank();
+    state.name = QStringLiteral("Renamed");
+    awaitFuture(f.model->library().put(ids[35], state.name, state, QDateTime()));
+    QApplication::processEvents();
+    EXPECT_EQ(f.rowData(ids[35], Qt::DisplayRole).toString(), "Renamed");
+    EXPECT_EQ(scroll->value(), place);
+    f.store(QStringLiteral("New client"), LibraryFixture::now());
+    EXPECT_EQ(scroll->value(), place);
+
+    // A new search starts at the top.
+    f.search(QStringLiteral("Patient"));
+    EXPECT_EQ(scroll->value(), 0);
 }
 
 TEST(LibraryList, EmptyLibraryAndTheRail) {

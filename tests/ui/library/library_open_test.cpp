@@ -9,6 +9,19 @@ namespace {
 
 constexpr QRgb kPillFill = 0xFFEFEAFB;
 
+// Counts the times a widget paints itself.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 TEST(LibraryOpen, RowsShowOpenCurrentAndUnsavedReports) {
     LibraryFixture f;
     const QStringList ids = f.storeAll({QStringLiteral("Amal Haddad"), QStringLiteral("Badr Aziz"),
@@ -43,6 +56,26 @@ TEST(LibraryOpen, RowsShowOpenCurrentAndUnsavedReports) {
     EXPECT_TRUE(f.rowData(ids[1], LibraryListModel::UnsavedRole).toBool());
     EXPECT_TRUE(LibraryFixture::paints(f.rowImage(ids[1]), tokens::kSecondAccent));
     EXPECT_FALSE(LibraryFixture::paints(f.rowImage(ids[0]), tokens::kSecondAccent));
+}
+
+TEST(LibraryOpen, RepaintsWhenAReportBecomesUnsavedButNotForEachKeystroke) {
+    LibraryFixture f;
+    const QString id = f.store(QStringLiteral("Amal"), LibraryFixture::now());
+    f.click(id);
+    ASSERT_TRUE(waitUntil([&] { return f.model->activeDoc().id == id; }));
+    QApplication::processEvents();
+    PaintCounter paints(f.list()->viewport());
+
+    f.model->editActive([](ReportState& state) { state.name = QStringLiteral("Amal H"); });
+    QApplication::processEvents();
+    EXPECT_GT(paints.count, 0);
+
+    paints.count = 0;
+    for (const char* name : {"Amal Ha", "Amal Had", "Amal Hadd"}) {
+        f.model->editActive([name](ReportState& state) { state.name = QString::fromUtf8(name); });
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(paints.count, 0);
 }
 
 TEST(LibraryOpen, ClickingAnOpenReportSwitchesToItsTab) {

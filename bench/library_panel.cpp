@@ -1,0 +1,169 @@
+// GUI-thread cost of the library panel over a library of 10,000 reports: a model notification
+// that leaves the library alone (every keystroke in the form sends one), a keystroke in the search
+// box, and a report saved into the library.
+#include "ui/library/library_panel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/app_model.h"
+#include "services/library_folder.h"
+#include "services/report_library.h"
+#include "support/library_bench_data.h"
+#include "ui/library/library_list_model.h"
+#include "ui/library_column.h"
+
+using library_bench::await;
+
+namespace {
+
+constexpr int kReports = 10000;
+
+PdfAssetsPtr assets() {
+    static const PdfAssetsPtr loaded = PdfAssets::load();
+    return loaded;
+}
+
+// Ten thousand stored reports, eight a day going back over three years, each with its file.
+QString fillReportsFolder(const QString& reports) {
+    const LibraryFolder folder(reports);
+    folder.create();
+    const QStringList first = {"Layla", "Omar",  "Sara",   "Yusuf", "Nadia", "Karim",
+                               "Hana",  "Tariq", "Mariam", "Adam",  "Zoë",   "Ann"};
+    const QStringList last = {"Haddad", "Khalil", "Mansour", "Rahman", "Farouk", "Aziz",
+                              "Saleh",  "Nasser", "Youssef", "Brooks", "Adams",  "Smith"};
+    const QByteArray report = ReportState::blank().toJsonBytes();
+    const QDateTime now = QDateTime::currentDateTime();
+    QVector<LibraryEntry> entries;
+    for (int i = 0; i < kReports; ++i) {
+        const QString id = QStringLiteral("r%1").arg(i);
+        const QString title = QStringLiteral("%1 %2 %3")
+                                  .arg(first[i % first.size()], last[(i / 7) % last.size()])
+                                  .arg(i);
+        const QDateTime created = now.addSecs(-qint64(i) * 3 * 3600);
+        entries.append(LibraryEntry{id, title, created, created});
+        QFile file(folder.path() + QLatin1Char('/') + id + QStringLiteral(".qeeg.json"));
+        file.open(QIODevice::WriteOnly);
+        file.write(report);
+    }
+    folder.writeIndex(entries);
+    return reports;
+}
+
+const QString& reportsFolder() {
+    static QTemporaryDir dir;
+    static const QString reports = fillReportsFolder(dir.path() + QStringLiteral("/QEEG Reports"));
+    return reports;
+}
+
+// Times the panel from the library's notification until the list is painted again.
+class NotificationTimer {
+public:
+    explicit NotificationTimer(AppModel& model) {
+        QObject::connect(&model, &AppModel::libraryChanged, [this] { timer_.start(); });
+    }
+    double secondsSinceNotification() const { return timer_.nsecsElapsed() / 1e9; }
+
+private:
+    QElapsedTimer timer_;
+};
+
+// The library column as docked in the workspace, over the 10,000 reports, one of them open.
+struct LibraryWorkspace {
+    // Long delays keep previews and autosaves out of the measurements.
+    AppModel model{assets(), reportsFolder(), ModelTiming{600000, 600000}};
+    // Connected before the column exists, so it starts before the panel's own slot runs.
+    NotificationTimer notified{model};
+    std::unique_ptr<LibraryColumn> column;
+    QString openId;
+
+    LibraryWorkspace() {
+        while (!model.library().isReady()) {
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        column = std::make_unique<LibraryColumn>(&model);
+        column->resize(LibraryColumn::kExpandedWidth, 860);
+        column->show();
+        openId = model.library().entries()[3].id;
+        await(model.openFromLibrary(openId));
+        settle();
+    }
+    LibraryPanel* panel() const { return column->panel(); }
+    static void settle() {
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+};
+
+// What one keystroke in the open report's patient name sends: the report edited, the document
+// retitled. The panel shows stored titles, so it has nothing to redraw.
+void BM_PanelOnFormKeystroke(benchmark::State& state) {
+    LibraryWorkspace workspace;
+    if (workspace.panel()->listModel()->rowCount() < kReports) {
+        state.SkipWithError("the library is not listed");
+    }
+    for (auto _ : state) {
+        emit workspace.model.reportEdited(workspace.openId);
+        emit workspace.model.documentChanged(workspace.openId);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_PanelOnFormKeystroke)->Unit(benchmark::kMicrosecond);
+
+// One keystroke in the search box, alternately narrowing 10,000 titles to those with an "m" and
+// widening back to all of them, until the list is laid out and painted.
+void BM_PanelSearchKeystroke(benchmark::State& state) {
+    LibraryWorkspace workspace;
+    QLineEdit* search = workspace.panel()->searchBox();
+    search->setFocus();
+    bool typed = false;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        if (typed) {
+            QTest::keyClick(search, Qt::Key_Backspace);
+        } else {
+            QTest::keyClick(search, Qt::Key_M);
+        }
+        LibraryWorkspace::settle();
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        typed = !typed;
+    }
+}
+BENCHMARK(BM_PanelSearchKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// An open report written again: its title changes in place.
+void BM_PanelAfterReportSaved(benchmark::State& state) {
+    LibraryWorkspace workspace;
+    const ReportState report = ReportState::blank();
+    int saved = 0;
+    for (auto _ : state) {
+        const QString title = QStringLiteral("Omar Khalil %1").arg(++saved);
+        await(workspace.model.library().put(workspace.openId, title, report, QDateTime()));
+        LibraryWorkspace::settle();
+        state.SetIterationTime(workspace.notified.secondsSinceNotification());
+    }
+}
+BENCHMARK(BM_PanelAfterReportSaved)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A new report written for the first time: a row (and a heading) more at the top.
+void BM_PanelAfterNewReportSaved(benchmark::State& state) {
+    LibraryWorkspace workspace;
+    const ReportState report = ReportState::blank();
+    for (auto _ : state) {
+        await(workspace.model.library().put(newReportId(), QStringLiteral("New client"), report,
+                                            QDateTime::currentDateTime()));
+        LibraryWorkspace::settle();
+        state.SetIterationTime(workspace.notified.secondsSinceNotification());
+    }
+}
+BENCHMARK(BM_PanelAfterNewReportSaved)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
