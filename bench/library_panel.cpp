@@ -6,12 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include "app/app_model.h"
 #include "services/library_folder.h"
@@ -102,6 +101,13 @@ struct LibraryWorkspace {
     }
 };
 
+void press(QWidget* input, Qt::Key key, const QString& text) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(input, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(input, &up);
+}
+
 // What one keystroke in the open report's patient name sends: the report edited, the document
 // retitled. The panel shows stored titles, so it has nothing to redraw.
 void BM_PanelOnFormKeystroke(benchmark::State& state) {
@@ -128,9 +134,9 @@ void BM_PanelSearchKeystroke(benchmark::State& state) {
         QElapsedTimer timer;
         timer.start();
         if (typed) {
-            QTest::keyClick(search, Qt::Key_Backspace);
+            press(search, Qt::Key_Backspace, QString());
         } else {
-            QTest::keyClick(search, Qt::Key_M);
+            press(search, Qt::Key_M, QStringLiteral("m"));
         }
         LibraryWorkspace::settle();
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
