@@ -38,11 +38,13 @@ DimensionCard::DimensionCard(const FormContext& context, int index, QWidget* par
     name->setObjectName(QStringLiteral("dimensionName"));
     evidence_->setProperty("compact", true);
     connect(evidence_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        context_.edit([this, &text](ReportState& report) { report.dims[index_].evid = text; });
+        context_.edit([this, &text](ReportState& report) { report.dims[index_].evid = text; },
+                      FormContext::typingKey(evidence_));
     });
     connect(slider_, &QSlider::valueChanged, this, [this](int value) {
         const QString score = QString::number(value);
-        context_.edit([this, &score](ReportState& report) { report.dims[index_].score = score; });
+        context_.edit([this, &score](ReportState& report) { report.dims[index_].score = score; },
+                      scoreStepKey());
     });
     const DimState& dim = context.report().dims[index];
     evidence_->setText(dim.evid);
@@ -77,6 +79,14 @@ QWidget* DimensionCard::scoreRow() {
     layout->addWidget(slider_, 1);
     layout->addWidget(scoreColumn_);
     return row;
+}
+
+QString DimensionCard::scoreStepKey() const {
+    // The moves of one press-and-drag are one undo step; each key press is a step of its own.
+    if (!slider_->inGesture()) {
+        return QString();
+    }
+    return QStringLiteral("score-%1-%2").arg(quintptr(slider_)).arg(slider_->gestureNumber());
 }
 
 void DimensionCard::refresh(const ReportState& report) {

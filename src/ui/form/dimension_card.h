@@ -32,6 +32,7 @@ private:
     // Makes the score column wide enough for the widest tier label in the label's font.
     void fitScoreColumn();
     void showScore(int score);
+    QString scoreStepKey() const;
 
     FormContext context_;
     int index_;

@@ -27,6 +27,8 @@ void ScoreSlider::wheelEvent(QWheelEvent* event) {
 
 void ScoreSlider::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
+        inGesture_ = true;
+        ++gestureNumber_;
         QStyleOptionSlider option;
         initStyleOption(&option);
         const QRect handle =
@@ -42,4 +44,11 @@ void ScoreSlider::mousePressEvent(QMouseEvent* event) {
     }
     // The thumb is under the pointer now, so the press grabs it and a drag continues from here.
     QSlider::mousePressEvent(event);
+}
+
+void ScoreSlider::mouseReleaseEvent(QMouseEvent* event) {
+    QSlider::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        inGesture_ = false;
+    }
 }

@@ -10,7 +10,17 @@ class ScoreSlider : public QSlider {
 public:
     explicit ScoreSlider(QWidget* parent = nullptr);
 
+    // A press of the left button starts one gesture that lasts until its release: the jump to
+    // where it was pressed and the drag that follows. Its moves are one undo step.
+    bool inGesture() const { return inGesture_; }
+    int gestureNumber() const { return gestureNumber_; }
+
 protected:
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool inGesture_ = false;
+    int gestureNumber_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QTextCursor>
 #include <algorithm>
 #include <utility>
@@ -40,19 +41,42 @@ SummaryEditor::SummaryEditor(const FormContext& context, Language language, QWid
         setPlaceholderText(QStringLiteral("Written summary for this client…"));
     }
 
-    const ReportState& report = context_.report();
-    RichTextDelta::read(*document(), arabic ? report.summaryRichAr : report.summaryRich,
-                        arabic ? report.summaryAr : report.summary);
-    if (arabic) {
-        writeRightToLeft();
-    }
-    lastWritten_ = RichTextDelta::write(*document());
-
+    readStored(context_.report());
     connect(document(), &QTextDocument::contentsChange, this,
             [this](int position, int removed, int added) {
                 change_ = {position, removed, added};
             });
     connect(document(), &QTextDocument::contentsChanged, this, &SummaryEditor::onContentsChanged);
+}
+
+std::pair<std::optional<QString>, QString> SummaryEditor::storedOf(
+    const ReportState& report) const {
+    if (language_ == Language::arabic) {
+        return {report.summaryRichAr, report.summaryAr};
+    }
+    return {report.summaryRich, report.summary};
+}
+
+void SummaryEditor::readStored(const ReportState& report) {
+    shownStored_ = storedOf(report);
+    ignoringChanges_ = true;
+    RichTextDelta::read(*document(), shownStored_.first, shownStored_.second);
+    if (language_ == Language::arabic) {
+        writeRightToLeft();
+    }
+    ignoringChanges_ = false;
+    lastWritten_ = RichTextDelta::write(*document());
+}
+
+void SummaryEditor::showStored(const ReportState& report) {
+    if (storedOf(report) == shownStored_) {
+        return;
+    }
+    const int caret = textCursor().position();
+    readStored(report);
+    QTextCursor cursor(document());
+    cursor.setPosition(std::min(caret, document()->characterCount() - 1));
+    setTextCursor(cursor);
 }
 
 void SummaryEditor::writeRightToLeft() {
@@ -73,6 +97,7 @@ void SummaryEditor::writeRightToLeft() {
 void SummaryEditor::replaceText(const QString& text) {
     QTextCursor cursor(document());
     cursor.select(QTextCursor::Document);
+    const QScopedValueRollback ownStep(ownUndoStep_, true);
     cursor.insertText(withParagraphBreaks(text), QTextCharFormat());
     cursor.setPosition(0);
     setTextCursor(cursor);
@@ -101,13 +126,14 @@ void SummaryEditor::insertFromMimeData(const QMimeData* source) {
         return;
     }
     QTextCursor cursor = textCursor();
+    const QScopedValueRollback ownStep(ownUndoStep_, true);
     cursor.insertText(withParagraphBreaks(source->text()));
     setTextCursor(cursor);
     ensureCursorVisible();
 }
 
 void SummaryEditor::onContentsChanged() {
-    if (trimming_) {
+    if (ignoringChanges_) {
         return;
     }
     QString plain = RichTextDelta::plainText(*document());
@@ -131,7 +157,7 @@ void SummaryEditor::enforceLimit(const QString& plain) {
     const int insertedEnd = std::min(change_.position + change_.added, int(plain.size()));
     const int keptEnd =
         std::max(change_.position, Graphemes::boundaryAtOrBefore(plain, insertedEnd - excess));
-    trimming_ = true;
+    ignoringChanges_ = true;
     QTextCursor cursor(document());
     cursor.setPosition(keptEnd);
     cursor.setPosition(insertedEnd, QTextCursor::KeepAnchor);
@@ -139,7 +165,7 @@ void SummaryEditor::enforceLimit(const QString& plain) {
     cursor.joinPreviousEditBlock();
     cursor.removeSelectedText();
     cursor.endEditBlock();
-    trimming_ = false;
+    ignoringChanges_ = false;
 }
 
 void SummaryEditor::writeBack(const QString& plain) {
@@ -147,10 +173,16 @@ void SummaryEditor::writeBack(const QString& plain) {
     if (delta == lastWritten_) {
         return;
     }
+    // Typing in a row is one undo step; a paste, a translation or a change of formatting alone
+    // is a step of its own.
+    const bool typed = !ownUndoStep_ && plain != shownStored_.second;
     lastWritten_ = delta;
+    shownStored_ = {delta, plain};
     const bool arabic = language_ == Language::arabic;
-    context_.edit([&plain, &delta, arabic](ReportState& report) {
-        (arabic ? report.summaryAr : report.summary) = plain;
-        (arabic ? report.summaryRichAr : report.summaryRich) = delta;
-    });
+    context_.edit(
+        [&plain, &delta, arabic](ReportState& report) {
+            (arabic ? report.summaryAr : report.summary) = plain;
+            (arabic ? report.summaryRichAr : report.summaryRich) = delta;
+        },
+        typed ? FormContext::typingKey(this) : QString());
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QTextEdit>
+#include <optional>
+#include <utility>
 
 #include "ui/form/form_context.h"
 
@@ -21,6 +23,9 @@ public:
     Language language() const { return language_; }
     // Replaces the whole text by `text` without formatting and puts the caret at the start.
     void replaceText(const QString& text);
+    // Shows the report's summary again when it changed by other means than this editor (an undo
+    // or redo), keeping the caret where it was as far as the text allows.
+    void showStored(const ReportState& report);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -36,6 +41,9 @@ private:
     };
 
     void writeRightToLeft();
+    void readStored(const ReportState& report);
+    // The stored summary (rich and plain) this editor last showed or wrote.
+    std::pair<std::optional<QString>, QString> storedOf(const ReportState& report) const;
     void onContentsChanged();
     void enforceLimit(const QString& plain);
     void writeBack(const QString& plain);
@@ -46,5 +54,9 @@ private:
     // The Delta last written into the report, so a change that leaves it as it was (a format
     // applied to no text) does not touch the model.
     QString lastWritten_;
-    bool trimming_ = false;
+    std::pair<std::optional<QString>, QString> shownStored_;
+    // Set while the document is being written by the program, not by the user.
+    bool ignoringChanges_ = false;
+    // Set while a paste or a translation is inserted: it is an undo step of its own.
+    bool ownUndoStep_ = false;
 };

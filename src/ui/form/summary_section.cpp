@@ -127,6 +127,8 @@ void SummarySection::showProgress() {
 }
 
 void SummarySection::refresh(const ReportState& report) {
+    english_->showStored(report);
+    arabic_->showStored(report);
     englishCounter_->showCount(report.summary);
     arabicCounter_->showCount(report.summaryAr);
     FormFields::setRequired(englishBox_, report.summary.trimmed().isEmpty());

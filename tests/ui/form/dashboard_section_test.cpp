@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QStyleOptionSlider>
 #include <QWheelEvent>
 
 #include "models/report_state.h"
+#include "support/slider_drag.h"
 #include "ui/form/arabic_field.h"
 #include "ui/form/dimension_card.h"
 #include "ui/form/open_form_fixture.h"
@@ -28,32 +28,6 @@ void turnWheel(QWidget* widget, int steps) {
     QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(widget, &wheel);
-}
-
-// Where the slider's thumb centre sits for `value`.
-QPoint thumbCentre(const ScoreSlider* slider, int value) {
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = Qt::Horizontal;
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = value;
-    option.sliderValue = value;
-    const QRect groove = slider->style()->subControlRect(QStyle::CC_Slider, &option,
-                                                         QStyle::SC_SliderGroove, slider);
-    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option,
-                                                         QStyle::SC_SliderHandle, slider);
-    const int span = groove.width() - handle.width();
-    const int x =
-        groove.x() + handle.width() / 2 +
-        QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), value, span);
-    return QPoint(x, slider->height() / 2);
-}
-
-void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons) {
-    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
 }
 
 TEST(DashboardSection, KeysMoveTheScoreAndTheTierFollowsIt) {
@@ -149,11 +123,7 @@ TEST(DashboardSection, DraggingFromZeroToTenWritesEveryStepAndRendersOnceAtTheEn
         wasRendering = f.model->rendering();
     });
 
-    sendMouse(slider, QEvent::MouseButtonPress, thumbCentre(slider, 0), Qt::LeftButton);
-    for (int value = 1; value <= 10; ++value) {
-        sendMouse(slider, QEvent::MouseMove, thumbCentre(slider, value), Qt::LeftButton);
-    }
-    sendMouse(slider, QEvent::MouseButtonRelease, thumbCentre(slider, 10), Qt::NoButton);
+    sliderDrag::drag(slider, 0, 10);
 
     EXPECT_EQ(written, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     EXPECT_EQ(renders, 0);
