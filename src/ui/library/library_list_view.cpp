@@ -1,5 +1,6 @@
 #include "ui/library/library_list_view.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 
 #include "ui/library/library_list_model.h"
@@ -54,4 +55,14 @@ void LibraryListView::mouseReleaseEvent(QMouseEvent* event) {
 // Only hover follows the pointer: no drag selection, no drag and drop.
 void LibraryListView::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
+}
+
+void LibraryListView::contextMenuEvent(QContextMenuEvent* event) {
+    const int row = reportRowAt(event->pos());
+    if (row < 0) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit reportMenuRequested(row, event->globalPos());
 }

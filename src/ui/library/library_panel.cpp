@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -128,6 +129,7 @@ LibraryPanel::LibraryPanel(AppModel* model, QWidget* parent)
     connect(model_, &AppModel::documentChanged, this, &LibraryPanel::onDocumentChanged);
     connect(search_, &QLineEdit::textChanged, this, &LibraryPanel::onQueryChanged);
     connect(list_, &LibraryListView::reportClicked, this, &LibraryPanel::onReportClicked);
+    connect(list_, &LibraryListView::reportMenuRequested, this, &LibraryPanel::showReportMenu);
     connect(select_, &QToolButton::clicked, this, [this] {
         selection_.startSelecting();
         refreshSelection();
@@ -252,6 +254,28 @@ void LibraryPanel::open(const QString& id) {
     };
     model_->openFromLibrary(id).onFailed(
         this, [fail](const std::exception& error) { fail(errorText(error)); });
+}
+
+void LibraryPanel::showReportMenu(int row, const QPoint& globalPosition) {
+    const QString id = rows_->idAt(row);
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("libraryRowMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    connect(menu->addAction(QStringLiteral("Open")), &QAction::triggered, this,
+            [this, id] { open(id); });
+    connect(menu->addAction(QStringLiteral("New follow-up report")), &QAction::triggered, this,
+            [this, id] { startFollowUp(id); });
+    menu->popup(globalPosition);
+}
+
+void LibraryPanel::startFollowUp(const QString& id) {
+    const QString title = rows_->titleOf(id).value_or(QString());
+    model_->newFollowUp(id).onFailed(this, [this, title](const std::exception& error) {
+        showToast(this,
+                  QStringLiteral("A follow-up of \"%1\" could not be started: %2")
+                      .arg(title, errorText(error)),
+                  ToastKind::error);
+    });
 }
 
 void LibraryPanel::confirmDelete() {

@@ -63,6 +63,8 @@ private:
     void onQueryChanged(const QString& text);
     void onReportClicked(int row, Qt::KeyboardModifiers modifiers, bool onTickBox);
     void open(const QString& id);
+    void showReportMenu(int row, const QPoint& globalPosition);
+    void startFollowUp(const QString& id);
     void confirmDelete();
     void deleteTicked(const QStringList& ids);
     void cancelSelection();

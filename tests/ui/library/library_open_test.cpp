@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QFile>
+#include <QMenu>
 
 #include "ui/library/library_fixture.h"
 #include "ui/tokens.h"
@@ -113,6 +116,76 @@ TEST(LibraryOpen, AnUnreadableReportShowsAnErrorToast) {
     EXPECT_EQ(f.model->docs().size(), 1);
     EXPECT_EQ(f.model->activeDoc().id, before);
     EXPECT_EQ(f.model->library().entries().size(), 1);
+}
+
+// Asks for the context menu of `id`'s row as a right click does, and picks `action` in it.
+void pickFromRowMenu(LibraryFixture& f, const QString& id, const QString& action) {
+    const QPoint point = f.rowRect(id).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point,
+                            f.list()->viewport()->mapToGlobal(point));
+    QApplication::sendEvent(f.list()->viewport(), &event);
+    QMenu* menu = f.panel()->findChild<QMenu*>(QStringLiteral("libraryRowMenu"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QAction* chosen = nullptr;
+    for (QAction* candidate : menu->actions()) {
+        if (candidate->text() == action) {
+            chosen = candidate;
+        }
+    }
+    ASSERT_NE(chosen, nullptr) << action.toStdString();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+    QApplication::processEvents();
+}
+
+TEST(LibraryOpen, TheRowMenuStartsAFollowUpOfAStoredReport) {
+    LibraryFixture f;
+    ReportState earlier = ReportState::blank();
+    earlier.name = QStringLiteral("Amal Haddad");
+    earlier.nameAr = QStringLiteral("أمل حداد");
+    earlier.age = QStringLiteral("34");
+    earlier.gender = QStringLiteral("Female");
+    earlier.assess = QStringLiteral("Initial QEEG");
+    earlier.summary = QStringLiteral("First assessment.");
+    earlier.signer = QStringLiteral("Dr Rana Saleh");
+    const QString id = newReportId();
+    awaitFuture(f.model->library().put(id, earlier.name, earlier, LibraryFixture::now()));
+    QApplication::processEvents();
+    QFile stored(f.fileOf(id));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    const QByteArray storedBytes = stored.readAll();
+    stored.close();
+
+    pickFromRowMenu(f, id, QStringLiteral("New follow-up report"));
+    ASSERT_TRUE(waitUntil([&] { return f.model->activeDoc().state.name == earlier.name; }));
+    const ReportState& next = f.model->activeDoc().state;
+    EXPECT_NE(f.model->activeDoc().id, id);
+    EXPECT_EQ(next.nameAr, earlier.nameAr);
+    EXPECT_EQ(next.age, "34");
+    EXPECT_EQ(next.signer, "Dr Rana Saleh");
+    EXPECT_EQ(next.assess, "Follow-up QEEG");
+    EXPECT_EQ(next.date, "2026-03-11");
+    EXPECT_EQ(next.summary, "");
+    EXPECT_EQ(next.maps.size(), 4);
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), storedBytes);
+}
+
+TEST(LibraryOpen, AFollowUpOfAnUnreadableReportShowsAnErrorToast) {
+    LibraryFixture f;
+    const QString id = f.store(QStringLiteral("Badr Aziz"), LibraryFixture::now());
+    QFile file(f.fileOf(id));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[1, 2");
+    file.close();
+
+    pickFromRowMenu(f, id, QStringLiteral("New follow-up report"));
+    ASSERT_TRUE(waitUntil([&] { return f.toast() != nullptr; }));
+    EXPECT_EQ(f.toast()->kind(), ToastKind::error);
+    EXPECT_TRUE(
+        f.toast()->message().startsWith("A follow-up of \"Badr Aziz\" could not be started: "))
+        << f.toast()->message().toStdString();
+    EXPECT_EQ(f.model->docs().size(), 1);
 }
 
 }  // namespace
