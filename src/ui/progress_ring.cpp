@@ -4,7 +4,8 @@
 
 #include "ui/tokens.h"
 
-ProgressRing::ProgressRing(int diameter, QWidget* parent) : QWidget(parent), diameter_(diameter) {
+ProgressRing::ProgressRing(int diameter, QWidget* parent)
+    : QWidget(parent), diameter_(diameter), colour_(tokens::kAccent) {
     setFixedSize(diameter, diameter);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     spin_.setStartValue(0.0);
@@ -12,6 +13,11 @@ ProgressRing::ProgressRing(int diameter, QWidget* parent) : QWidget(parent), dia
     spin_.setDuration(1000);
     spin_.setLoopCount(-1);
     connect(&spin_, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+}
+
+void ProgressRing::setColour(QRgb colour) {
+    colour_ = colour;
+    update();
 }
 
 void ProgressRing::showEvent(QShowEvent*) {
@@ -27,11 +33,11 @@ void ProgressRing::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal stroke = qMax(2.0, diameter_ / 12.0);
     const QRectF box = QRectF(rect()).adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);
-    QColor track = QColor::fromRgba(tokens::kAccent);
+    QColor track = QColor::fromRgba(colour_);
     track.setAlphaF(0.15f);
     painter.setPen(QPen(track, stroke));
     painter.drawEllipse(box);
-    painter.setPen(QPen(QColor::fromRgba(tokens::kAccent), stroke, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(QColor::fromRgba(colour_), stroke, Qt::SolidLine, Qt::RoundCap));
     const int start = int(-spin_.currentValue().toDouble() * 16);
     painter.drawArc(box, start + 90 * 16, -100 * 16);
 }

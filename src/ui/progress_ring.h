@@ -3,11 +3,13 @@
 #include <QVariantAnimation>
 #include <QWidget>
 
-// An indeterminate progress ring in the accent colour.
+// An indeterminate progress ring, in the accent colour unless told otherwise.
 class ProgressRing : public QWidget {
     Q_OBJECT
 public:
     explicit ProgressRing(int diameter, QWidget* parent = nullptr);
+
+    void setColour(QRgb colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -17,4 +19,5 @@ protected:
 private:
     QVariantAnimation spin_;
     int diameter_;
+    QRgb colour_;
 };

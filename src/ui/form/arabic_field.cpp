@@ -45,8 +45,10 @@ ArabicField::ArabicField(const FormContext& context, QString key, const QString&
     setProperty("formInput", true);
     setProperty("arabicInput", true);
     setLayoutDirection(Qt::RightToLeft);
-    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Leading, not right: a right-to-left input mirrors "right" to the left edge.
+    setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     setPlaceholderText(hint);
+    ring_->setColour(tokens::kSecondAccent);
     setTextMargins(0, 0, kButtonArea - 6, 0);
 
     button_->setObjectName(QStringLiteral("translateButton"));

@@ -46,6 +46,8 @@ SectionCard::SectionCard(const QString& title, QWidget* body, QWidget* parent)
     header_->installEventFilter(this);
     auto* titleLabel = new QLabel(title);
     titleLabel->setObjectName(QStringLiteral("sectionTitle"));
+    // A long title wraps in a narrow column instead of widening the form beyond it.
+    titleLabel->setWordWrap(true);
     count_->setObjectName(QStringLiteral("sectionCount"));
     count_->hide();
 

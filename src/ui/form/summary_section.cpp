@@ -15,6 +15,7 @@
 #include "ui/form/summary_toolbar.h"
 #include "ui/form/translation_tracker.h"
 #include "ui/progress_ring.h"
+#include "ui/tokens.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ SummarySection::SummarySection(const FormContext& context, QWidget* parent)
       englishBox_(editorBox(english_, kEnglishHeight)),
       translate_(new QPushButton(QStringLiteral("Translate from English"))),
       ring_(new ProgressRing(14)) {
+    ring_->setColour(tokens::kSecondAccent);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
