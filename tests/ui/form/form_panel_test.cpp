@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QToolButton>
 
 #include "models/report_state.h"
 #include "support/await_future.h"
@@ -11,7 +12,10 @@
 #include "ui/document_tab.h"
 #include "ui/document_tabs.h"
 #include "ui/elided_label.h"
+#include "ui/form/arabic_field.h"
+#include "ui/form/document_form.h"
 #include "ui/form/form_fixture.h"
+#include "ui/form/open_form_fixture.h"
 #include "ui/form/patient_section.h"
 #include "ui/form/section_header_count.h"
 #include "ui/reports_bar.h"
@@ -140,6 +144,32 @@ TEST(FormPanel, TypingThePatientNameRetitlesTheTabMarksItUnsavedAndReachesThePre
     }));
     const QByteArray pdf = awaitFuture(f.model->buildFor(ReportLang::en));
     EXPECT_TRUE(pdfProbe::text(pdf).contains("Grace Hopper"));
+}
+
+// The complete report with every section open fits the column at the window widths where the
+// form is narrowest (library docked) and widest: nothing is cut off at the right.
+TEST(FormPanel, TheWholeFormFitsItsColumn) {
+    OpenFormFixture f;
+    f.show(OpenFormFixture::sample(QStringLiteral("complete")));
+    for (const int width : {1400, 1100, 1800}) {
+        f.resize(width);
+        QApplication::processEvents();
+        const DocumentForm* form = f.form();
+        EXPECT_LE(form->widget()->width(), form->viewport()->width()) << width;
+        EXPECT_EQ(form->horizontalScrollBar()->maximum(), 0) << width;
+    }
+}
+
+// Arabic is typed from the right, next to the translate button at the leading edge.
+TEST(FormPanel, ArabicInputsStartAtTheirRightEdge) {
+    OpenFormFixture f;
+    f.show(OpenFormFixture::sample(QStringLiteral("complete")));
+    ArabicField* field = f.section<PatientSection>()->arabicNameInput();
+    ASSERT_FALSE(field->text().isEmpty());
+    field->setCursorPosition(0);
+    const QRect caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    EXPECT_GT(caret.center().x(), field->width() / 2);
+    EXPECT_LT(caret.center().x(), field->translateButton()->geometry().left());
 }
 
 }  // namespace
