@@ -144,7 +144,8 @@ void BM_HistoryMemoryOf200TypingSteps(benchmark::State& state) {
             workspace.model.editActive(
                 [i](ReportState& report) { report.name += QChar(u'a' + i % 26); });
         }
-        state.counters["MB"] = double(mallinfo2().uordblks - before) / (1024 * 1024);
+        // Signed: a run that frees more than it keeps must not wrap around.
+        state.counters["MB"] = (double(mallinfo2().uordblks) - double(before)) / (1024 * 1024);
     }
 }
 BENCHMARK(BM_HistoryMemoryOf200TypingSteps)->Iterations(1)->Unit(benchmark::kMillisecond);

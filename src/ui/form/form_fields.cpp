@@ -8,6 +8,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/wrapping_label.h"
+
 QLabel* FormFields::label(const QString& text) {
     auto* label = new QLabel(text);
     label->setObjectName(QStringLiteral("fieldLabel"));
@@ -21,9 +23,8 @@ QLabel* FormFields::columnHeading(const QString& text) {
 }
 
 QLabel* FormFields::note(const QString& text) {
-    auto* note = new QLabel(text);
+    auto* note = new WrappingLabel(text);
     note->setObjectName(QStringLiteral("formNote"));
-    note->setWordWrap(true);
     return note;
 }
 

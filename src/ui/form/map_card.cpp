@@ -18,6 +18,7 @@
 #include "ui/form/state_mark.h"
 #include "ui/progress_ring.h"
 #include "ui/tokens.h"
+#include "ui/wrapping_label.h"
 
 namespace {
 
@@ -67,10 +68,10 @@ MapCard::MapCard(const FormContext& context, const MapSlot& slot, QWidget* paren
       uid_(slot.uid),
       remove_(FormFields::removeDot(QStringLiteral("Delete this map card"))),
       picture_(new QLabel),
-      fileName_(new QLabel),
+      fileName_(new WrappingLabel),
       qualityRow_(new QWidget),
       qualityMark_(new QLabel),
-      quality_(new QLabel),
+      quality_(new WrappingLabel),
       pick_(new QPushButton),
       ring_(new ProgressRing(18, this)),
       label_(FormFields::textInput(QStringLiteral("Label above image"))) {
@@ -79,8 +80,6 @@ MapCard::MapCard(const FormContext& context, const MapSlot& slot, QWidget* paren
     picture_->setMinimumHeight(kPictureHeight);
     fileName_->setObjectName(QStringLiteral("mapFileName"));
     fileName_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    fileName_->setWordWrap(true);
-    quality_->setWordWrap(true);
     auto* qualityLayout = new QHBoxLayout(qualityRow_);
     qualityLayout->setContentsMargins(0, 0, 0, 0);
     qualityLayout->setSpacing(5);

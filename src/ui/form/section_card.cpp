@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/tokens.h"
+#include "ui/wrapping_label.h"
 
 namespace {
 
@@ -44,10 +45,9 @@ SectionCard::SectionCard(const QString& title, QWidget* body, QWidget* parent)
     header_->setObjectName(QStringLiteral("sectionHeader"));
     header_->setCursor(Qt::PointingHandCursor);
     header_->installEventFilter(this);
-    auto* titleLabel = new QLabel(title);
+    auto* titleLabel = new WrappingLabel(title);
     titleLabel->setObjectName(QStringLiteral("sectionTitle"));
     // A long title wraps in a narrow column instead of widening the form beyond it.
-    titleLabel->setWordWrap(true);
     count_->setObjectName(QStringLiteral("sectionCount"));
     count_->hide();
 

@@ -16,6 +16,7 @@
 #include "ui/form/translation_tracker.h"
 #include "ui/progress_ring.h"
 #include "ui/tokens.h"
+#include "ui/wrapping_label.h"
 
 namespace {
 
@@ -41,9 +42,8 @@ QWidget* counterRow(const QString& caption, SummaryCounter* counter) {
     if (caption.isEmpty()) {
         layout->addStretch(1);
     } else {
-        auto* text = new QLabel(caption);
+        auto* text = new WrappingLabel(caption);
         text->setObjectName(QStringLiteral("summaryCaption"));
-        text->setWordWrap(true);
         layout->addWidget(text, 1);
     }
     layout->addWidget(counter, 0, Qt::AlignTop);
@@ -89,11 +89,10 @@ SummarySection::SummarySection(const FormContext& context, QWidget* parent)
 QWidget* SummarySection::translationRow() {
     auto* mark = new QLabel(QStringLiteral("Aع"));
     mark->setObjectName(QStringLiteral("translationMark"));
-    auto* note = new QLabel(QStringLiteral(
+    auto* note = new WrappingLabel(QStringLiteral(
         "Arabic version (optional) — used when exporting the Arabic report; if left empty, the "
         "English summary above is used."));
     note->setObjectName(QStringLiteral("formNote"));
-    note->setWordWrap(true);
     translate_->setObjectName(QStringLiteral("translateSummary"));
     translate_->setIcon(ArabicField::sparkleIcon());
     translate_->setIconSize(QSize(15, 15));

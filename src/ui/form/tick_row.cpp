@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include "ui/tokens.h"
+#include "ui/wrapping_label.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ const QString kDash = QStringLiteral(" — ");
 
 }  // namespace
 
-TickRow::TickRow(QWidget* parent) : QAbstractButton(parent), label_(new QLabel) {
+TickRow::TickRow(QWidget* parent) : QAbstractButton(parent), label_(new WrappingLabel) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
@@ -24,7 +25,6 @@ TickRow::TickRow(QWidget* parent) : QAbstractButton(parent), label_(new QLabel) 
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     label_->setObjectName(QStringLiteral("tickText"));
-    label_->setWordWrap(true);
     label_->setTextFormat(Qt::RichText);
     // The row takes every click, the text's included.
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
