@@ -21,7 +21,7 @@ protected:
     // preview at the model's resolution.
     static QVector<QImage> expectedPages(AppModel& model, ReportLang lang) {
         PdfRasterizer rasterizer(
-            buildReportPdf(modelAssets(), model.activeDoc().state, lang, model.previewDpi()));
+            buildReportPdf(testAssets(), model.activeDoc().state, lang, model.previewDpi()));
         QVector<QImage> pages;
         for (int i = 0; i < rasterizer.pageCount(); ++i) {
             pages.append(rasterizer.render(i, model.previewDpi()));

@@ -14,21 +14,11 @@
 
 #include "app/app_model.h"
 #include "models/report_state.h"
-#include "pdf/pdf_assets.h"
 #include "services/report_library.h"
 #include "support/await_future.h"
-
-// The real assets, loaded once for the test program (loading registers fonts process-wide).
-inline const PdfAssetsPtr& modelAssets() {
-    static const PdfAssetsPtr assets = PdfAssets::load();
-    return assets;
-}
-
-inline ReportState fixtureReport(const QString& name) {
-    QFile file(QStringLiteral(VARNELO_FIXTURES_DIR "/reports/") + name);
-    file.open(QIODevice::ReadOnly);
-    return ReportState::fromJsonBytes(file.readAll());
-}
+#include "support/fixtures.h"
+#include "support/test_assets.h"
+#include "support/wait_until.h"
 
 // The complete sample report with its first map enlarged to the 1600 x 1200 pixels clinics
 // export, more than a preview raster shows.
@@ -49,12 +39,6 @@ inline ReportState namedReport(const QString& name) {
     ReportState state = ReportState::blank();
     state.name = name;
     return state;
-}
-
-// Runs the event loop until `done` holds; false after `timeoutMs`.
-template <typename Predicate>
-bool waitUntil(Predicate done, int timeoutMs = 20000) {
-    return QTest::qWaitFor(done, timeoutMs);
 }
 
 // Watches a model from outside, as the views do: counts render starts and ends (edges of
@@ -147,7 +131,7 @@ protected:
     }
 
     std::unique_ptr<AppModel> makeModel(ModelTiming timing = ModelTiming(), Clock clock = Clock()) {
-        auto model = std::make_unique<AppModel>(modelAssets(), reportsFolder(), timing, clock);
+        auto model = std::make_unique<AppModel>(testAssets(), reportsFolder(), timing, clock);
         const ReportLibrary& library = model->library();
         EXPECT_TRUE(waitUntil([&] { return library.isReady(); }));
         return model;

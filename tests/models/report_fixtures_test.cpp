@@ -8,15 +8,12 @@
 #include "models/report_state.h"
 #include "models/rich_summary.h"
 #include "qt_printers.h"
+#include "support/fixtures.h"
 
 namespace {
 
-const QString kReportsDir = QStringLiteral(VARNELO_FIXTURES_DIR "/reports");
-
-QByteArray fixtureBytes(const QString& name) {
-    QFile file(kReportsDir + "/" + name);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-    return file.readAll();
+QByteArray reportBytes(const QString& name) {
+    return fixtureBytes("reports/" + name);
 }
 
 QImage decodePng(const QString& dataUrl) {
@@ -29,11 +26,11 @@ bool isArabicLetter(QChar c) {
 }
 
 TEST(ReportFixtures, EveryFixtureReadsAndIsStoredInCanonicalForm) {
-    const QStringList names = QDir(kReportsDir).entryList({"*.qeeg.json"}, QDir::Files);
+    const QStringList names = QDir(fixturePath("reports")).entryList({"*.qeeg.json"}, QDir::Files);
     ASSERT_GE(names.size(), 2);
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
-        const QByteArray bytes = fixtureBytes(name);
+        const QByteArray bytes = reportBytes(name);
         ReportState state;
         ASSERT_NO_THROW(state = ReportState::fromJsonBytes(bytes));
         EXPECT_EQ(state.toJsonBytes(), bytes);
@@ -41,7 +38,7 @@ TEST(ReportFixtures, EveryFixtureReadsAndIsStoredInCanonicalForm) {
 }
 
 TEST(ReportFixtures, BlankFixtureIsANewReport) {
-    ReportState fixture = ReportState::fromJsonBytes(fixtureBytes("blank.qeeg.json"));
+    ReportState fixture = ReportState::fromJsonBytes(reportBytes("blank.qeeg.json"));
     ReportState blank = ReportState::blank();
     // The default signer is a build setting; the fixture keeps the one it was made with.
     fixture.signer = blank.signer;
@@ -49,7 +46,7 @@ TEST(ReportFixtures, BlankFixtureIsANewReport) {
 }
 
 TEST(ReportFixtures, CompleteFixtureIsCompleteInBothLanguages) {
-    const QByteArray bytes = fixtureBytes("complete.qeeg.json");
+    const QByteArray bytes = reportBytes("complete.qeeg.json");
     EXPECT_LT(bytes.size(), 1500 * 1000);
     const ReportState s = ReportState::fromJsonBytes(bytes);
     EXPECT_TRUE(s.missingFields().isEmpty());

@@ -5,15 +5,9 @@
 
 #include "models/report_state.h"
 #include "pdf/blk.h"
-#include "pdf/pdf_assets.h"
 #include "pdf/report_pdf.h"
 #include "pdf/sized_box.h"
-
-// The real assets, loaded once for the test program (loading registers fonts process-wide).
-inline const PdfAssetsPtr& engineAssets() {
-    static const PdfAssetsPtr assets = PdfAssets::load();
-    return assets;
-}
+#include "support/test_assets.h"
 
 // A composition with its footer measured, ready for the engine's phases.
 struct EngineFixture {
@@ -21,7 +15,7 @@ struct EngineFixture {
     std::unique_ptr<ReportPdf> pdf;
 
     explicit EngineFixture(ReportLang lang = ReportLang::en)
-        : pdf(std::make_unique<ReportPdf>(engineAssets(), state, lang)) {
+        : pdf(std::make_unique<ReportPdf>(testAssets(), state, lang)) {
         pdf->_measureFooter();
     }
 };

@@ -198,7 +198,7 @@ TEST(Para, GlyphsComeFromTheFirstFaceThatHasThem) {
     const FramePtr frame = text(mixed, f.pdf->pSty, TextAlign::left, Qt::LeftToRight)
                                ->layout(f.pdf->mctx(), BoxConstraints::loose(400));
     const QTextLayout& layout = layoutOf(*frame);
-    const PdfAssets& a = *engineAssets();
+    const PdfAssets& a = *testAssets();
     EXPECT_EQ(layout.glyphRuns(0, 5).value(0).rawFont().familyName(), a.outfitRegular.family);
     // Outfit has no Arabic, Outfit Bold neither: Tajawal is the first fallback with it.
     EXPECT_EQ(layout.glyphRuns(6, 5).value(0).rawFont().familyName(), a.tajawalRegular.family);

@@ -8,7 +8,7 @@
 namespace {
 
 TEST(PdfAssets, FacesCarryTheirOwnTableMetrics) {
-    const PdfAssets& a = *engineAssets();
+    const PdfAssets& a = *testAssets();
     struct Case {
         const Face& face;
         qreal lineRatio;
@@ -29,7 +29,7 @@ TEST(PdfAssets, FacesCarryTheirOwnTableMetrics) {
 }
 
 TEST(PdfAssets, FacesAreDistinctAndRegistered) {
-    const PdfAssets& a = *engineAssets();
+    const PdfAssets& a = *testAssets();
     const QVector<Face> faces{a.outfitRegular,  a.outfitSemiBold,    a.outfitBold,
                               a.outfitOblique,  a.outfitBoldOblique, a.frauncesSemiBold,
                               a.tajawalRegular, a.tajawalBold,       a.amiriRegular};
@@ -46,7 +46,7 @@ TEST(PdfAssets, FacesAreDistinctAndRegistered) {
 }
 
 TEST(PdfAssets, ImagesAreLoaded) {
-    const PdfAssets& a = *engineAssets();
+    const PdfAssets& a = *testAssets();
     EXPECT_FALSE(a.logo.isNull());
     EXPECT_NEAR(qreal(a.logo.pixelSize().width()) / a.logo.pixelSize().height(), 2.0, 0.01);
     QImage signature;
@@ -63,8 +63,8 @@ TEST(PdfAssets, DataThatIsNotAFontFails) {
 
 TEST(PdfAssets, LoadingAgainReusesTheRegisteredFonts) {
     const PdfAssetsPtr again = PdfAssets::load();
-    EXPECT_EQ(again->outfitRegular, engineAssets()->outfitRegular);
-    EXPECT_EQ(again->amiriRegular, engineAssets()->amiriRegular);
+    EXPECT_EQ(again->outfitRegular, testAssets()->outfitRegular);
+    EXPECT_EQ(again->amiriRegular, testAssets()->amiriRegular);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ ReportPdf::BlockBuilder paragraphs(const QString& body, int pages) {
 QByteArray compose(ReportLang lang, const QString& body, int pages, const QString& name = "") {
     ReportState state = ReportState::blank();
     state.name = name;
-    ReportPdf pdf(engineAssets(), state, lang);
+    ReportPdf pdf(testAssets(), state, lang);
     return pdf.build(paragraphs(body, pages));
 }
 
@@ -160,7 +160,7 @@ TEST(ReportPdfDocument, RasterisesWithQtPdf) {
 
 TEST(ReportPdfDocument, BuildsOnce) {
     ReportState state = ReportState::blank();
-    ReportPdf pdf(engineAssets(), state, ReportLang::en);
+    ReportPdf pdf(testAssets(), state, ReportLang::en);
     pdf.build(paragraphs("x", 1));
     EXPECT_THROW(pdf.build(paragraphs("x", 1)), std::logic_error);
 }

@@ -33,8 +33,8 @@ MapImage mapImageOf(const QImage& image) {
 // placement of its blocks, so pixels can be checked where a section should have drawn them.
 class ComposedReport : public testing::TestWithParam<ReportLang> {
 protected:
-    ComposedReport() : state(loadReport("complete.qeeg.json")) {
-        ReportPdf composer(engineAssets(), state, GetParam());
+    ComposedReport() : state(fixtureReport("complete.qeeg.json")) {
+        ReportPdf composer(testAssets(), state, GetParam());
         bytes = composer.build(buildReportBlocks);
         buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);
@@ -157,8 +157,8 @@ TEST_P(ComposedReport, APreviewLooksLikeTheExportAtItsResolution) {
     const QImage map = QImage::fromData(state.maps[0].img->bytes());
     large.maps[0].img =
         mapImageOf(map.scaled(1600, 1200, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    const QByteArray exported = buildReportPdf(engineAssets(), large, GetParam());
-    const QByteArray preview = buildReportPdf(engineAssets(), large, GetParam(), 72 * kZoom);
+    const QByteArray exported = buildReportPdf(testAssets(), large, GetParam());
+    const QByteArray preview = buildReportPdf(testAssets(), large, GetParam(), 72 * kZoom);
     EXPECT_TRUE(exported.contains("/Width 1600\n"));
     EXPECT_FALSE(preview.contains("/Width 1600\n"));
 

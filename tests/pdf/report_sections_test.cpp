@@ -120,7 +120,7 @@ TEST_P(BlockList, BlankReport) {
 }
 
 TEST_P(BlockList, CompleteReport) {
-    const SectionsFixture f(loadReport("complete.qeeg.json"), GetParam());
+    const SectionsFixture f(fixtureReport("complete.qeeg.json"), GetParam());
     int recs = 0;
     for (bool ticked : f.state.rc) {
         recs += ticked;
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, BlockList, testing::Values(ReportLang::en, R
                          });
 
 TEST(MapPages, OnlySlotsWithImagesGetOne) {
-    ReportState state = loadReport("complete.qeeg.json");
+    ReportState state = fixtureReport("complete.qeeg.json");
     state.maps[0].img.reset();
     state.maps[2].img.reset();
     const SectionsFixture f(state, ReportLang::en);
@@ -160,11 +160,11 @@ namespace {
 // Undecodable image data (a truncated file) must not stop the report: the map page keeps its
 // title and the signature falls back to the built-in size.
 TEST(BrokenImages, ReportStillComposes) {
-    ReportState state = loadReport("complete.qeeg.json");
+    ReportState state = fixtureReport("complete.qeeg.json");
     state.maps[0].img->url = "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAA";
     state.signature->url = "data:image/png;base64,AAAA";
     for (const ReportLang lang : {ReportLang::en, ReportLang::ar}) {
-        const QByteArray pdf = buildReportPdf(engineAssets(), state, lang);
+        const QByteArray pdf = buildReportPdf(testAssets(), state, lang);
         EXPECT_TRUE(pdf.startsWith("%PDF"));
     }
 }

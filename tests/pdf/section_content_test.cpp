@@ -21,7 +21,7 @@ TEST(PatientBlock, DateText) {
 }
 
 TEST(PatientBlock, ArabicNameAndLabelsWithEnglishFallback) {
-    ReportState state = loadReport("complete.qeeg.json");
+    ReportState state = fixtureReport("complete.qeeg.json");
     state.gender = "Unlisted";
     const SectionsFixture f(state, ReportLang::ar);
     const auto items = probeFrame(*f.layout(PatientBlock(SectionKit(*f.pdf))._patientInfo()));
@@ -138,7 +138,7 @@ TEST(Signature, PrintedSize) {
 }
 
 TEST(Signature, DefaultSignatureAndArabicSigner) {
-    ReportState state = loadReport("complete.qeeg.json");
+    ReportState state = fixtureReport("complete.qeeg.json");
     state.signature.reset();
     const SectionsFixture f(state, ReportLang::ar);
     const auto items = probeFrame(*f.layout(SignatureBlock(SectionKit(*f.pdf))._signature()));

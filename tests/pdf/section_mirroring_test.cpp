@@ -23,7 +23,7 @@ constexpr qreal kMm = 72.0 / 25.4;
 // The same section laid out in both languages: Arabic mirrors what English puts at the left.
 class Mirroring : public testing::TestWithParam<ReportLang> {
 protected:
-    Mirroring() : f(loadReport("complete.qeeg.json"), GetParam()), kit(*f.pdf) {}
+    Mirroring() : f(fixtureReport("complete.qeeg.json"), GetParam()), kit(*f.pdf) {}
     bool ar() const { return GetParam() == ReportLang::ar; }
     std::vector<ProbeItem> probe(const BoxPtr& box) const { return probeFrame(*f.layout(box)); }
     // Distance of an item from the start edge of the body (left in English, right in Arabic).

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFile>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -9,15 +8,7 @@
 #include "models/report_state.h"
 #include "pdf/report_pdf.h"
 #include "pdf/report_sections.h"
-
-// The sample reports shipped with the tests.
-inline ReportState loadReport(const QString& name) {
-    QFile file(QStringLiteral(VARNELO_FIXTURES_DIR "/reports/") + name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw std::runtime_error("missing fixture");
-    }
-    return ReportState::fromJsonBytes(file.readAll());
-}
+#include "support/fixtures.h"
 
 // A composition of `state` (kept alive here) with its body height known, as section builders
 // see it.
@@ -26,7 +17,7 @@ struct SectionsFixture {
     std::unique_ptr<ReportPdf> pdf;
 
     SectionsFixture(ReportState s, ReportLang lang)
-        : state(std::move(s)), pdf(std::make_unique<ReportPdf>(engineAssets(), state, lang)) {
+        : state(std::move(s)), pdf(std::make_unique<ReportPdf>(testAssets(), state, lang)) {
         pdf->_measureFooter();
     }
 

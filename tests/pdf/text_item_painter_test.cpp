@@ -92,7 +92,7 @@ PixelDifference compare(const QImage& reference, const QImage& image) {
 class LaidOutText {
 public:
     explicit LaidOutText(ReportLang lang)
-        : pdf_(std::make_unique<ReportPdf>(engineAssets(), state_, lang)) {}
+        : pdf_(std::make_unique<ReportPdf>(testAssets(), state_, lang)) {}
 
     const ReportPdf& pdf() const { return *pdf_; }
 

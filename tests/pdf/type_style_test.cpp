@@ -62,7 +62,7 @@ TEST(TextRules, DirectionAlignmentAndWordingFollowTheLanguage) {
 TEST(TextRules, SharedStylesAndFaces) {
     EngineFixture en(ReportLang::en);
     EngineFixture ar(ReportLang::ar);
-    const PdfAssets& a = *engineAssets();
+    const PdfAssets& a = *testAssets();
     EXPECT_EQ(en.pdf->h2Sty.ls, 0.14);
     EXPECT_EQ(ar.pdf->h2Sty.ls, 0) << "letter spacing would break Arabic joining";
     EXPECT_EQ(en.pdf->h2Sty.face, a.frauncesSemiBold);
@@ -78,7 +78,7 @@ TEST(TextRules, SharedStylesAndFaces) {
 
 TEST(TextRules, RichSpanFacesDependOnTheSpanAlone) {
     EngineFixture ar(ReportLang::ar);
-    const PdfAssets& a = *engineAssets();
+    const PdfAssets& a = *testAssets();
     const auto latin = ar.pdf->_spanFace(true, true, false);
     EXPECT_EQ(latin.first, a.outfitBoldOblique);
     EXPECT_EQ(latin.second, (QVector<Face>{a.tajawalBold, a.amiriRegular}));
@@ -91,7 +91,7 @@ TEST(TextRules, RichSpanFacesDependOnTheSpanAlone) {
 
 TEST(TextRules, StyDerivedMetrics) {
     EngineFixture en;
-    const Sty s = en.pdf->sty(engineAssets()->outfitRegular, Qt::black, 10, std::nullopt, 1.5);
+    const Sty s = en.pdf->sty(testAssets()->outfitRegular, Qt::black, 10, std::nullopt, 1.5);
     // Outfit: unitsPerEm 1000, ascent 1000, descent -260.
     EXPECT_NEAR(s.halfLeading(), (15 - 12.6) / 2, 1e-12);
     EXPECT_NEAR(s.firstBaseline(), 1.2 + 10, 1e-12);

@@ -9,6 +9,7 @@
 #include "models/app_error.h"
 #include "services/report_file_names.h"
 #include "support/await_future.h"
+#include "support/fixtures.h"
 #include "support/scripted_file_dialogs.h"
 
 using namespace library_test;
@@ -108,14 +109,14 @@ TEST_F(ReportFilesTest, ASavedReportFileOpensAgainAsTheSameReport) {
     EXPECT_EQ(dialogs_.shown()[0].filter.toQtFilter(), "QEEG report (*.json)");
     EXPECT_TRUE(QFileInfo(reports()).isDir());
 
-    const QString fixture = QStringLiteral(VARNELO_FIXTURES_DIR) + "/reports/complete.qeeg.json";
+    const QString fixture = fixturePath("reports/complete.qeeg.json");
     dialogs_.pick(QStringList{path("copy.qeeg.json"), fixture});
     const QVector<OpenedReport> opened = awaitFuture(files_.openReportFiles());
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened[0].fileName, "copy.qeeg.json");
     EXPECT_EQ(opened[0].state, state);
     EXPECT_EQ(opened[1].fileName, "complete.qeeg.json");
-    EXPECT_EQ(opened[1].state, ReportState::fromJsonBytes(readBytes(fixture)));
+    EXPECT_EQ(opened[1].state, fixtureReport("complete.qeeg.json"));
     EXPECT_EQ(dialogs_.shown()[1].kind, "open files");
     EXPECT_EQ(dialogs_.shown()[1].startFolder, std::optional<QString>(reports()));
 }

@@ -11,12 +11,13 @@
 
 #include "models/report_state.h"
 #include "pdf/build_report_pdf.h"
-#include "pdf/pdf_assets.h"
+#include "support/fixtures.h"
 #include "support/pdf_probe.h"
+#include "support/test_assets.h"
 
 namespace {
 
-const QString kComplete = QStringLiteral(VARNELO_FIXTURES_DIR "/reports/complete.qeeg.json");
+const QString kComplete = fixturePath("reports/complete.qeeg.json");
 
 struct ToolRun {
     int exitCode = -1;
@@ -40,10 +41,6 @@ QByteArray readAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray readFixture() {
-    return readAll(kComplete);
-}
-
 // The error line, without the platform's own start-up notices.
 QString lastLine(const QString& text) {
     return text.trimmed().split('\n').last();
@@ -51,8 +48,8 @@ QString lastLine(const QString& text) {
 
 TEST(VarneloRender, WritesTheSamePdfAsTheExportInBothLanguages) {
     QTemporaryDir dir;
-    const ReportState state = ReportState::fromJsonBytes(readFixture());
-    const PdfAssetsPtr assets = PdfAssets::load();
+    const ReportState state = fixtureReport("complete.qeeg.json");
+    const PdfAssetsPtr& assets = testAssets();
     for (const auto& [flag, lang] :
          {std::pair{QString("en"), ReportLang::en}, std::pair{QString("ar"), ReportLang::ar}}) {
         const QString out = dir.filePath("report-" + flag + ".pdf");
@@ -82,7 +79,7 @@ TEST(VarneloRender, WritesPageImagesAndTheNormalisedReport) {
     EXPECT_NEAR(first.width(), 595 * 36 / 72, 1);
     EXPECT_NEAR(first.height(), 842 * 36 / 72, 1);
     EXPECT_EQ(first.pixelColor(2, 2), QColor(Qt::white)) << "pages are printed on white paper";
-    EXPECT_EQ(readAll(json), ReportState::fromJsonBytes(readFixture()).toJsonBytes());
+    EXPECT_EQ(readAll(json), fixtureReport("complete.qeeg.json").toJsonBytes());
 }
 
 TEST(VarneloRender, WritesTheSameBytesEveryRun) {

@@ -9,6 +9,7 @@
 
 #include "models/app_error.h"
 #include "support/scripted_file_dialogs.h"
+#include "support/test_assets.h"
 #include "ui/shell_fixture.h"
 
 namespace {
@@ -27,7 +28,8 @@ TEST(Bootstrap, AssetsThatFailToLoadShowTheFailureScreen) {
 TEST(Bootstrap, LoadedAssetsOpenTheWorkspace) {
     QTemporaryDir dir;
     ScriptedFileDialogs dialogs;
-    Bootstrap start([] { return ShellFixture::assets(); }, dir.path(), dialogs, QUrl(QStringLiteral("http://127.0.0.1:9")));
+    Bootstrap start([] { return testAssets(); }, dir.path(), dialogs,
+                    QUrl(QStringLiteral("http://127.0.0.1:9")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return start.shell() != nullptr; }, 10000));
     EXPECT_FALSE(start.failed());
     EXPECT_EQ(start.currentWidget(), static_cast<QWidget*>(start.shell()));

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "support/test_assets.h"
 #include "ui/preview_canvas.h"
 
 ShellFixture::ShellFixture(int width, int height, const QUrl& translation, Clock clock)
@@ -9,18 +10,13 @@ ShellFixture::ShellFixture(int width, int height, const QUrl& translation, Clock
     ModelTiming timing;
     timing.renderDebounceMs = 20;
     timing.autosaveDelayMs = 60000;  // no background writes while a test looks at the tabs
-    model = std::make_unique<AppModel>(assets(), reportsFolder(), timing, std::move(clock));
+    model = std::make_unique<AppModel>(testAssets(), reportsFolder(), timing, std::move(clock));
     files = std::make_unique<ReportFiles>(dialogs, reportsFolder());
     shell =
         std::make_unique<AppShell>(model.get(), *files, FormServices{&images, &dates, &translator});
     shell->resize(width, height);
     shell->show();
     QApplication::processEvents();
-}
-
-PdfAssetsPtr ShellFixture::assets() {
-    static const PdfAssetsPtr loaded = PdfAssets::load();
-    return loaded;
 }
 
 void ShellFixture::resize(int width, int height) {
@@ -38,8 +34,4 @@ void ShellFixture::waitForPreview() {
 Toast* ShellFixture::toast() const {
     ToastHost* host = ToastHost::of(shell.get());
     return host ? host->current() : nullptr;
-}
-
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
-    return QTest::qWaitFor(condition, timeoutMs);
 }

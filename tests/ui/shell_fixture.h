@@ -2,16 +2,15 @@
 
 #include <QTemporaryDir>
 #include <QTest>
-#include <functional>
 #include <memory>
 
 #include "app/app_model.h"
-#include "pdf/pdf_assets.h"
 #include "services/image_picker.h"
 #include "services/report_files.h"
 #include "services/translation_service.h"
 #include "support/scripted_date_picker.h"
 #include "support/scripted_file_dialogs.h"
+#include "support/wait_until.h"
 #include "ui/app_shell.h"
 #include "ui/toast_host.h"
 
@@ -25,7 +24,6 @@ public:
                           const QUrl& translation = QUrl(QStringLiteral("http://127.0.0.1:9")),
                           Clock clock = Clock());
 
-    static PdfAssetsPtr assets();
     QString reportsFolder() const { return dir.path() + QStringLiteral("/QEEG Reports"); }
     QString path(const QString& name) const { return dir.filePath(name); }
 
@@ -52,5 +50,3 @@ public:
     std::unique_ptr<ReportFiles> files;
     std::unique_ptr<AppShell> shell;
 };
-
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 20000);
