@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cstdio>
+#include <QSaveFile>
 
 #include "models/app_error.h"
 
@@ -21,24 +21,13 @@ QString describe(const QString& action, const QString& path, const QString& reas
     return QStringLiteral("%1 %2: %3").arg(action, QDir::toNativeSeparators(path), reason);
 }
 
-// Makes the file's bytes durable before it is renamed into place.
-bool syncToDisk(QFile& file) {
+// QSaveFile syncs the file before its rename too, but carries on when the sync fails; a file
+// that may not be on the disk must not be reported as written.
+bool syncToDisk(QFileDevice& file) {
 #ifdef Q_OS_WIN
     return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle())));
 #else
     return ::fsync(file.handle()) == 0;
-#endif
-}
-
-// Replaces `target` with `source` in one step; QFile::rename refuses to replace a file.
-bool renameOver(const QString& source, const QString& target) {
-#ifdef Q_OS_WIN
-    return MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(source).utf16()),
-                       reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(target).utf16()),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-#else
-    return std::rename(QFile::encodeName(source).constData(),
-                       QFile::encodeName(target).constData()) == 0;
 #endif
 }
 
@@ -63,30 +52,17 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes) {
 }
 
 void writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& writeContent) {
-    const QString temporary = path + QStringLiteral(".tmp");
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Until commit() the bytes go to a new file beside `path`; destroying it uncommitted (also
+    // when writeContent throws) removes that file and leaves `path` untouched.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
         throw AppError(describe(QStringLiteral("Cannot write file"), path, file.errorString()));
     }
-    bool complete = false;
-    try {
-        complete = writeContent(file);
-    } catch (...) {
-        file.close();
-        QFile::remove(temporary);
-        throw;
+    if (!writeContent(file) || !file.flush() || !syncToDisk(file)) {
+        throw AppError(describe(QStringLiteral("Cannot write file"), path, file.errorString()));
     }
-    const bool written = complete && file.flush() && syncToDisk(file);
-    const QString reason = file.errorString();
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError) {
-        QFile::remove(temporary);
-        throw AppError(describe(QStringLiteral("Cannot write file"), path, reason));
-    }
-    if (!renameOver(temporary, path)) {
-        const QString renameReason = qt_error_string();
-        QFile::remove(temporary);
-        throw AppError(describe(QStringLiteral("Cannot replace file"), path, renameReason));
+    if (!file.commit()) {
+        throw AppError(describe(QStringLiteral("Cannot replace file"), path, file.errorString()));
     }
     syncFolder(QFileInfo(path).absolutePath());
 }

@@ -5,9 +5,11 @@
 #include <QString>
 #include <functional>
 
-// Synchronous, any thread. Replaces `path` with `bytes` in one step: the bytes go to path + ".tmp",
-// are flushed to the disk, and that file is renamed over `path`, so readers and crashes see either
-// the old or the new content, never a part. Throws AppError when a step fails (the old file stays).
+// Synchronous, any thread. Replaces `path` with `bytes` in one step (QSaveFile): the bytes go to a
+// new file beside `path`, are synced to the disk, that file is renamed over `path` and the folder
+// is synced, so readers and crashes see either the old or the new content, never a part. Every
+// durable write of the program goes through here. Throws AppError when a step fails (the old file
+// stays).
 void writeFileAtomically(const QString& path, const QByteArray& bytes);
 
 // As above, with the content written by `writeContent` straight into the temporary file, so that

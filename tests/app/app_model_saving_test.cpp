@@ -4,6 +4,7 @@
 #include "model_fixture.h"
 #include "models/app_error.h"
 #include "support/read_only_folder.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -19,17 +20,16 @@ protected:
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     }
 
-    // Blocks writes of one report: a folder sits where its temporary file goes.
-    void blockWritesOf(const QString& id) {
-        ASSERT_TRUE(QDir().mkpath(reportFile(id) + QStringLiteral(".tmp")));
-    }
-    void unblockWritesOf(const QString& id) {
-        ASSERT_TRUE(QDir(reportFile(id) + QStringLiteral(".tmp")).removeRecursively());
-    }
+    // Makes every report write fail as on a full disk, until freeDisk().
+    void fillDisk() { fullDisk_.emplace(100); }
+    void freeDisk() { fullDisk_.reset(); }
 
     static void edit(AppModel& model, const QString& name) {
         model.editActive([&name](ReportState& state) { state.name = name; });
     }
+
+private:
+    std::optional<FileSizeLimit> fullDisk_;
 };
 
 TEST_F(AppModelSavingTest, EditsAtZeroOneAndTwoSecondsGiveOneWriteAtFourAndAHalf) {
@@ -178,10 +178,13 @@ TEST_F(AppModelSavingTest, AReadOnlyFolderOpensItsReportsAndKeepsEditsThatCannot
 }
 
 TEST_F(AppModelSavingTest, ClosingATabWhoseWriteFailsKeepsItOpenAndReportsTheError) {
+    if (!FileSizeLimit::supported()) {
+        GTEST_SKIP() << "no way to fill the disk on this system";
+    }
     auto model = makeModel(kFast);
     edit(*model, QStringLiteral("Ada"));
     const QString id = model->activeDoc().id;
-    blockWritesOf(id);
+    fillDisk();
     const LogCapture log;
     EXPECT_THROW(awaitFuture(model->closeReport(0)), AppError);
     EXPECT_TRUE(log.contains(QStringLiteral("library save failed: ")));
@@ -189,7 +192,7 @@ TEST_F(AppModelSavingTest, ClosingATabWhoseWriteFailsKeepsItOpenAndReportsTheErr
     EXPECT_EQ(model->activeDoc().id, id);
     EXPECT_TRUE(model->activeDoc().dirty);
 
-    unblockWritesOf(id);
+    freeDisk();
     awaitFuture(model->closeReport(0));
     EXPECT_NE(model->activeDoc().id, id);
     EXPECT_EQ(storedReport(id).name, "Ada");

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,12 +20,52 @@ using namespace library_test;
 
 namespace {
 
+// Whether process `pid` holds a file of `folder` open for writing, also one that has no name
+// yet. Read from /proc, so always false on systems without it.
+bool writingInto(qint64 pid, const QString& folder) {
+    const QString process = QStringLiteral("/proc/%1").arg(pid);
+    const QStringList fds =
+        QDir(process + "/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& fd : fds) {
+        if (!QFileInfo(process + "/fd/" + fd).symLinkTarget().startsWith(folder + "/")) {
+            continue;
+        }
+        QFile info(process + "/fdinfo/" + fd);
+        if (!info.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        for (const QByteArray& line : info.readAll().split('\n')) {
+            bool octal = false;
+            const int flags =
+                line.startsWith("flags:") ? line.mid(6).trimmed().toInt(&octal, 8) : 0;
+            if (octal && (flags & O_ACCMODE) != O_RDONLY) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Stops process `pid` and waits until it stands still, so that what it was doing can be seen.
+void stop(qint64 pid) {
+    ::kill(pid_t(pid), SIGSTOP);
+    QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
+    for (int wait = 0; wait < 1000 && status.open(QIODevice::ReadOnly); ++wait) {
+        const QByteArray stat = status.readAll();
+        status.close();
+        const qsizetype end = stat.lastIndexOf(')');
+        if (end < 0 || stat.mid(end + 2, 1) == "T") {
+            return;
+        }
+        QThread::usleep(100);
+    }
+}
+
 // A process killed at any moment of a put leaves the old or the new report, never a broken one,
 // and an index that still reads.
 TEST(LibraryCrash, AKilledPutLeavesTheOldOrTheNewReport) {
     QTemporaryDir temp;
     const QString library = temp.path() + "/Library";
-    const QString temporary = library + "/" + kPutLoopId + ".qeeg.json.tmp";
     const QVector<ReportState> versions = {putLoopReport(1), putLoopReport(2)};
     QRandomGenerator random(20260315);
     QVector<int> seen(2, 0);
@@ -37,23 +79,24 @@ TEST(LibraryCrash, AKilledPutLeavesTheOldOrTheNewReport) {
         // "ready": the first version is stored, so there is an old report to lose.
         ASSERT_TRUE(loop.waitForReadyRead(10000)) << "the put loop did not start";
         // Half the kills land at a random moment of the put cycle (encoding, writing, renaming,
-        // the index); the other half aim at the file write itself, once its temporary file exists.
+        // the index); the other half aim at a file write itself, once it has begun.
         if (kill % 2 == 0) {
             QThread::msleep(random.bounded(0, 150));
         } else {
             QElapsedTimer waiting;
             waiting.start();
-            while (!QFileInfo::exists(temporary) && waiting.elapsed() < 3000) {
+            while (!writingInto(loop.processId(), library) && waiting.elapsed() < 3000) {
                 QThread::usleep(200);
             }
             QThread::usleep(random.bounded(0, 8000));
         }
+        stop(loop.processId());
+        if (writingInto(loop.processId(), library)) {
+            ++killedMidWrite;
+        }
         loop.kill();  // SIGKILL: no clean-up of any kind
         ASSERT_TRUE(loop.waitForFinished(5000));
 
-        if (QFileInfo::exists(temporary)) {
-            ++killedMidWrite;
-        }
         const QByteArray stored = readBytes(library + "/" + kPutLoopId + ".qeeg.json");
         const ReportState state = ReportState::fromJsonBytes(stored);
         const int version = versions.indexOf(state);
@@ -65,9 +108,11 @@ TEST(LibraryCrash, AKilledPutLeavesTheOldOrTheNewReport) {
     }
     RecordProperty("kills", kKills);
     RecordProperty("killedMidWrite", killedMidWrite);
-    std::printf("%d kills, %d during a report write; versions left: %d/%d\n", kKills,
-                killedMidWrite, seen[0], seen[1]);
-    EXPECT_GT(killedMidWrite, 0) << "no kill landed while a report file was being written";
+    std::printf("%d kills, %d during a file write; versions left: %d/%d\n", kKills, killedMidWrite,
+                seen[0], seen[1]);
+    if (QFileInfo::exists(QStringLiteral("/proc/self/fdinfo"))) {
+        EXPECT_GT(killedMidWrite, 0) << "no kill landed while a library file was being written";
+    }
 }
 
 }  // namespace

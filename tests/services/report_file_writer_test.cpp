@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QTemporaryDir>
 #include <stdexcept>
 
@@ -100,6 +101,10 @@ TEST(ToJsonString, GivesTheUtf8OfAnyText) {
 class ReportFileWriterTest : public testing::Test {
 protected:
     QString path() const { return temp_.path() + QStringLiteral("/report.qeeg.json"); }
+    // Every file in the folder: a write leaves nothing beside the report.
+    QStringList folderFiles() const {
+        return QDir(temp_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
 
     QTemporaryDir temp_;
 };
@@ -126,7 +131,7 @@ TEST_F(ReportFileWriterTest, TheFileHoldsExactlyTheReportBytes) {
     for (const auto& [label, state] : cases) {
         writeReportFile(path(), state);
         EXPECT_EQ(readBytes(path()), state.toJsonBytes()) << label;
-        EXPECT_FALSE(QFile::exists(path() + ".tmp")) << label;
+        EXPECT_EQ(folderFiles(), QStringList{"report.qeeg.json"}) << label;
     }
 }
 
@@ -152,7 +157,7 @@ TEST_F(ReportFileWriterTest, AFailedContentWriteKeepsTheOldFile) {
     EXPECT_THROW(writeFileAtomically(path(), throwing), std::runtime_error);
 
     EXPECT_EQ(readBytes(path()), old);
-    EXPECT_FALSE(QFile::exists(path() + ".tmp"));
+    EXPECT_EQ(folderFiles(), QStringList{"report.qeeg.json"});
 }
 
 }  // namespace

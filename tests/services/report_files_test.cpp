@@ -70,7 +70,7 @@ TEST_F(ReportFilesTest, ExportPdfWritesTheBytesWhereTheUserChooses) {
     EXPECT_EQ(awaitFuture(files_.exportPdf("%PDF-1.4 bytes", state, "_AR")),
               std::optional<QString>("Saved out.pdf"));
     EXPECT_EQ(readBytes(path("out.pdf")), QByteArray("%PDF-1.4 bytes"));
-    EXPECT_FALSE(QFileInfo::exists(path("out.pdf.tmp")));
+    EXPECT_EQ(QDir(temp_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.pdf"});
     ASSERT_EQ(dialogs_.shown().size(), 1);
     EXPECT_EQ(dialogs_.shown()[0].kind, "save");
     EXPECT_EQ(dialogs_.shown()[0].suggestedName, "QEEG_Jane_Doe_2026-03-05_AR.pdf");

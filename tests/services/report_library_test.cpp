@@ -12,6 +12,7 @@
 #include "services/local_time_text.h"
 #include "support/await_future.h"
 #include "support/read_only_folder.h"
+#include "support/file_size_limit.h"
 
 using namespace library_test;
 
@@ -243,15 +244,20 @@ TEST_F(ReportLibraryTest, ReadFailsForMissingFilesAndForJsonThatIsNoReport) {
 }
 
 TEST_F(ReportLibraryTest, AFailedPutLeavesTheStoredReportAndTheIndexAlone) {
+    if (!FileSizeLimit::supported()) {
+        GTEST_SKIP() << "no way to fill the disk on this system";
+    }
     auto library = open();
     awaitFuture(library->put("abc", "Old", reportNamed("Old"), at(1, 1)));
     const QByteArray index = readBytes(indexFile());
-    // A folder where the temporary file would go makes the write fail on any system.
-    ASSERT_TRUE(QDir().mkpath(reportFile("abc") + ".tmp/blocker"));
     QSignalSpy changed(library.get(), &ReportLibrary::changed);
 
-    const QString message =
-        awaitError<AppError>(library->put("abc", "New", reportNamed("New"), at(1, 1)));
+    QString message;
+    {
+        // A disk that is full: the new report does not fit.
+        const FileSizeLimit fullDisk(100);
+        message = awaitError<AppError>(library->put("abc", "New", reportNamed("New"), at(1, 1)));
+    }
     EXPECT_TRUE(message.startsWith("Cannot write file")) << message.toStdString();
     EXPECT_EQ(library->entry("abc")->title, "Old");
     EXPECT_EQ(readBytes(indexFile()), index);
