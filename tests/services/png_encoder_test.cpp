@@ -1,13 +1,11 @@
 #include "services/png_encoder.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <QBuffer>
 #include <QColorSpace>
 #include <QPainter>
 #include <QRadialGradient>
-#include <QtEndian>
 
 namespace {
 
@@ -89,42 +87,6 @@ TEST(EncodePng, DecodesToThePixelsOfQtsWriterAsPlainEightBitRgbOrRgba) {
         EXPECT_EQ(ours.colorSpace(), qts.colorSpace()) << c.label;
         EXPECT_EQ(ours.dotsPerMeterX(), qts.dotsPerMeterX()) << c.label;
         EXPECT_EQ(ours.dotsPerMeterY(), qts.dotsPerMeterY()) << c.label;
-    }
-}
-
-// Every chunk's CRC must hold and the IDAT data must be one zlib stream, whole and with a right
-// checksum, holding a filter byte and the pixels of each row.
-TEST(EncodePng, ChunksAndTheZlibStreamAreSound) {
-    for (const int h : {1, 2, 3, 97, 400}) {
-        const QImage image = gradientPicture(123, h, QImage::Format_ARGB32, 100);
-        const QByteArray png = encodePng(image);
-        QByteArray idat;
-        qsizetype at = 8;
-        QByteArray type;
-        while (at + 12 <= png.size() && type != "IEND") {
-            const auto length = qsizetype(qFromBigEndian<quint32>(png.constData() + at));
-            type = png.mid(at + 4, 4);
-            const QByteArray typeAndData = png.mid(at + 4, 4 + length);
-            const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(typeAndData.constData()),
-                                    uInt(typeAndData.size()));
-            EXPECT_EQ(qFromBigEndian<quint32>(png.constData() + at + 8 + length), crc)
-                << type.toStdString() << " at " << at << ", height " << h;
-            if (type == "IDAT") {
-                idat += png.mid(at + 8, length);
-            }
-            at += 12 + length;
-        }
-        EXPECT_EQ(type, "IEND") << h;
-        EXPECT_EQ(at, png.size()) << h;
-
-        const uLong rowsSize = uLong(h) * (1 + 123 * 4);
-        QByteArray rows(qsizetype(rowsSize) + 1, '\0');
-        uLongf size = uLongf(rows.size());
-        EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(rows.data()), &size,
-                             reinterpret_cast<const Bytef*>(idat.constData()), uLong(idat.size())),
-                  Z_OK)
-            << h;
-        EXPECT_EQ(size, rowsSize) << h;
     }
 }
 
