@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QtConcurrent>
-#include <algorithm>
 
 #include "models/image_limits.h"
 #include "services/atomic_file.h"
@@ -21,34 +20,8 @@ bool jpegComplete(const QByteArray& bytes) {
     return end >= 0 && bytes.size() - end <= 64 * 1024;
 }
 
-// "data:image/png;base64," and the standard Base64 of `png`, encoded straight into the text's
-// UTF-16 buffer: QByteArray::toBase64 and a Latin-1 conversion would take several times longer
-// over the megabytes of a photograph.
 QString dataUrl(const QByteArray& png) {
-    static const char kAlphabet[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    const QString prefix = QStringLiteral("data:image/png;base64,");
-    const auto* in = reinterpret_cast<const uchar*>(png.constData());
-    const qsizetype size = png.size();
-    QString url(prefix.size() + (size + 2) / 3 * 4, Qt::Uninitialized);
-    QChar* out = std::copy(prefix.cbegin(), prefix.cend(), url.begin());
-    qsizetype i = 0;
-    for (; i + 3 <= size; i += 3) {
-        const uint triple = uint(in[i]) << 16 | uint(in[i + 1]) << 8 | in[i + 2];
-        *out++ = QLatin1Char(kAlphabet[triple >> 18]);
-        *out++ = QLatin1Char(kAlphabet[(triple >> 12) & 63]);
-        *out++ = QLatin1Char(kAlphabet[(triple >> 6) & 63]);
-        *out++ = QLatin1Char(kAlphabet[triple & 63]);
-    }
-    if (i < size) {
-        const bool two = i + 1 < size;
-        const uint triple = uint(in[i]) << 16 | (two ? uint(in[i + 1]) << 8 : 0);
-        *out++ = QLatin1Char(kAlphabet[triple >> 18]);
-        *out++ = QLatin1Char(kAlphabet[(triple >> 12) & 63]);
-        *out++ = two ? QLatin1Char(kAlphabet[(triple >> 6) & 63]) : QLatin1Char('=');
-        *out++ = QLatin1Char('=');
-    }
-    return url;
+    return QString::fromLatin1("data:image/png;base64," + png.toBase64());
 }
 
 }  // namespace
