@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 
 #include "models/report_state.h"
 #include "qt_printers.h"
 #include "report_state_test_data.h"
+#include "support/fixtures.h"
 
 namespace {
 
@@ -180,9 +180,7 @@ TEST(ReportQueries, DimensionScoreFallsBackToFive) {
 namespace {
 
 TEST(ReportQueries, AFollowUpCarriesThePatientAndSignOffAndStartsEverythingElseBlank) {
-    QFile file(QStringLiteral(VARNELO_FIXTURES_DIR "/reports/complete.qeeg.json"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const ReportState earlier = ReportState::fromJsonBytes(file.readAll());
+    const ReportState earlier = fixtureReport("complete.qeeg.json");
     ASSERT_FALSE(earlier.summary.isEmpty());
 
     const ReportState next = ReportState::followUpOf(earlier, QDate(2026, 12, 15));
