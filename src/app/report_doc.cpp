@@ -1,9 +1,9 @@
 #include "app/report_doc.h"
 
-ReportDoc::ReportDoc(QString id, QString title, ReportState state, QDateTime createdAt,
-                     bool everEdited)
-    : id(std::move(id)),
-      title(std::move(title)),
-      state(std::move(state)),
-      createdAt(std::move(createdAt)),
-      everEdited(everEdited) {}
+ReportDoc::ReportDoc(QString reportId, QString tabTitle, ReportState report, QDateTime created,
+                     bool edited)
+    : id(std::move(reportId)),
+      title(std::move(tabTitle)),
+      state(std::move(report)),
+      createdAt(std::move(created)),
+      everEdited(edited) {}

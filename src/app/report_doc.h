@@ -7,8 +7,8 @@
 
 // One open document (one tab). Plain data, owned by AppModel and only touched on the GUI thread.
 struct ReportDoc {
-    ReportDoc(QString id, QString title, ReportState state, QDateTime createdAt,
-              bool everEdited = false);
+    ReportDoc(QString reportId, QString tabTitle, ReportState report, QDateTime created,
+              bool edited = false);
 
     // The report id; the library stores the report under it.
     QString id;
