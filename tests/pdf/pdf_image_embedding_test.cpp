@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
         Kind{"JpegTurnedByExif", turnedJpeg, false},
         Kind{"Bmp", [] { return encoded(quadrants(QImage::Format_RGB32), "bmp"); }, false},
         Kind{"Tiff", [] { return encoded(quadrants(QImage::Format_RGB32), "tiff"); }, false}),
-    [](const testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Kind>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(EmbeddedImages, AnImageDrawnTwiceIsEmbeddedOnce) {
     const QByteArray png = encoded(quadrants(QImage::Format_RGB32), "png");

@@ -179,8 +179,8 @@ TEST_P(ComposedReport, APreviewLooksLikeTheExportAtItsResolution) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ComposedReport, testing::Values(ReportLang::en, ReportLang::ar),
-                         [](const auto& info) {
-                             return info.param == ReportLang::ar ? "Arabic" : "English";
+                         [](const auto& testInfo) {
+                             return testInfo.param == ReportLang::ar ? "Arabic" : "English";
                          });
 
 }  // namespace

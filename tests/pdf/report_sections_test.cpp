@@ -135,8 +135,8 @@ TEST_P(BlockList, CompleteReport) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, BlockList, testing::Values(ReportLang::en, ReportLang::ar),
-                         [](const auto& info) {
-                             return info.param == ReportLang::ar ? "Arabic" : "English";
+                         [](const auto& testInfo) {
+                             return testInfo.param == ReportLang::ar ? "Arabic" : "English";
                          });
 
 TEST(MapPages, OnlySlotsWithImagesGetOne) {

@@ -152,8 +152,8 @@ TEST_P(Mirroring, ProgrammePillAndSignatureAtTheStartSide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Mirroring, testing::Values(ReportLang::en, ReportLang::ar),
-                         [](const auto& info) {
-                             return info.param == ReportLang::ar ? "Arabic" : "English";
+                         [](const auto& testInfo) {
+                             return testInfo.param == ReportLang::ar ? "Arabic" : "English";
                          });
 
 }  // namespace

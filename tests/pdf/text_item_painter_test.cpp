@@ -177,8 +177,8 @@ TEST_P(TextItemPainterLook, MatchesQTextLayoutDraw) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TextItemPainterLook, testing::ValuesIn(kLookCases),
-                         [](const testing::TestParamInfo<LookCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<LookCase>& testInfo) {
+                             return std::string(testInfo.param.name);
                          });
 
 QStringList words(const QString& text) {

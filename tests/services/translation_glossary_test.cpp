@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         NormCase{"InnerFullStopStays", QStringLiteral("Dr. Smith"), QStringLiteral("dr. smith")},
         NormCase{"OtherTrailingMarksStay", QStringLiteral("Sleep?!"), QStringLiteral("sleep?!")},
         NormCase{"OnlyPunctuation", QStringLiteral(" ... "), QString()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct CuratedCase {
     const char* name;
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                     QStringLiteral("الطاقة الذهنية")},
         CuratedCase{"SeveralSpaces", QStringLiteral("mental   energy"),
                     QStringLiteral("الطاقة الذهنية")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(CuratedTranslationTest, OtherTextsAreNotCurated) {
     for (const QString& text : {QStringLiteral("Mental"), QStringLiteral("Mental Energy levels"),

@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                   QStringLiteral(R"([[[],["x","y"],[null,"z"],[7],"loose",{"a":1},["w"]]])"),
                   QStringLiteral("xw")},
         ParseCase{"EmptyStringsStillCount", QStringLiteral(R"([[[""]]])"), QString()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct FailureCase {
     const char* name;
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"EmptyFirstElement", QStringLiteral("[[],null,\"en\"]"), kNoText},
                     FailureCase{"OnlySkippedSegments", QStringLiteral("[[[],[null],[1,\"a\"]]]"),
                                 kNoText}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(ParseGoogleResponseTest, MalformedJsonFailsWithTheParsersText) {
     for (const QString& body : {QStringLiteral("<html>Too many requests</html>"),

@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"Utf8", QStringLiteral("café ≥ 5 مرحبا"),
                      "caf%C3%A9+%E2%89%A5+5+%D9%85%D8%B1%D8%AD%D8%A8%D8%A7"},
         EncodingCase{"InnerLineBreak", QStringLiteral("first\nsecond"), "first%0Asecond"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(TranslationServiceTest, TrimsTheAnswerAndAppliesTheHouseTerminology) {
     server_.setReply({200, R"([[["  ارتفاع البيتا العالية في المناطق الأمامية  ","x"]]])"});
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"SlowAnswer",
                     {200, kHelloWorld, 2000ms},
                     QStringLiteral("Google Translate did not answer within 0.2 seconds")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(TranslationServiceTest, GarbageFailsWithTheJsonParsersText) {
     server_.setReply({200, "<html>Service unavailable</html>"});

@@ -83,6 +83,6 @@ INSTANTIATE_TEST_SUITE_P(
         TermCase{"NoTermUnchanged", QStringLiteral("التغذية الراجعة العصبية"),
                  QStringLiteral("التغذية الراجعة العصبية")},
         TermCase{"Empty", QString(), QString()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
