@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <nlohmann/json.hpp>
 
 #include "models/report_state.h"
 #include "qt_printers.h"
+#include "support/fixtures.h"
 
 namespace {
 
@@ -165,9 +165,7 @@ nlohmann::json withoutForeignAttributes(nlohmann::json operations) {
 }
 
 TEST(RichTextDelta, FixtureSummariesComeBackWithTheirFormatting) {
-    QFile file(QStringLiteral(VARNELO_FIXTURES_DIR "/reports/complete.qeeg.json"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const ReportState report = ReportState::fromJsonBytes(file.readAll());
+    const ReportState report = fixtureReport("complete.qeeg.json");
     const std::pair<std::optional<QString>, QString> summaries[] = {
         {report.summaryRich, report.summary},
         {report.summaryRichAr, report.summaryAr},

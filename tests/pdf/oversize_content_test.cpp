@@ -2,7 +2,6 @@
 // printed, in both languages.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <functional>
@@ -10,15 +9,10 @@
 #include "engine_fixture.h"
 #include "models/custom_item.h"
 #include "pdf/build_report_pdf.h"
+#include "support/fixtures.h"
 #include "support/pdf_probe.h"
 
 namespace {
-
-ReportState sampleReport() {
-    QFile file(QStringLiteral(VARNELO_FIXTURES_DIR "/reports/complete.qeeg.json"));
-    file.open(QIODevice::ReadOnly);
-    return ReportState::fromJsonBytes(file.readAll());
-}
 
 // "stem0001", "stem0002", ...: each token once, so a lost one shows.
 QStringList tokens(const QString& stem, int count) {
@@ -73,9 +67,9 @@ class LongContentPrints : public testing::TestWithParam<std::tuple<LongContent, 
 TEST_P(LongContentPrints, EveryWord) {
     const auto& [content, lang] = GetParam();
     const QStringList typed = tokens(content.stem, content.count);
-    ReportState state = sampleReport();
+    ReportState state = fixtureReport("complete.qeeg.json");
     content.fill(state, typed);
-    const QByteArray pdf = buildReportPdf(engineAssets(), state, lang);
+    const QByteArray pdf = buildReportPdf(testAssets(), state, lang);
     // Searched rather than split at spaces: the text of two list columns side by side may be
     // read back without a space between them.
     QSet<QString> found;

@@ -352,10 +352,10 @@ TEST(EmbeddedImages, AMapThatCannotBeEmbeddedKeepsItsTitleAndIsLeftOut) {
                                      QString::fromLatin1(pngClaiming({100000, 100000}).toBase64()),
                                  100000, 100000};
     const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
-    const QByteArray pdf = buildReportPdf(engineAssets(), state, ReportLang::en);
+    const QByteArray pdf = buildReportPdf(testAssets(), state, ReportLang::en);
     qInstallMessageHandler(previous);
     ReportState withoutMap = ReportState::blank();
-    const QByteArray plain = buildReportPdf(engineAssets(), withoutMap, ReportLang::en);
+    const QByteArray plain = buildReportPdf(testAssets(), withoutMap, ReportLang::en);
     EXPECT_TRUE(pdfProbe::text(pdf).contains("Delta Relief Plot"));
     EXPECT_EQ(pdf.count("/Subtype /Image"), plain.count("/Subtype /Image"));
     EXPECT_TRUE(lastWarning.contains("image left out of the report")) << lastWarning.toStdString();

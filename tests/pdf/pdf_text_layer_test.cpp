@@ -390,7 +390,7 @@ class FaceTextLayer : public testing::TestWithParam<FaceCase> {};
 // word, whatever glyphs the shaper chose (required alternates, ligatures, contextual forms,
 // marks merged into one glyph, mirrored brackets).
 TEST_P(FaceTextLayer, EveryWordReadsBack) {
-    const FaceText faceText(*engineAssets().*GetParam().face);
+    const FaceText faceText(*testAssets().*GetParam().face);
     PdfTextLayer textLayer;
     const QByteArray pdf = completed(written(faceText.parts(), textLayer), textLayer);
     const QString extracted = readBack(pdf);
@@ -415,7 +415,7 @@ INSTANTIATE_TEST_SUITE_P(Faces, FaceTextLayer, testing::ValuesIn(kFaces),
 
 // The text layer is made of maps and marked spans only: every page looks as the writer drew it.
 TEST(PdfTextLayer, PagesLookAsWritten) {
-    const FaceText faceText(engineAssets()->tajawalRegular);
+    const FaceText faceText(testAssets()->tajawalRegular);
     PdfTextLayer textLayer;
     const QByteArray pdf = written(faceText.parts(), textLayer);
     const QByteArray withText = completed(pdf, textLayer);
@@ -432,7 +432,7 @@ TEST(PdfTextLayer, PagesLookAsWritten) {
 
 // Bytes that do not hold the runs as drawn keep the writer's own text layer.
 TEST(PdfTextLayer, LeavesOtherPdfsAlone) {
-    const FaceText faceText(engineAssets()->frauncesSemiBold);
+    const FaceText faceText(testAssets()->frauncesSemiBold);
     PdfTextLayer textLayer;
     written({{faceText.parts().front().front()}}, textLayer);
     PdfTextLayer otherLayer;
@@ -446,7 +446,7 @@ class SampleReportText : public testing::TestWithParam<ReportLang> {
 protected:
     // The texts the report prints, in the order of its blocks.
     static QStringList printedTexts(ReportLang lang, int pages) {
-        const SectionsFixture fixture(loadReport("complete.qeeg.json"), lang);
+        const SectionsFixture fixture(fixtureReport("complete.qeeg.json"), lang);
         QStringList texts;
         const auto collect = [&](const BoxPtr& box) {
             for (const ProbeItem& item : probeFrame(*fixture.layout(box))) {
@@ -466,7 +466,7 @@ protected:
 
 TEST_P(SampleReportText, ReadsBackWordForWord) {
     const QByteArray pdf =
-        buildReportPdf(engineAssets(), loadReport("complete.qeeg.json"), GetParam());
+        buildReportPdf(testAssets(), fixtureReport("complete.qeeg.json"), GetParam());
     const QString extracted = readBack(pdf);
     QStringList typed;
     const int pages = pdfProbe::info(pdf).value(QStringLiteral("Pages")).toInt();

@@ -7,6 +7,7 @@
 
 #include "pdf/build_report_pdf.h"
 #include "support/pdf_probe.h"
+#include "support/test_assets.h"
 #include "ui/form/custom_item_row.h"
 #include "ui/form/dashboard_section.h"
 #include "ui/form/dimension_card.h"
@@ -56,7 +57,7 @@ TEST(FormPreviewMatch, EverythingChosenInTheFormIsInTheComposedReport) {
     OpenFormFixture f;
     f.show(OpenFormFixture::sample(QStringLiteral("complete")));
     const QString printed = comparable(
-        pdfProbe::text(buildReportPdf(ShellFixture::assets(), f.report(), ReportLang::en)));
+        pdfProbe::text(buildReportPdf(testAssets(), f.report(), ReportLang::en)));
     ASSERT_FALSE(printed.isEmpty());
 
     for (const char* title : {"Key Findings", "Primary Areas of Focus",

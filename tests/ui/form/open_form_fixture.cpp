@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
+
+#include "support/fixtures.h"
 
 OpenFormFixture::OpenFormFixture() {
     panel()->setAllOpen(true);
@@ -18,13 +19,7 @@ void OpenFormFixture::show(const ReportState& report) {
 }
 
 ReportState OpenFormFixture::sample(const QString& name) {
-    QFile file(QStringLiteral(VARNELO_FIXTURES_DIR "/reports/") + name +
-               QStringLiteral(".qeeg.json"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "no sample report " << name.toStdString();
-        return ReportState::blank();
-    }
-    return ReportState::fromJsonBytes(file.readAll());
+    return fixtureReport(name + QStringLiteral(".qeeg.json"));
 }
 
 QString OpenFormFixture::count(const QString& title) const {
