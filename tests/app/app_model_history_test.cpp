@@ -17,7 +17,8 @@ TEST_F(AppModelHistoryTest, UndoAndRedoWalkTheStepsAndMergeTypingInOneField) {
     auto model = makeModel();
     QSignalSpy history(model.get(), &AppModel::historyChanged);
     EXPECT_FALSE(model->canUndo());
-    for (const QString& typed : {"A", "Ad", "Ada"}) {
+    for (const QString& typed :
+         {QStringLiteral("A"), QStringLiteral("Ad"), QStringLiteral("Ada")}) {
         setName(*model, typed, QStringLiteral("name field"));
     }
     model->editActive([](ReportState& state) { state.age = QStringLiteral("36"); });

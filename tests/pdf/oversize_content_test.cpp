@@ -78,9 +78,9 @@ TEST_P(LongContentPrints, EveryWord) {
         found.insert(match.captured());
     }
     QStringList missing;
-    for (const QString& token : typed) {
-        if (!found.contains(token)) {
-            missing << token;
+    for (const QString& word : typed) {
+        if (!found.contains(word)) {
+            missing << word;
         }
     }
     EXPECT_TRUE(missing.isEmpty()) << missing.size() << " of " << typed.size() << " missing, from "
@@ -90,9 +90,9 @@ TEST_P(LongContentPrints, EveryWord) {
 INSTANTIATE_TEST_SUITE_P(
     Reports, LongContentPrints,
     testing::Combine(testing::ValuesIn(kContents), testing::Values(ReportLang::en, ReportLang::ar)),
-    [](const testing::TestParamInfo<std::tuple<LongContent, ReportLang>>& info) {
-        return std::string(std::get<0>(info.param).name) +
-               (std::get<1>(info.param) == ReportLang::ar ? "Arabic" : "English");
+    [](const testing::TestParamInfo<std::tuple<LongContent, ReportLang>>& testInfo) {
+        return std::string(std::get<0>(testInfo.param).name) +
+               (std::get<1>(testInfo.param) == ReportLang::ar ? "Arabic" : "English");
     });
 
 }  // namespace

@@ -409,8 +409,8 @@ TEST_P(FaceTextLayer, EveryWordReadsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, FaceTextLayer, testing::ValuesIn(kFaces),
-                         [](const testing::TestParamInfo<FaceCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<FaceCase>& testInfo) {
+                             return std::string(testInfo.param.name);
                          });
 
 // The text layer is made of maps and marked spans only: every page looks as the writer drew it.
@@ -492,9 +492,9 @@ TEST_P(SampleReportText, ReadsBackWordForWord) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, SampleReportText,
                          testing::Values(ReportLang::en, ReportLang::ar),
-                         [](const testing::TestParamInfo<ReportLang>& info) {
-                             return std::string(info.param == ReportLang::ar ? "Arabic"
-                                                                             : "English");
+                         [](const testing::TestParamInfo<ReportLang>& testInfo) {
+                             return std::string(testInfo.param == ReportLang::ar ? "Arabic"
+                                                                                 : "English");
                          });
 
 }  // namespace

@@ -167,9 +167,9 @@ INSTANTIATE_TEST_SUITE_P(
     PdfExportFlow, DialogBarrier,
     testing::Values(CloseCase{false, CloseBy::barrierClick}, CloseCase{true, CloseBy::barrierClick},
                     CloseCase{false, CloseBy::escape}, CloseCase{true, CloseBy::escape}),
-    [](const testing::TestParamInfo<CloseCase>& info) {
-        return std::string(info.param.languageDialog ? "Language" : "Unfinished") +
-               (info.param.way == CloseBy::escape ? "ByEscape" : "ByBarrierClick");
+    [](const testing::TestParamInfo<CloseCase>& testInfo) {
+        return std::string(testInfo.param.languageDialog ? "Language" : "Unfinished") +
+               (testInfo.param.way == CloseBy::escape ? "ByEscape" : "ByBarrierClick");
     });
 
 TEST(PdfExportFlow, AWriteFailureIsReported) {

@@ -35,15 +35,16 @@ CustomItemRow::CustomItemRow(const FormContext& context, ItemList list, const Cu
       tick_(new TickRow),
       remove_(FormFields::removeDot(QStringLiteral("Remove"))) {
     connect(tick_, &TickRow::clicked, this,
-            [this] { editItem([](CustomItem& item) { item.checked = !item.checked; }); });
+            [this] { editItem([](CustomItem& edited) { edited.checked = !edited.checked; }); });
     connect(remove_, &QToolButton::clicked, this, [this] {
         const quint64 uid = uid_;
-        const ItemList list = list_;
-        context_.edit([uid, list](ReportState& report) {
-            QVector<CustomItem>& items = report.*list;
-            items.erase(std::remove_if(items.begin(), items.end(),
-                                       [uid](const CustomItem& item) { return item.uid == uid; }),
-                        items.end());
+        const ItemList itemList = list_;
+        context_.edit([uid, itemList](ReportState& report) {
+            QVector<CustomItem>& items = report.*itemList;
+            items.erase(
+                std::remove_if(items.begin(), items.end(),
+                               [uid](const CustomItem& candidate) { return candidate.uid == uid; }),
+                items.end());
         });
     });
     auto* top = new QHBoxLayout;

@@ -180,8 +180,9 @@ TEST_P(FieldTranslationTest, ResultForAClosedTabIsDropped) {
 
 INSTANTIATE_TEST_SUITE_P(, FieldTranslationTest,
                          testing::Values(Target::summary, Target::arabicField),
-                         [](const testing::TestParamInfo<Target>& info) {
-                             return info.param == Target::summary ? "SummaryEditor" : "ArabicField";
+                         [](const testing::TestParamInfo<Target>& testInfo) {
+                             return testInfo.param == Target::summary ? "SummaryEditor"
+                                                                      : "ArabicField";
                          });
 
 }  // namespace
