@@ -1,35 +1,29 @@
 #pragma once
 
 #include <QFuture>
-#include <QHash>
-#include <QMap>
 #include <QObject>
-#include <QPromise>
 #include <QSet>
 #include <QString>
-#include <QThreadPool>
-#include <QTimer>
 #include <QVector>
-#include <atomic>
-#include <functional>
 #include <memory>
 #include <optional>
 
+#include "app/autosaver.h"
 #include "app/model_timing.h"
-#include "app/preview_job.h"
+#include "app/open_documents.h"
 #include "app/preview_page.h"
+#include "app/preview_renderer.h"
 #include "app/report_doc.h"
 #include "models/report_lang.h"
 #include "models/report_state.h"
 #include "pdf/pdf_assets.h"
 #include "services/clock.h"
-
-class ReportLibrary;
-class LibraryQueue;
-class QUndoStack;
+#include "services/report_library.h"
 
 // The application's single model: the open documents (one per tab), the active one, the preview
-// language and pages, the report library and the autosave.
+// language and pages, the report library and the autosave. It owns three parts and wires them:
+// OpenDocuments (tabs, the edit path and undo), Autosaver (library writes and the status line) and
+// PreviewRenderer (the live preview); the rest of the program sees only this one object.
 //
 // Threading: the model lives on the GUI thread and every member is called there. Composition,
 // rasterising and library file work run on worker threads; their results come back to the GUI
@@ -42,29 +36,28 @@ class AppModel : public QObject {
 
 public:
     // Steps each document's undo history keeps.
-    static constexpr int kUndoSteps = 200;
+    static constexpr int kUndoSteps = OpenDocuments::kUndoSteps;
 
     // Starts with one blank "Untitled report" document, starts the library's initialisation in
     // `reportsFolder` (the "QEEG Reports" folder) and schedules the first preview render.
     AppModel(PdfAssetsPtr assets, const QString& reportsFolder, ModelTiming timing = ModelTiming(),
              Clock clock = Clock(), QObject* parent = nullptr);
-    ~AppModel() override;
 
     // --- Documents ---------------------------------------------------------------------------
 
     // The open documents in tab order; never empty.
-    const QVector<std::shared_ptr<ReportDoc>>& docs() const { return docs_; }
+    const QVector<std::shared_ptr<ReportDoc>>& docs() const { return documents_.docs(); }
     // Index of the active document in docs().
-    int active() const { return active_; }
-    const ReportDoc& activeDoc() const { return *docs_[active_]; }
+    int active() const { return documents_.active(); }
+    const ReportDoc& activeDoc() const { return *documents_.activeDoc(); }
     // The active report. It changes only through edit().
     const ReportState& state() const { return activeDoc().state; }
     // The open document with this report id, or null (for results that arrive after the user
     // moved on, e.g. a translation for a tab that is no longer active or no longer open).
-    std::shared_ptr<ReportDoc> findDoc(const QString& id) const;
+    std::shared_ptr<ReportDoc> findDoc(const QString& id) const { return documents_.find(id); }
 
     // A change of one report, applied in place.
-    using ReportChange = std::function<void(ReportState&)>;
+    using ReportChange = OpenDocuments::ReportChange;
     // The one way to change a report. Applies `change` to the open document with this id, active
     // or not (a result that arrives for a background tab), marks it edited, retitles it, emits
     // reportEdited(id), schedules a preview render when it is the active one, restarts the
@@ -80,14 +73,15 @@ public:
     // --- Undo and redo, per document -------------------------------------------------------------
 
     // The active document has a step to undo, or to redo.
-    bool canUndo() const;
-    bool canRedo() const;
+    bool canUndo() const { return documents_.canUndo(); }
+    bool canRedo() const { return documents_.canRedo(); }
     // Takes back (or makes again) the last step of the active document. Like any edit it marks
     // the document unsaved, renders the preview and is autosaved.
-    void undo();
-    void redo();
+    void undo() { documents_.undo(); }
+    void redo() { documents_.redo(); }
     // The undo history of an open document (null when none is open with this id).
-    QUndoStack* history(const QString& id) const { return histories_.value(id); }
+    QUndoStack* history(const QString& id) const { return documents_.history(id); }
+
     // Makes the document at `index` active and renders it at once; nothing for the active index
     // or an index outside docs().
     void switchTo(int index);
@@ -112,11 +106,11 @@ public:
     // --- Library and saving ------------------------------------------------------------------
 
     // The report library, owned by the model; its changes are relayed through libraryChanged().
-    ReportLibrary& library() const { return *library_; }
+    ReportLibrary& library() const { return library_; }
     // The status line: "", "Saving…", "Saved HH:MM" or "Could not save to the reports folder".
-    const QString& status() const { return status_; }
+    const QString& status() const { return autosaver_.status(); }
     // The status line reports a failure.
-    bool statusError() const { return statusError_; }
+    bool statusError() const { return autosaver_.statusError(); }
     // The save shortcut: writes the active report (and every other open report with unsaved
     // edits) now. Finishes when that write has settled; it never fails (see status()).
     QFuture<void> saveNow();
@@ -130,22 +124,22 @@ public:
     // --- Preview -----------------------------------------------------------------------------
 
     // The published preview pages in page order; an entry is empty while its page has no image.
-    const QVector<std::optional<PreviewPage>>& pages() const { return pages_; }
+    const QVector<std::optional<PreviewPage>>& pages() const { return preview_.pages(); }
     // A preview render is running.
-    bool rendering() const { return rendering_; }
+    bool rendering() const { return preview_.rendering(); }
     // The preview language.
-    ReportLang previewLang() const { return previewLang_; }
+    ReportLang previewLang() const { return preview_.previewLang(); }
     // Changes the preview language and renders at once; nothing for the current language.
     void setPreviewLang(ReportLang lang);
     // Resolution of the preview pages in dots per inch (144 until the canvas reports).
-    double previewDpi() const { return previewDpi_; }
+    double previewDpi() const { return preview_.previewDpi(); }
     // Called by the canvas with the screen's device pixel ratio: dpi = ratio x 96 within
     // [96, 288]; renders at once when that moves the resolution by 1 dpi or more.
     void setPreviewDpr(double ratio);
     // The page in the middle of the preview viewport, rasterised first. Written by the canvas;
     // neither notifies nor renders.
-    int visiblePage() const { return visiblePage_->load(); }
-    void setVisiblePage(int page) { visiblePage_->store(page); }
+    int visiblePage() const { return preview_.visiblePage(); }
+    void setVisiblePage(int page) { preview_.setVisiblePage(page); }
     // The active report composed as PDF bytes in `lang`, for export; runs on a worker thread.
     // Attach continuations with a context object to get back to the GUI thread.
     QFuture<QByteArray> buildFor(ReportLang lang) const;
@@ -175,85 +169,16 @@ signals:
     void libraryChanged();
 
 private:
-    // A composition of one document: its revision, language and preview resolution (its
-    // images are embedded for that), and the PDF.
-    struct Composed {
-        quint64 revision;
-        ReportLang lang;
-        double dpi;
-        QByteArray pdf;
-    };
-    // What one render has delivered: `fresh` by page index, `collected` from its full pass.
-    struct RenderedPages {
-        QMap<int, PreviewPage> fresh;
-        QVector<std::optional<PreviewPage>> collected;
-    };
+    // The consequences of an edit, an undo or a redo of the open document with this id.
+    void _edited(const QString& id);
 
-    std::shared_ptr<ReportDoc> _blankDoc() const;
-    void _markEdited(ReportDoc& doc);
-    void _applyEdited(const std::shared_ptr<ReportDoc>& doc);
-    void _restore(const QString& id, const ReportState& report);
-    QUndoStack* _historyOf(const QString& id);
-    void _dropClosedHistories();
-    void _setStatus(const QString& status, bool error);
-    void _setRendering(bool rendering);
-    void _adopt(std::shared_ptr<ReportDoc> doc);
-    void _dropTab(int index);
-    void _closeDoc(const std::shared_ptr<ReportDoc>& doc);
-
-    void _autosave();
-    QFuture<void> _writeToLibrary();
-    QVector<std::shared_ptr<ReportDoc>> _saveTargets() const;
-    void _finishWrite(const QVector<QFuture<void>>& writes);
-    QFuture<void> _putDoc(const std::shared_ptr<ReportDoc>& doc);
-    QFuture<void> _flushAll();
-    void _openRead(const QString& id, ReportState state);
-
-    void _schedule();
-    void _renderNow();
-    void _render();
-    void _watchRender(int gen, const QFuture<PreviewJob::Event>& future, const Composed& source,
-                      const QString& id);
-    void _takePage(RenderedPages& pages, const PreviewJob::Event& event);
-    void _publish(const QMap<int, PreviewPage>& fresh);
-    // The kept composition of `doc` when it matches its revision and the preview settings.
-    std::optional<QByteArray> _composedPdf(const ReportDoc& doc) const;
-    void _keepComposed(const QString& id, Composed composed);
-
-    PdfAssetsPtr assets_;
-    ModelTiming timing_;
     Clock clock_;
-    QVector<std::shared_ptr<ReportDoc>> docs_;
-    int active_ = 0;
-    ReportLang previewLang_ = ReportLang::en;
+    // Declared in the order they depend on each other; destroyed the other way round, so the
+    // preview stops before the documents it reads go.
+    OpenDocuments documents_;
+    mutable ReportLibrary library_;
+    Autosaver autosaver_;
+    PreviewRenderer preview_;
     bool disposed_ = false;
-
-    ReportLibrary* library_;
-    LibraryQueue* queue_;
-    QString status_;
-    bool statusError_ = false;
-    QTimer _saveTimer;
-    bool _saving = false;
-    bool _saveAgain = false;
-    // Settles when the follow-up write requested during a running write has settled.
-    std::shared_ptr<QPromise<void>> followUp_;
-    // Reports being deleted: never written again.
-    QSet<QString> deleting_;
     QFuture<void> flushed_;
-
-    QVector<std::optional<PreviewPage>> pages_;
-    bool rendering_ = false;
-    double previewDpi_ = 144;
-    std::shared_ptr<std::atomic<int>> visiblePage_ = std::make_shared<std::atomic<int>>(0);
-    QTimer _renderTimer;
-    int _renderGen = 0;
-    QFuture<void> currentRender_;
-    // Preview jobs get threads of their own, so a render never queues behind library work or
-    // an export, and a superseded job still finishing its step cannot delay the newest one.
-    QThreadPool previewPool_;
-    // The newest composition of each open document, so coming back to an unchanged document
-    // (a tab switch, an export) needs no new composition.
-    QHash<QString, Composed> composed_;
-    // The undo history of each open document, by id.
-    QHash<QString, QUndoStack*> histories_;
 };

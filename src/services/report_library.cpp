@@ -5,19 +5,15 @@
 #include <utility>
 
 #include "models/app_error.h"
+#include "services/gui_thread_future.h"
 #include "services/library_folder.h"
 #include "services/library_log.h"
+#include "services/library_queue.h"
 #include "services/local_time_text.h"
 
 namespace {
 
 const QString kUntitled = QStringLiteral("Untitled report");
-
-template <typename T>
-void fail(QPromise<T>& promise, std::exception_ptr error) {
-    promise.setException(error);
-    promise.finish();
-}
 
 }  // namespace
 
@@ -31,8 +27,8 @@ namespace {
 
 // Steps of initialisation that touch the disk, run on a pool thread. A failing step ends the
 // run; what was gathered so far is kept.
-void scanLibrary(const QString& reportsFolder, const QDateTime& now,
-                 std::optional<QString>& folder, QVector<LibraryEntry>& entries) {
+void scanLibrary(const QString& reportsFolder, const QDateTime& now, std::optional<QString>& folder,
+                 QVector<LibraryEntry>& entries) {
     const LibraryFolder library(reportsFolder);
     library.create();
     folder = library.path();
@@ -45,135 +41,95 @@ void scanLibrary(const QString& reportsFolder, const QDateTime& now,
 }  // namespace
 
 ReportLibrary::ReportLibrary(QString reportsFolder, Clock clock, QObject* parent)
-    : QObject(parent), reportsFolder_(std::move(reportsFolder)), clock_(std::move(clock)) {}
+    : QObject(parent),
+      reportsFolder_(std::move(reportsFolder)),
+      clock_(std::move(clock)),
+      queue_(new LibraryQueue(this)) {}
 
 QFuture<void> ReportLibrary::init() {
-    if (initTask_) {
-        return *initTask_;
+    if (!initTask_) {
+        initTask_ = queue_->enqueue([this] { return _initialise(); });
     }
-    auto done = std::make_shared<QPromise<void>>();
-    done->start();
-    initTask_ = done->future();
-    QtConcurrent::run([reportsFolder = reportsFolder_, now = clock_.now()] {
-        InitResult result;
-        try {
-            scanLibrary(reportsFolder, now, result.folder, result.entries);
-        } catch (const std::exception& e) {
-            result.error = QString::fromUtf8(e.what());
-        } catch (...) {
-            result.error = QStringLiteral("The reports folder could not be read");
-        }
-        return result;
-    }).then(this, [this, done](const InitResult& result) {
-        _finishInit(result);
-        QFuture<void> indexWritten = error_ ? QtFuture::makeReadyFuture() : _writeIndex();
-        indexWritten.then(this, [this, done] {
+    return *initTask_;
+}
+
+QFuture<void> ReportLibrary::_initialise() {
+    return QtConcurrent::run([reportsFolder = reportsFolder_, now = clock_.now()] {
+               InitResult result;
+               try {
+                   scanLibrary(reportsFolder, now, result.folder, result.entries);
+               } catch (const std::exception& e) {
+                   result.error = QString::fromUtf8(e.what());
+               } catch (...) {
+                   result.error = QStringLiteral("The reports folder could not be read");
+               }
+               return result;
+           })
+        .then(this,
+              [this](const InitResult& result) {
+                  _finishInit(result);
+                  return error_ ? QtFuture::makeReadyFuture() : _writeIndex();
+              })
+        .unwrap()
+        .then(this, [this] {
             ready_ = true;
             emit changed();
-            done->finish();
-            for (const auto& step : std::exchange(waitingForInit_, {})) {
-                step();
-            }
         });
-    });
-    return *initTask_;
 }
 
 void ReportLibrary::_finishInit(const InitResult& result) {
     entries_ = result.entries;
     error_ = result.error;
     folder_ = result.folder;
-    if (folder_) {
-        const LibraryFolder library(reportsFolder_);
-        indexWriter_ = new IndexWriter(
-            [library](const QVector<LibraryEntry>& entries) { library.writeIndex(entries); }, this);
-    }
     if (error_) {
         qCWarning(lcLibrary).noquote() << "library init failed: " + *error_;
     }
 }
 
-template <typename T, typename Step>
-QFuture<T> ReportLibrary::_afterInit(Step step) {
-    auto promise = std::make_shared<QPromise<T>>();
-    promise->start();
-    _whenInitialised([promise, step]() mutable {
-        try {
-            step(promise);
-        } catch (...) {
-            fail(*promise, std::current_exception());
-        }
-    });
-    return promise->future();
-}
-
-// A QFuture keeps a single continuation, so calls waiting for init are kept here rather than each
-// chained onto the shared init future, where a later call would silently replace an earlier one.
-void ReportLibrary::_whenInitialised(std::function<void()> step) {
-    init();
-    if (ready_) {
-        QMetaObject::invokeMethod(this, std::move(step), Qt::QueuedConnection);
-        return;
+LibraryFolder ReportLibrary::_availableLibrary() const {
+    if (!folder_) {
+        throw AppError(error_.value_or(QStringLiteral("The reports folder is not available")));
     }
-    waitingForInit_.push_back(std::move(step));
+    return LibraryFolder(reportsFolder_);
 }
 
 QFuture<void> ReportLibrary::put(const QString& id, const QString& title, const ReportState& state,
                                  const QDateTime& created) {
-    return _afterInit<void>([this, id, title, state, created](auto promise) {
-        if (!folder_) {
-            throw AppError(_unavailableMessage());
-        }
-        const LibraryFolder library(reportsFolder_);
-        QtConcurrent::run([library, id, state] {
-            library.writeReport(id, state);
-        }).then(this, [this, promise, id, title, created](QFuture<void> written) {
-            try {
-                written.waitForFinished();
-            } catch (...) {
-                fail(*promise, std::current_exception());
-                return;
-            }
-            const QString shown = title.trimmed().isEmpty() ? kUntitled : title.trimmed();
-            const QDateTime now = clock_.now();
-            const auto known = std::find_if(entries_.begin(), entries_.end(),
-                                            [&](const LibraryEntry& e) { return e.id == id; });
-            if (known == entries_.end()) {
-                entries_.append(LibraryEntry{id, shown, created, now});
-                _sort();
-            } else {
-                known->title = shown;
-                known->updated = now;
-            }
-            _writeIndex().then(this, [this, promise] {
-                emit changed();
-                promise->finish();
-            });
-        });
+    return _queueChange([this, id, title, state, created] {
+        const LibraryFolder library = _availableLibrary();
+        return QtConcurrent::run([library, id, state] { library.writeReport(id, state); })
+            .then(this, [this, id, title, created] { _putEntry(id, title, created); });
     });
+}
+
+void ReportLibrary::_putEntry(const QString& id, const QString& title, const QDateTime& created) {
+    const QString shown = title.trimmed().isEmpty() ? kUntitled : title.trimmed();
+    const QDateTime now = clock_.now();
+    const auto known = std::find_if(entries_.begin(), entries_.end(),
+                                    [&](const LibraryEntry& e) { return e.id == id; });
+    if (known == entries_.end()) {
+        entries_.append(LibraryEntry{id, shown, created, now});
+        sortNewestFirst(entries_);
+    } else {
+        known->title = shown;
+        known->updated = now;
+    }
+    indexStale_ = true;
 }
 
 QFuture<ReportState> ReportLibrary::read(const QString& id) {
-    return _afterInit<ReportState>([this, id](auto promise) {
-        if (!folder_) {
-            throw AppError(_unavailableMessage());
-        }
-        const LibraryFolder library(reportsFolder_);
-        QtConcurrent::run([library, id] {
-            return library.readReport(id);
-        }).then(this, [promise](QFuture<ReportState> read) {
-            try {
-                promise->addResult(read.result());
-                promise->finish();
-            } catch (...) {
-                fail(*promise, std::current_exception());
-            }
-        });
-    });
+    init();
+    auto stored = std::make_shared<ReportState>();
+    return queue_
+        ->enqueue([this, id, stored] {
+            const LibraryFolder library = _availableLibrary();
+            return QtConcurrent::run([library, id, stored] { *stored = library.readReport(id); });
+        })
+        .then([stored] { return std::move(*stored); });
 }
 
 QFuture<void> ReportLibrary::remove(const QSet<QString>& ids) {
-    return _afterInit<void>([this, ids](auto promise) {
+    return _queueChange([this, ids] {
         QFuture<void> deleted = QtFuture::makeReadyFuture();
         if (folder_) {
             const LibraryFolder library(reportsFolder_);
@@ -183,13 +139,40 @@ QFuture<void> ReportLibrary::remove(const QSet<QString>& ids) {
                 }
             });
         }
-        deleted.then(this, [this, promise, ids] {
+        return deleted.then(this, [this, ids] {
             entries_.removeIf([&](const LibraryEntry& e) { return ids.contains(e.id); });
-            _writeIndex().then(this, [this, promise] {
-                emit changed();
-                promise->finish();
-            });
+            indexStale_ = true;
         });
+    });
+}
+
+QFuture<void> ReportLibrary::settled() {
+    return queue_->enqueue([] { return QtFuture::makeReadyFuture(); });
+}
+
+QFuture<void> ReportLibrary::_queueChange(Change change) {
+    init();
+    ++changesQueued_;
+    return queue_->enqueue([this, change = std::move(change)] {
+        QFuture<void> done;
+        try {
+            done = change();
+        } catch (...) {
+            done = failedFuture<void>(std::current_exception());
+        }
+        return done
+            .then(this, [this](QFuture<void> settledChange) { return _afterChange(settledChange); })
+            .unwrap();
+    });
+}
+
+QFuture<void> ReportLibrary::_afterChange(QFuture<void> change) {
+    // A failed change still writes the index when earlier changes left it to this one.
+    const bool last = --changesQueued_ == 0;
+    QFuture<void> indexed = last && indexStale_ ? _writeIndex() : QtFuture::makeReadyFuture();
+    return indexed.then(this, [this, change]() mutable {
+        change.waitForFinished();  // settled already; rethrows its error
+        emit changed();
     });
 }
 
@@ -202,17 +185,20 @@ std::optional<LibraryEntry> ReportLibrary::entry(const QString& id) const {
     return *found;
 }
 
-QString ReportLibrary::_unavailableMessage() const {
-    return error_.value_or(QStringLiteral("The reports folder is not available"));
-}
-
-void ReportLibrary::_sort() {
-    sortNewestFirst(entries_);
-}
-
 QFuture<void> ReportLibrary::_writeIndex() {
-    if (!indexWriter_) {
+    if (!folder_) {
         return QtFuture::makeReadyFuture();
     }
-    return indexWriter_->request(entries_);
+    indexStale_ = false;
+    const LibraryFolder library(reportsFolder_);
+    return QtConcurrent::run([library, entries = entries_] { library.writeIndex(entries); })
+        .then(this, [this](QFuture<void> written) {
+            try {
+                written.waitForFinished();  // settled already; rethrows its error
+            } catch (const std::exception& e) {
+                indexStale_ = true;
+                qCWarning(lcLibrary).noquote()
+                    << "library index write failed: " + QString::fromUtf8(e.what());
+            }
+        });
 }

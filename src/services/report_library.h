@@ -3,19 +3,18 @@
 #include <QDateTime>
 #include <QFuture>
 #include <QObject>
-#include <QPromise>
 #include <QSet>
 #include <QString>
 #include <QVector>
 #include <functional>
-#include <memory>
 #include <optional>
-#include <vector>
 
 #include "models/report_state.h"
 #include "services/clock.h"
-#include "services/index_writer.h"
 #include "services/library_entry.h"
+
+class LibraryFolder;
+class LibraryQueue;
 
 // The report library: every report the user works on, stored as <id>.qeeg.json in
 // <reports folder>/Library with an index of all of them in index.json.
@@ -39,7 +38,7 @@ public:
     QFuture<void> init();
 
     // Asynchronous (waits for init). Writes the report and updates the index; finishes once the
-    // report file is in place and the index write has finished or is queued behind a running one.
+    // report file is in place and the index is written, or left to a change queued after this one.
     // Fails with AppError when the folder is unavailable, the id is not a report id or the write
     // fails (the index is then untouched). Emits changed() on success.
     QFuture<void> put(const QString& id, const QString& title, const ReportState& state,
@@ -50,9 +49,13 @@ public:
     QFuture<ReportState> read(const QString& id);
 
     // Asynchronous (waits for init). Deletes the reports' files (failures ignored) and drops their
-    // entries; finishes once the index write has finished or is queued. Emits changed(). Never
-    // fails.
+    // entries; finishes once the index is written, or left to a change queued after this one.
+    // Emits changed(). Never fails.
     QFuture<void> remove(const QSet<QString>& ids);
+
+    // Asynchronous. Finishes once every operation called before it has finished, the index
+    // writes they lead to included. Never fails.
+    QFuture<void> settled();
 
     // Synchronous. The first entry with that id.
     std::optional<LibraryEntry> entry(const QString& id) const;
@@ -71,17 +74,20 @@ signals:
 
 private:
     struct InitResult;
+    using Change = std::function<QFuture<void>()>;
 
+    QFuture<void> _initialise();
     void _finishInit(const InitResult& result);
-    QString _unavailableMessage() const;
-    void _sort();
-    // Queues the current entries for the single index writer (nothing without a folder).
+    // The library folder's files; throws AppError when there is no folder.
+    LibraryFolder _availableLibrary() const;
+    // Queues a change of the entries (a put or a remove) and writes the index after it, unless
+    // another change is queued behind it; emits changed() when the change succeeded.
+    QFuture<void> _queueChange(Change change);
+    QFuture<void> _afterChange(QFuture<void> change);
+    void _putEntry(const QString& id, const QString& title, const QDateTime& created);
+    // Writes the current entries to index.json (nothing without a folder). Never fails: a failed
+    // write is logged and the next change writes again.
     QFuture<void> _writeIndex();
-    // Runs `step` on the GUI thread once init has finished; it settles `promise`.
-    template <typename T, typename Step>
-    QFuture<T> _afterInit(Step step);
-    // Runs `step` on the GUI thread once init has finished, in call order.
-    void _whenInitialised(std::function<void()> step);
 
     QString reportsFolder_;
     Clock clock_;
@@ -90,6 +96,14 @@ private:
     std::optional<QString> error_;
     std::optional<QString> folder_;
     std::optional<QFuture<void>> initTask_;
-    std::vector<std::function<void()>> waitingForInit_;
-    IndexWriter* indexWriter_ = nullptr;
+    // Every file operation goes through this one queue, in call order, initialisation first. So
+    // nothing is read, written or deleted before the index has been loaded, reconciled and written
+    // once; two writes of one report never overlap; a read sees every write called before it; a
+    // removal never races a write; and index writes, which happen only inside queued operations,
+    // never overlap either. Changes queued back to back share one index write: only the last
+    // of them writes the index, with every change before it (changesQueued_ counts them).
+    LibraryQueue* queue_;
+    int changesQueued_ = 0;
+    // The entries hold changes that index.json does not have yet.
+    bool indexStale_ = false;
 };

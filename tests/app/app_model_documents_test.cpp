@@ -170,6 +170,7 @@ TEST_F(AppModelDocumentsTest, AnEditOfABackgroundTabSignalsOnlyThatDocument) {
     QSignalSpy document(model.get(), &AppModel::documentChanged);
     QSignalSpy documents(model.get(), &AppModel::documentsChanged);
     QSignalSpy pages(model.get(), &AppModel::pagesChanged);
+    QSignalSpy history(model.get(), &AppModel::historyChanged);
     model->edit(background->id, [](ReportState& state) { state.nameAr = QStringLiteral("عمر"); });
     EXPECT_EQ(background->state.nameAr, "عمر");
     EXPECT_TRUE(background->dirty);
@@ -179,6 +180,7 @@ TEST_F(AppModelDocumentsTest, AnEditOfABackgroundTabSignalsOnlyThatDocument) {
     ASSERT_EQ(document.count(), 1);  // it became unsaved
     EXPECT_EQ(document[0][0].toString(), background->id);
     EXPECT_EQ(documents.count(), 0);
+    EXPECT_EQ(history.count(), 0);  // the active tab's undo and redo stay as they are
     EXPECT_EQ(model->status(), "Saving…");
     QTest::qWait(timing.renderDebounceMs * 3);
     EXPECT_EQ(pages.count(), 0);  // the active preview does not render for a background edit
@@ -190,6 +192,12 @@ TEST_F(AppModelDocumentsTest, AnEditOfABackgroundTabSignalsOnlyThatDocument) {
     // The autosave writes the background document though another tab is active.
     ASSERT_TRUE(waitUntil([&] { return !background->dirty; }));
     EXPECT_EQ(awaitFuture(model->library().read(background->id)).nameAr, "عمر");
+
+    // An edit of the active document renders its preview; the tabs still do not change.
+    model->editActive([](ReportState& state) { state.age = QStringLiteral("41"); });
+    EXPECT_EQ(edited.last()[0].toString(), model->activeDoc().id);
+    EXPECT_TRUE(probe.waitRenderEnds(1));
+    EXPECT_EQ(documents.count(), 0);
 }
 
 }  // namespace

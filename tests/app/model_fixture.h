@@ -17,6 +17,7 @@
 #include "services/report_library.h"
 #include "support/await_future.h"
 #include "support/fixtures.h"
+#include "support/log_capture.h"
 #include "support/test_assets.h"
 #include "support/wait_until.h"
 
@@ -88,32 +89,6 @@ private:
 
     AppModel& model_;
     bool wasRendering_;
-};
-
-// Collects the warnings logged while it lives (the program's debug log).
-class LogCapture {
-public:
-    LogCapture() { previous_ = qInstallMessageHandler(&LogCapture::_record); }
-    ~LogCapture() {
-        qInstallMessageHandler(previous_);
-        lines().clear();
-    }
-
-    bool contains(const QString& prefix) const {
-        return std::any_of(lines().begin(), lines().end(),
-                           [&](const QString& line) { return line.startsWith(prefix); });
-    }
-
-private:
-    static QStringList& lines() {
-        static QStringList lines;
-        return lines;
-    }
-    static void _record(QtMsgType, const QMessageLogContext&, const QString& message) {
-        lines().append(message);
-    }
-
-    QtMessageHandler previous_;
 };
 
 // A model on a fresh reports folder, with the library ready.

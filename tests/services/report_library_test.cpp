@@ -11,8 +11,9 @@
 #include "models/app_error.h"
 #include "services/local_time_text.h"
 #include "support/await_future.h"
-#include "support/read_only_folder.h"
 #include "support/file_size_limit.h"
+#include "support/log_capture.h"
+#include "support/read_only_folder.h"
 
 using namespace library_test;
 
@@ -43,6 +44,15 @@ protected:
 
     nlohmann::ordered_json storedIndex() const {
         return nlohmann::ordered_json::parse(readBytes(indexFile()).toStdString());
+    }
+
+    // A folder in the file's place makes every write of it fail, on any system and as root.
+    static void blockWritesTo(const QString& file) {
+        QFile::remove(file);
+        ASSERT_TRUE(QDir().mkpath(file + QStringLiteral("/blocker")));
+    }
+    static void unblockWritesTo(const QString& file) {
+        ASSERT_TRUE(QDir(file).removeRecursively());
     }
 
     QTemporaryDir temp_;
@@ -106,9 +116,8 @@ TEST_F(ReportLibraryTest, PutStoresTheReportAndIndexesItByCreationTime) {
 }
 
 TEST_F(ReportLibraryTest, TheIndexIsCompactWithMembersInOrderAndMillisecondTimes) {
-    ReportLibrary library(reports(), Clock([] {
-        return QDateTime(QDate(2026, 3, 6), QTime(8, 0, 1, 5));
-    }));
+    ReportLibrary library(reports(),
+                          Clock([] { return QDateTime(QDate(2026, 3, 6), QTime(8, 0, 1, 5)); }));
     const QDateTime created(QDate(2026, 3, 5), QTime(14, 7, 9, 120));
     awaitFuture(library.put("abc123", "Jane", reportNamed("Jane"), created));
     EXPECT_EQ(QString::fromUtf8(readBytes(indexFile())),
@@ -144,6 +153,63 @@ TEST_F(ReportLibraryTest, OverlappingPutsLeaveAnIndexWithEveryReport) {
     EXPECT_EQ(library->entries().size(), 8);
     EXPECT_EQ(storedIndex().size(), 8u);
     EXPECT_EQ(open()->entries(), library->entries());
+}
+
+TEST_F(ReportLibraryTest, OperationsTakeEffectInCallOrder) {
+    auto library = open();
+    // Nothing is awaited in between: each call runs after the ones made before it.
+    library->put("abc", "First", reportNamed("First"), at(1, 9));
+    library->put("abc", "Second", reportNamed("Second"), at(1, 9));
+    const QFuture<ReportState> read = library->read("abc");
+    const QFuture<void> removed = library->remove({"abc"});
+    const QFuture<ReportState> gone = library->read("abc");
+    EXPECT_EQ(awaitFuture(read), reportNamed("Second"));
+    awaitFuture(removed);
+    EXPECT_TRUE(awaitError<AppError>(gone).startsWith("Cannot open file"));
+    EXPECT_TRUE(library->entries().isEmpty());
+    EXPECT_EQ(readBytes(indexFile()), QByteArray("[]"));
+
+    // settled() waits for everything called before it, the index write included.
+    library->put("later", "Later", reportNamed("Later"), at(2, 9));
+    awaitFuture(library->settled());
+    ASSERT_EQ(storedIndex().size(), 1u);
+    EXPECT_EQ(storedIndex()[0]["id"], "later");
+}
+
+TEST_F(ReportLibraryTest, ChangesQueuedTogetherShareOneIndexWrite) {
+    auto library = open();
+    blockWritesTo(indexFile());
+    const LogCapture log;
+    const QString indexFailed = QStringLiteral("library index write failed: ");
+    QList<QFuture<void>> changes;
+    for (int i = 0; i < 3; ++i) {
+        const QString id = QStringLiteral("r%1").arg(i);
+        changes.append(library->put(id, id, reportNamed(id), at(1 + i, 9)));
+    }
+    changes.append(library->remove({"r0"}));
+    for (const auto& change : changes) {
+        awaitFuture(change);  // a failed index write fails no change
+    }
+    EXPECT_EQ(log.count(indexFailed), 1);
+
+    // The next change writes every change that the failed write missed.
+    unblockWritesTo(indexFile());
+    awaitFuture(library->put("r3", "r3", reportNamed("r3"), at(4, 9)));
+    EXPECT_EQ(log.count(indexFailed), 1);
+    EXPECT_EQ(ids(*library), QStringList({"r3", "r2", "r1"}));
+    EXPECT_EQ(open()->entries(), library->entries());
+}
+
+TEST_F(ReportLibraryTest, AChangeLeftToAFailingPutStillReachesTheIndex) {
+    auto library = open();
+    blockWritesTo(reportFile("bad"));
+    const QFuture<void> good = library->put("good", "Good", reportNamed("Good"), at(1, 9));
+    const QFuture<void> bad = library->put("bad", "Bad", reportNamed("Bad"), at(2, 9));
+    awaitFuture(good);
+    EXPECT_THROW(awaitFuture(bad), AppError);
+    EXPECT_EQ(ids(*library), QStringList({"good"}));
+    ASSERT_EQ(storedIndex().size(), 1u);
+    EXPECT_EQ(storedIndex()[0]["id"], "good");
 }
 
 TEST_F(ReportLibraryTest, HandCopiedFilesAreListedAndHandDeletedOnesDropped) {

@@ -1,4 +1,4 @@
-#include "app/library_queue.h"
+#include "services/library_queue.h"
 
 #include <QFutureWatcher>
 

@@ -8,9 +8,9 @@
 #include <memory>
 
 // Runs asynchronous library operations strictly one after another, in the order they were
-// queued: two writes of the same report never overlap, a removal never races a write, and a read
-// sees the last write queued before it. Lives on the GUI thread; every operation is started and
-// settled there.
+// queued. Each operation starts on the GUI thread, may hand its file work to a worker thread, and
+// counts as running until its future settles; only then does the next one start. Lives on the
+// GUI thread; every operation is started and settled there.
 class LibraryQueue : public QObject {
     Q_OBJECT
 

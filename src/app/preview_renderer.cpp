@@ -1,0 +1,152 @@
+#include "app/preview_renderer.h"
+
+#include <QFutureWatcher>
+#include <QtConcurrent>
+#include <algorithm>
+#include <cmath>
+
+#include "app/open_documents.h"
+#include "pdf/build_report_pdf.h"
+
+PreviewRenderer::PreviewRenderer(PdfAssetsPtr assets, const OpenDocuments& documents,
+                                 int debounceMs, QObject* parent)
+    : QObject(parent), assets_(std::move(assets)), documents_(documents) {
+    previewPool_.setMaxThreadCount(2);
+    renderTimer_.setSingleShot(true);
+    renderTimer_.setTimerType(Qt::PreciseTimer);
+    renderTimer_.setInterval(debounceMs);
+    connect(&renderTimer_, &QTimer::timeout, this, &PreviewRenderer::_render);
+}
+
+PreviewRenderer::~PreviewRenderer() {
+    currentRender_.cancel();
+}
+
+void PreviewRenderer::setPreviewLang(ReportLang lang) {
+    if (lang == previewLang_) {
+        return;
+    }
+    previewLang_ = lang;
+    emit previewLangChanged();
+    renderNow();
+}
+
+void PreviewRenderer::setPreviewDpr(double ratio) {
+    const double dpi = std::clamp(ratio * 96.0, 96.0, 288.0);
+    if (std::abs(dpi - previewDpi_) < 1.0) {
+        return;
+    }
+    previewDpi_ = dpi;
+    renderNow();
+}
+
+QFuture<QByteArray> PreviewRenderer::buildFor(ReportLang lang) const {
+    return QtConcurrent::run([assets = assets_, state = documents_.activeDoc()->state, lang] {
+        return buildReportPdf(assets, state, lang);
+    });
+}
+
+void PreviewRenderer::schedule() {
+    renderTimer_.start();
+}
+
+void PreviewRenderer::renderNow() {
+    renderTimer_.stop();
+    _render();
+}
+
+void PreviewRenderer::stop() {
+    renderTimer_.stop();
+    currentRender_.cancel();
+}
+
+void PreviewRenderer::_render() {
+    const int gen = ++renderGen_;
+    currentRender_.cancel();  // the older render stops at its next check
+    _setRendering(true);
+
+    const ReportDoc& doc = *documents_.activeDoc();
+    const PreviewJob job(assets_, doc.state, previewLang_, _composedPdf(doc), visiblePage_,
+                         previewDpi_);
+    const QFuture<PreviewJob::Event> future = QtConcurrent::run(
+        &previewPool_, [job](QPromise<PreviewJob::Event>& promise) { job.run(promise); });
+    currentRender_ = QFuture<void>(future);
+    _watchRender(gen, future, Composed{doc.revision, previewLang_, previewDpi_, {}}, doc.id);
+}
+
+void PreviewRenderer::_watchRender(int gen, const QFuture<PreviewJob::Event>& future,
+                                   const Composed& source, const QString& id) {
+    auto pages = std::make_shared<RenderedPages>();
+    auto* watcher = new QFutureWatcher<PreviewJob::Event>(this);
+    connect(watcher, &QFutureWatcherBase::resultReadyAt, this,
+            [this, gen, watcher, pages, source, id](int i) {
+                if (gen != renderGen_) {
+                    return;  // superseded: what it has not published yet is discarded
+                }
+                PreviewJob::Event event = watcher->resultAt(i);
+                if (event.kind == PreviewJob::Event::Kind::composed) {
+                    Composed composed = source;
+                    composed.pdf = event.pdf;
+                    _keepComposed(id, std::move(composed));
+                } else if (event.kind == PreviewJob::Event::Kind::complete) {
+                    pages_ = pages->collected;  // pages beyond the new page count go now
+                    emit pagesChanged();
+                } else {
+                    _takePage(*pages, event);
+                }
+            });
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, gen, watcher] {
+        watcher->deleteLater();
+        if (gen == renderGen_) {  // only the newest render ends the rendering state
+            _setRendering(false);
+        }
+    });
+    watcher->setFuture(future);
+}
+
+void PreviewRenderer::_takePage(RenderedPages& pages, const PreviewJob::Event& event) {
+    const PreviewPage page{event.image};
+    pages.fresh[event.index] = page;
+    if (event.kind == PreviewJob::Event::Kind::page) {
+        pages.collected.append(page);
+    }
+    _publish(pages.fresh);
+}
+
+std::optional<QByteArray> PreviewRenderer::_composedPdf(const ReportDoc& doc) const {
+    const auto found = composed_.constFind(doc.id);
+    if (found == composed_.cend() || found->revision != doc.revision ||
+        found->lang != previewLang_ || found->dpi != previewDpi_) {
+        return std::nullopt;
+    }
+    return found->pdf;
+}
+
+void PreviewRenderer::_keepComposed(const QString& id, Composed composed) {
+    composed_.removeIf([this](const auto& entry) { return !documents_.find(entry.key()); });
+    if (documents_.find(id)) {
+        composed_.insert(id, std::move(composed));
+    }
+}
+
+void PreviewRenderer::_publish(const QMap<int, PreviewPage>& fresh) {
+    const int count = std::max<int>(pages_.size(), fresh.isEmpty() ? 0 : fresh.lastKey() + 1);
+    QVector<std::optional<PreviewPage>> next(count);
+    for (int i = 0; i < count; ++i) {
+        if (fresh.contains(i)) {
+            next[i] = fresh.value(i);
+        } else if (i < pages_.size()) {
+            next[i] = pages_[i];
+        }
+    }
+    pages_ = std::move(next);
+    emit pagesChanged();
+}
+
+void PreviewRenderer::_setRendering(bool rendering) {
+    if (rendering == rendering_) {
+        return;
+    }
+    rendering_ = rendering;
+    emit pagesChanged();
+}

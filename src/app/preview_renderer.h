@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFuture>
+#include <QHash>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
+#include <QTimer>
+#include <QVector>
+#include <atomic>
+#include <memory>
+#include <optional>
+
+#include "app/preview_job.h"
+#include "app/preview_page.h"
+#include "models/report_lang.h"
+#include "pdf/pdf_assets.h"
+
+class OpenDocuments;
+struct ReportDoc;
+
+// The live preview of the active document: composes it in the preview language and rasterises
+// the page in view first, then every page, publishing each image as soon as it exists. Renders
+// run on worker threads; a newer render supersedes an older one through the generation counter.
+// Keeps the newest composition of each open document. Lives on the GUI thread.
+class PreviewRenderer : public QObject {
+    Q_OBJECT
+
+public:
+    PreviewRenderer(PdfAssetsPtr assets, const OpenDocuments& documents, int debounceMs,
+                    QObject* parent = nullptr);
+    ~PreviewRenderer() override;
+
+    // The published pages in page order; an entry is empty while its page has no image.
+    const QVector<std::optional<PreviewPage>>& pages() const { return pages_; }
+    bool rendering() const { return rendering_; }
+
+    ReportLang previewLang() const { return previewLang_; }
+    // Renders at once in `lang`; nothing for the current language.
+    void setPreviewLang(ReportLang lang);
+    double previewDpi() const { return previewDpi_; }
+    // dpi = ratio x 96 within [96, 288]; renders at once when that moves the resolution by 1 dpi
+    // or more.
+    void setPreviewDpr(double ratio);
+    // The page rasterised first. Read by the running render too, so a scroll during a render
+    // still counts.
+    int visiblePage() const { return visiblePage_->load(); }
+    void setVisiblePage(int page) { visiblePage_->store(page); }
+
+    // The active report composed in `lang`, on a worker thread; leaves the preview alone.
+    QFuture<QByteArray> buildFor(ReportLang lang) const;
+
+    // Renders after the debounce delay, restarted by every call.
+    void schedule();
+    // Renders now, dropping a scheduled render.
+    void renderNow();
+    // Drops a scheduled render and stops the running one.
+    void stop();
+
+signals:
+    // The published pages or the rendering state.
+    void pagesChanged();
+    void previewLangChanged();
+
+private:
+    // A composition of one document: its revision, language and preview resolution (its
+    // images are embedded for that), and the PDF.
+    struct Composed {
+        quint64 revision;
+        ReportLang lang;
+        double dpi;
+        QByteArray pdf;
+    };
+    // What one render has delivered: `fresh` by page index, `collected` from its full pass.
+    struct RenderedPages {
+        QMap<int, PreviewPage> fresh;
+        QVector<std::optional<PreviewPage>> collected;
+    };
+
+    void _render();
+    void _watchRender(int gen, const QFuture<PreviewJob::Event>& future, const Composed& source,
+                      const QString& id);
+    void _takePage(RenderedPages& pages, const PreviewJob::Event& event);
+    void _publish(const QMap<int, PreviewPage>& fresh);
+    void _setRendering(bool rendering);
+    // The kept composition of `doc` when it matches its revision and the preview settings.
+    std::optional<QByteArray> _composedPdf(const ReportDoc& doc) const;
+    void _keepComposed(const QString& id, Composed composed);
+
+    PdfAssetsPtr assets_;
+    const OpenDocuments& documents_;
+    ReportLang previewLang_ = ReportLang::en;
+    QVector<std::optional<PreviewPage>> pages_;
+    bool rendering_ = false;
+    double previewDpi_ = 144;
+    std::shared_ptr<std::atomic<int>> visiblePage_ = std::make_shared<std::atomic<int>>(0);
+    QTimer renderTimer_;
+    // Only the newest render publishes: a render compares its generation with this after
+    // composing and before each page it delivers, and its work is discarded once it is older.
+    int renderGen_ = 0;
+    QFuture<void> currentRender_;
+    // Preview jobs get threads of their own, so a render never queues behind library work or
+    // an export, and a superseded job still finishing its step cannot delay the newest one.
+    QThreadPool previewPool_;
+    // The newest composition of each open document, so coming back to an unchanged document
+    // (a tab switch, an export) needs no new composition.
+    QHash<QString, Composed> composed_;
+};
