@@ -30,6 +30,7 @@
 #include "support/pdf_probe.h"
 #include "support/scripted_file_dialogs.h"
 #include "support/slider_drag.h"
+#include "support/wait_until.h"
 #include "ui/app_shell.h"
 #include "ui/bootstrap.h"
 #include "ui/form/add_item_row.h"
@@ -83,10 +84,6 @@ const QString kAreaText = QStringLiteral("Regular bedtime and morning light");
 const QString kEnglishSummary = QStringLiteral("Alpha is steady at rest.");
 const QString kArabicSummary = QStringLiteral("نشاط ألفا مستقر");
 const QString kFollowUpAge = QStringLiteral("35");
-
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 20000) {
-    return QTest::qWaitFor(condition, timeoutMs);
-}
 
 // Types as a user does: one key event per character, Arabic included.
 void type(QWidget* input, const QString& text) {
