@@ -3,8 +3,8 @@
 
 #include "model_fixture.h"
 #include "models/app_error.h"
-#include "support/read_only_folder.h"
 #include "support/file_size_limit.h"
+#include "support/read_only_folder.h"
 
 namespace {
 

@@ -56,8 +56,8 @@ QStringList selectedPills(const QVector<Pill*>& pills) {
 TEST(FormPreviewMatch, EverythingChosenInTheFormIsInTheComposedReport) {
     OpenFormFixture f;
     f.show(OpenFormFixture::sample(QStringLiteral("complete")));
-    const QString printed = comparable(
-        pdfProbe::text(buildReportPdf(testAssets(), f.report(), ReportLang::en)));
+    const QString printed =
+        comparable(pdfProbe::text(buildReportPdf(testAssets(), f.report(), ReportLang::en)));
     ASSERT_FALSE(printed.isEmpty());
 
     for (const char* title : {"Key Findings", "Primary Areas of Focus",
