@@ -359,14 +359,14 @@ protected:
 
     void exportBothLanguages() {
         const QString english = exportIn(ReportLang::en, QStringLiteral("report.pdf"));
-        for (const QString& typed : {kName, kCustomFinding, kArea, QStringLiteral("steady"),
-                                     QStringLiteral("Frontal theta raised")}) {
-            EXPECT_TRUE(english.contains(typed)) << "English PDF lacks " << typed.toStdString();
+        for (const QString& entered : {kName, kCustomFinding, kArea, QStringLiteral("steady"),
+                                       QStringLiteral("Frontal theta raised")}) {
+            EXPECT_TRUE(english.contains(entered)) << "English PDF lacks " << entered.toStdString();
         }
         const QStringList arabic =
             letterWords(exportIn(ReportLang::ar, QStringLiteral("report-ar.pdf")));
-        for (const QString& typed : {kArabicName, kCustomFindingArabic, kArabicSummary}) {
-            for (const QString& word : letterWords(typed)) {
+        for (const QString& entered : {kArabicName, kCustomFindingArabic, kArabicSummary}) {
+            for (const QString& word : letterWords(entered)) {
                 EXPECT_TRUE(arabic.contains(word)) << "Arabic PDF lacks " << word.toStdString();
             }
         }

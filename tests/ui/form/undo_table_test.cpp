@@ -247,8 +247,8 @@ TEST_P(UndoTable, UndoAndRedoGiveBackTheReportAndWhatTheFormShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKindOfEdit, UndoTable, testing::ValuesIn(kEditKinds),
-                         [](const testing::TestParamInfo<EditKind>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<EditKind>& testInfo) {
+                             return std::string(testInfo.param.name);
                          });
 
 }  // namespace
