@@ -12,7 +12,7 @@
 #include "app/preview_job.h"
 #include "app/report_edit_command.h"
 #include "models/app_error.h"
-#include "pdf/build_report_pdf.h"
+#include "report/build_report_pdf.h"
 #include "services/library_log.h"
 #include "services/report_library.h"
 

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <memory>
 
-#include "pdf/face.h"
+#include "layout/face.h"
 #include "pdf/pdf_image.h"
 
 // The fonts and images of every composition, loaded once at start-up and then only read. Share

@@ -2,8 +2,8 @@
 
 #include <QFile>
 
-#include "engine_fixture.h"
 #include "models/app_error.h"
+#include "report/engine_fixture.h"
 
 namespace {
 

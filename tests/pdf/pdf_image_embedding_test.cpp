@@ -16,10 +16,12 @@
 #include <functional>
 #include <future>
 
-#include "engine_fixture.h"
-#include "pdf/build_report_pdf.h"
-#include "pdf/frame_painter.h"
-#include "pdf_page_raster.h"
+#include "layout/frame_painter.h"
+#include "pdf/pdf_image_slots.h"
+#include "pdf/pdf_text_layer.h"
+#include "report/build_report_pdf.h"
+#include "report/engine_fixture.h"
+#include "support/pdf_page_raster.h"
 #include "support/pdf_probe.h"
 
 namespace {
@@ -96,7 +98,7 @@ Composed compose(const QByteArray& data, int times = 1,
     const QRectF rect(20, 30, 4.0 * px.width(), 4.0 * px.height());
     auto frame = std::make_shared<Frame>(QSizeF(300, 400));
     for (int i = 0; i < times; ++i) {
-        frame->add(ImageItem{image, rect});
+        frame->add(ImageItem{image.frameImage(), rect});
     }
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);

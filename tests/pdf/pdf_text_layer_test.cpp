@@ -10,17 +10,18 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 
-#include "frame_probe.h"
+#include "layout/frame_painter.h"
+#include "layout/layout_context.h"
+#include "layout/shaped_text.h"
 #include "models/content.h"
 #include "models/content_ar.h"
-#include "pdf/build_report_pdf.h"
-#include "pdf/frame_painter.h"
-#include "pdf/layout_context.h"
-#include "pdf/shaped_text.h"
-#include "pdf/text_builders.h"
-#include "pdf/txt.h"
-#include "pdf_page_raster.h"
-#include "sections_fixture.h"
+#include "pdf/pdf_image_slots.h"
+#include "report/build_report_pdf.h"
+#include "report/sections_fixture.h"
+#include "report/text_builders.h"
+#include "report/txt.h"
+#include "support/frame_probe.h"
+#include "support/pdf_page_raster.h"
 #include "support/pdf_probe.h"
 
 namespace {

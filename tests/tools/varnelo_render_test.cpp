@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 
 #include "models/report_state.h"
-#include "pdf/build_report_pdf.h"
 #include "pdf/pdf_assets.h"
+#include "report/build_report_pdf.h"
 #include "support/pdf_probe.h"
 
 namespace {

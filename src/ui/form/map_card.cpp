@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
-#include "pdf/print_quality.h"
+#include "report/print_quality.h"
 #include "services/image_picker.h"
 #include "ui/form/form_fields.h"
 #include "ui/form/state_mark.h"

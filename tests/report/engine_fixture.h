@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "layout/sized_box.h"
+#include "models/report_state.h"
+#include "pdf/pdf_assets.h"
+#include "report/blk.h"
+#include "report/report_pdf.h"
+
+// The real assets, loaded once for the test program (loading registers fonts process-wide).
+inline const PdfAssetsPtr& engineAssets() {
+    static const PdfAssetsPtr assets = PdfAssets::load();
+    return assets;
+}
+
+// A composition with its footer measured, ready for the engine's phases.
+struct EngineFixture {
+    ReportState state = ReportState::blank();
+    std::unique_ptr<ReportPdf> pdf;
+
+    explicit EngineFixture(ReportLang lang = ReportLang::en)
+        : pdf(std::make_unique<ReportPdf>(engineAssets(), state, lang)) {
+        pdf->_measureFooter();
+    }
+};
+
+// A block of a fixed height, measured as the engine measures blocks.
+inline Blk fixedBlock(const ReportPdf& pdf, qreal height, qreal before = 0, qreal after = 0) {
+    Blk b;
+    b.child = std::make_shared<SizedBox>(std::nullopt, height);
+    b.before = before;
+    b.after = after;
+    b.height = pdf._measure(b.child);
+    return b;
+}

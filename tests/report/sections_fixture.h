@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "models/report_state.h"
+#include "report/engine_fixture.h"
+#include "report/report_pdf.h"
+#include "report/report_sections.h"
+
+// The sample reports shipped with the tests.
+inline ReportState loadReport(const QString& name) {
+    QFile file(QStringLiteral(VARNELO_FIXTURES_DIR "/reports/") + name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw std::runtime_error("missing fixture");
+    }
+    return ReportState::fromJsonBytes(file.readAll());
+}
+
+// A composition of `state` (kept alive here) with its body height known, as section builders
+// see it.
+struct SectionsFixture {
+    ReportState state;
+    std::unique_ptr<ReportPdf> pdf;
+
+    SectionsFixture(ReportState s, ReportLang lang)
+        : state(std::move(s)), pdf(std::make_unique<ReportPdf>(engineAssets(), state, lang)) {
+        pdf->_measureFooter();
+    }
+
+    std::vector<Blk> blocks() const { return buildReportBlocks(*pdf); }
+    FramePtr layout(const BoxPtr& box, qreal width = ReportPdf::bodyW) const {
+        return box->layout(pdf->mctx(), BoxConstraints::loose(width));
+    }
+};
