@@ -7,7 +7,7 @@
 
 // One loaded font face with its vertical metrics, read from the font's own tables (head, hhea).
 // Cheap to copy and to share between threads. `family`, `weight` and `style` name the face in
-// Qt's font database, where PdfAssets registered it.
+// Qt's font database, where the program's assets registered it.
 struct Face {
     QString family;
     QFont::Weight weight = QFont::Normal;

@@ -8,7 +8,7 @@
 #include "layout/frame_image.h"
 
 // Draws the images of the frames a FramePainter walks, in the way of the device it paints on
-// (the PDF writer's embeds each image's own streams, see PdfImageSlots).
+// (for a PDF: each image's own streams, embedded once).
 class ImageDrawer {
 public:
     virtual ~ImageDrawer() = default;

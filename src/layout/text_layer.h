@@ -8,7 +8,7 @@
 
 // The text layer of the document being painted: every glyph run goes through it with what each
 // of its glyphs stands for, so that the document can be given text that extraction, search and
-// screen readers read back (see PdfTextLayer).
+// screen readers read back.
 class TextLayer {
 public:
     virtual ~TextLayer() = default;

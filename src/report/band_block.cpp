@@ -2,6 +2,7 @@
 
 #include "layout/column.h"
 #include "layout/expanded.h"
+#include "layout/millimetres.h"
 #include "layout/padding_box.h"
 #include "layout/row.h"
 #include "layout/sized_box.h"
@@ -12,16 +13,16 @@
 #include "report/report_palette.h"
 
 namespace {
-constexpr qreal kIconDrop = 1.7007874015748032;    // 0.6 mm
-constexpr qreal kIconGap = 11.338582677165356;     // 4 mm
-constexpr qreal kLineGap = 1.984251968503937;      // 0.7 mm
-constexpr qreal kSentenceGap = 4.535433070866143;  // 1.6 mm
+constexpr qreal kIconDrop = mm(0.6);
+constexpr qreal kIconGap = mm(4);
+constexpr qreal kLineGap = mm(0.7);
+constexpr qreal kSentenceGap = mm(1.6);
 }  // namespace
 
-BoxPtr BandBlock::_bandBlock(const Band& band, const BandState& finding) const {
+BoxPtr BandBlock::bandBlock(const Band& band, const BandState& finding) const {
     const ReportPdf& pdf = kit_.pdf();
     const bool ar = pdf.ar();
-    const Txt& txt = kit_.txt();
+    const ReportWording& wording = kit_.wording();
     const QString name = pdf.tr(band.name, kBandNamesAr);
     const QString range = ar ? bandHzAr(band.range) : band.range;
     const QString associated =
@@ -32,17 +33,19 @@ BoxPtr BandBlock::_bandBlock(const Band& band, const BandState& finding) const {
     const QVector<Region> regions = ReportState::pickedRegions(finding.regions);
     const QString sentence = ar ? bandSentenceAr(level, regions) : bandSentenceEn(level, regions);
 
-    const Sty bs = pdf.sty(pdf.body(), hexColor(reportPalette::_ink), 10.2, std::nullopt, 1.42);
-    TextSpans line1{
-        {name + QStringLiteral(" (") + range + QStringLiteral(") "), bs.style(pdf.bodySemi())},
-        {txt.associatedLabel + QLatin1Char(' '), bs.style(pdf.bodyBold())},
-        {associated, bs.style()}};
-    TextSpans line2{{txt.influenceLabel + QLatin1Char(' '), bs.style(pdf.bodyBold())},
-                    {influences, bs.style()}};
+    const TypeStyle bs =
+        pdf.typeStyle(pdf.body(), hexColor(reportPalette::ink), 10.2, std::nullopt, 1.42);
+    TextSpans line1{{name + QStringLiteral(" (") + range + QStringLiteral(") "),
+                     bs.spanStyle(pdf.bodySemiBold())},
+                    {wording.associatedLabel + QLatin1Char(' '), bs.spanStyle(pdf.bodyBold())},
+                    {associated, bs.spanStyle()}};
+    TextSpans line2{{wording.influenceLabel + QLatin1Char(' '), bs.spanStyle(pdf.bodyBold())},
+                    {influences, bs.spanStyle()}};
     auto lines = std::make_shared<Column>(
-        std::vector<BoxPtr>{spansPara(line1, bs, pdf.startAlign(), pdf.dir()), vgap(kLineGap),
-                            spansPara(line2, bs, pdf.startAlign(), pdf.dir()), vgap(kSentenceGap),
-                            para(sentence, bs, pdf.startAlign(), pdf.dir())},
+        std::vector<BoxPtr>{spansParagraph(line1, bs, pdf.startAlign(), pdf.dir()), vgap(kLineGap),
+                            spansParagraph(line2, bs, pdf.startAlign(), pdf.dir()),
+                            vgap(kSentenceGap),
+                            emphasisParagraph(sentence, bs, pdf.startAlign(), pdf.dir())},
         kit_.startCross());
 
     auto icon = std::make_shared<SizedBox>(

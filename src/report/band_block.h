@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout/millimetres.h"
 #include "models/band_state.h"
 #include "models/content.h"
 #include "report/section_kit.h"
@@ -7,11 +8,11 @@
 // One frequency band: its icon beside the band's name, roles and the practitioner's finding.
 class BandBlock {
 public:
-    static constexpr qreal kIconSize = 42.51968503937008;  // 15 mm
+    static constexpr qreal kIconSize = mm(15);
 
     explicit BandBlock(const SectionKit& kit) : kit_(kit) {}
 
-    BoxPtr _bandBlock(const Band& band, const BandState& finding) const;
+    BoxPtr bandBlock(const Band& band, const BandState& finding) const;
 
 private:
     SectionKit kit_;

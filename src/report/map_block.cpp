@@ -5,6 +5,7 @@
 #include "layout/align_box.h"
 #include "layout/column.h"
 #include "layout/image_box.h"
+#include "layout/millimetres.h"
 #include "layout/sized_box.h"
 #include "models/content_ar.h"
 #include "pdf/pdf_image.h"
@@ -13,12 +14,12 @@
 
 namespace {
 constexpr qreal kMaxEnlargement = 2.5;
-constexpr qreal kDefaultHeight = 581.1023622047245;  // 205 mm when the pixel height is unknown
-constexpr qreal kBottomRoom = 8.503937007874017;     // 3 mm
-constexpr qreal kTitleGap = 11.338582677165356;      // 4 mm
+constexpr qreal kDefaultHeight = mm(205);  // when the pixel height is unknown
+constexpr qreal kBottomRoom = mm(3);
+constexpr qreal kTitleGap = mm(4);
 }  // namespace
 
-BoxPtr MapBlock::_mapBlock(const MapSlot& slot) const {
+BoxPtr MapBlock::mapBlock(const MapSlot& slot) const {
     const ReportPdf& pdf = kit_.pdf();
     const MapImage& img = *slot.img;
     const QString title = pdf.tr(slot.label.trimmed(), kMapLabelsAr);
@@ -28,11 +29,12 @@ BoxPtr MapBlock::_mapBlock(const MapSlot& slot) const {
 
     std::vector<BoxPtr> items;
     if (!title.isEmpty()) {
-        const Sty titleSty =
-            pdf.sty(pdf.disp(), hexColor(reportPalette::_violet), 11.5, pdf.disp());
-        items.push_back(text(title, titleSty, pdf.startAlign(), pdf.dirFor(title), true));
+        const TypeStyle titleStyle =
+            pdf.typeStyle(pdf.display(), hexColor(reportPalette::violet), 11.5, pdf.display());
+        items.push_back(
+            textParagraph(title, titleStyle, pdf.startAlign(), pdf.dirFor(title), true));
         items.push_back(vgap(kTitleGap));
-        room -= pdf._measure(std::make_shared<Column>(items));
+        room -= pdf.heightOf(std::make_shared<Column>(items));
     }
     const qreal s = std::min({ReportPdf::bodyW / w0, room / h0, kMaxEnlargement});
     // The PDF writer scales the image on the page; its pixels are embedded as they are.

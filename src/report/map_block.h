@@ -10,7 +10,7 @@ public:
     explicit MapBlock(const SectionKit& kit) : kit_(kit) {}
 
     // For a slot that holds an image.
-    BoxPtr _mapBlock(const MapSlot& slot) const;
+    BoxPtr mapBlock(const MapSlot& slot) const;
 
 private:
     SectionKit kit_;

@@ -9,10 +9,10 @@ class PatientBlock {
 public:
     explicit PatientBlock(const SectionKit& kit) : kit_(kit) {}
 
-    BoxPtr _patientInfo() const;
+    BoxPtr patientInfo() const;
 
     // "2024-03-07" as "07/03/2024"; any other form unchanged; "" stays "".
-    static QString _dateStr(const QString& date);
+    static QString dateText(const QString& date);
 
 private:
     BoxPtr column(const QString& heading, const std::vector<std::pair<QString, QString>>& lines,

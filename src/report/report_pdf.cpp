@@ -10,12 +10,12 @@ ReportPdf::ReportPdf(PdfAssetsPtr assets, const ReportState& state, ReportLang l
     : assets_(std::move(assets)),
       state_(state),
       lang_(lang),
-      pSty(sty(body(), _ink, 10.2)),
-      ledeSty(sty(body(), _lede, 10.2)),
-      h2Sty(sty(disp(), _violet, 14, disp(), 1.5, 0.14)),
-      h3Sty(sty(disp(), _violet, 11.5, disp())),
-      emptySty(sty(bodyItalic(), _emptyGrey, 10.2)),
-      mctx_(std::make_unique<LayoutContext>()) {}
+      paragraphStyle(typeStyle(body(), ink, 10.2)),
+      ledeStyle(typeStyle(body(), lede, 10.2)),
+      headingStyle(typeStyle(display(), violet, 14, display(), 1.5, 0.14)),
+      subheadingStyle(typeStyle(display(), violet, 11.5, display())),
+      emptyValueStyle(typeStyle(bodyItalic(), emptyGrey, 10.2)),
+      layoutContext_(std::make_unique<LayoutContext>()) {}
 
 ReportPdf::~ReportPdf() = default;
 
@@ -31,22 +31,24 @@ const Face& ReportPdf::bodyItalic() const {
     return ar() ? assets_->tajawalRegular : assets_->outfitOblique;
 }
 
-const Face& ReportPdf::bodySemi() const {
+const Face& ReportPdf::bodySemiBold() const {
     return ar() ? assets_->tajawalBold : assets_->outfitSemiBold;
 }
 
-const Face& ReportPdf::disp() const {
+const Face& ReportPdf::display() const {
     return ar() ? assets_->tajawalBold : assets_->frauncesSemiBold;
 }
 
-QVector<Face> ReportPdf::_fb() const {
+QVector<Face> ReportPdf::fallbackFaces() const {
     return {assets_->outfitRegular, assets_->outfitBold, assets_->tajawalRegular,
             assets_->amiriRegular};
 }
 
-Sty ReportPdf::sty(const Face& face, const QColor& color, qreal size,
-                   const std::optional<Face>& bold, qreal lh, qreal ls) const {
-    return Sty{face, bold.value_or(bodyBold()), size, color, lh, ar() ? 0 : ls, _fb()};
+TypeStyle ReportPdf::typeStyle(const Face& face, const QColor& color, qreal size,
+                               const std::optional<Face>& bold, qreal lineHeight,
+                               qreal letterSpacing) const {
+    return TypeStyle{face,       bold.value_or(bodyBold()), size,           color,
+                     lineHeight, ar() ? 0 : letterSpacing,  fallbackFaces()};
 }
 
 QByteArray ReportPdf::build(const BlockBuilder& buildBlocks, std::optional<double> previewDpi) {
@@ -54,10 +56,10 @@ QByteArray ReportPdf::build(const BlockBuilder& buildBlocks, std::optional<doubl
         throw std::logic_error("a ReportPdf composes one report");
     }
     built_ = true;
-    _measureFooter();
-    std::vector<Blk> blocks = buildBlocks(*this);
-    _measureBlocks(blocks);
-    std::vector<Page> pages = _paginate(blocks);
-    _breathe(pages);
-    return _print(pages, previewDpi);
+    measureFooter();
+    std::vector<ReportBlock> blocks = buildBlocks(*this);
+    measureBlocks(blocks);
+    std::vector<Page> pages = paginate(blocks);
+    breathe(pages);
+    return printPages(pages, previewDpi);
 }

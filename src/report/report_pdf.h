@@ -5,20 +5,21 @@
 // How the report's sections plug in
 // ---------------------------------
 // The content of the report comes from one function of the sections module
-// (pdf/report_sections.h):
+// (report/report_sections.h):
 //
-//     std::vector<Blk> buildReportBlocks(const ReportPdf& pdf);
+//     std::vector<ReportBlock> buildReportBlocks(const ReportPdf& pdf);
 //
 // ReportPdf::build calls it exactly once per composition, after the footer has been measured,
 // so bodyH() is known. A builder reads everything from `pdf`: the inputs (assets(), state(),
 // lang()), the language facts (ar(), dir(), startAlign()), the geometry (bodyW, bodyH()), the
-// faces (body() ... disp(), _fb()), the style maker sty() and the shared styles (pSty ...
-// emptySty), the text helpers (tr, dirFor, freeJustify, _richParagraph) and _measure() for a
-// box's height at a width. Text boxes come from text()/para()/spansPara() (text_builders.h);
-// the other boxes are the classes next to this header (Column, Row, Expanded, DecoratedBox,
-// PaddingBox, SizedBox, AlignBox, ImageBox, GraphicBox, StackBox). The builder returns the
-// blocks in reading order with their nine builder fields set; the engine measures, paginates,
-// shrinks, fills out and prints them. buildReportPdf (build_report_pdf.h) wires both together.
+// faces (body() ... display(), fallbackFaces()), the style maker typeStyle() and the shared
+// styles (paragraphStyle ... emptyValueStyle), the text helpers (tr, dirFor, freeJustify,
+// richParagraph) and heightOf() for a box's height at a width. Text boxes come from
+// textParagraph()/emphasisParagraph()/spansParagraph() (text_builders.h); the other boxes are
+// the general ones of src/layout (Column, Row, Expanded, DecoratedBox, PaddingBox, SizedBox,
+// AlignBox, ImageBox, GraphicBox, StackBox). The builder returns the blocks in reading order
+// with their nine builder fields set; the engine measures, paginates, shrinks, fills out and
+// prints them. buildReportPdf (build_report_pdf.h) wires both together.
 //
 // Everything a composition creates lives in its ReportPdf; compositions on different threads
 // share only the read-only PdfAssets.
@@ -35,13 +36,14 @@
 #include <vector>
 
 #include "layout/layout_context.h"
-#include "layout/sty.h"
+#include "layout/millimetres.h"
 #include "layout/text_align.h"
+#include "layout/type_style.h"
 #include "models/report_lang.h"
 #include "models/report_state.h"
 #include "models/rich_summary.h"
 #include "pdf/pdf_assets.h"
-#include "report/blk.h"
+#include "report/report_block.h"
 #include "report/text_builders.h"
 
 class ReportPdf {
@@ -51,17 +53,19 @@ class ReportPdf {
     ReportLang lang_;
 
 public:
-    using BlockBuilder = std::function<std::vector<Blk>(const ReportPdf&)>;
+    using BlockBuilder = std::function<std::vector<ReportBlock>(const ReportPdf&)>;
     // The blocks of one page, in order; they point into the composition's block list.
-    using Page = std::vector<Blk*>;
+    using Page = std::vector<ReportBlock*>;
 
+    // A4, 210 mm written out to twelve decimals as the report has always been laid out: mm(210)
+    // is one unit in the last place wider, which would move the body's right edge in every PDF.
     static constexpr qreal pageW = 595.275590551181;
-    static constexpr qreal pageH = 841.8897637795275;
-    static constexpr qreal padTop = 31.181102362204726;    // 11 mm
-    static constexpr qreal padSide = 48.18897637795276;    // 17 mm
-    static constexpr qreal padBottom = 22.67716535433071;  // 8 mm
-    static constexpr qreal headH = 87.87401574803151;      // 31 mm
-    static constexpr qreal bodyW = pageW - 2 * padSide;    // 176 mm
+    static constexpr qreal pageH = mm(297);
+    static constexpr qreal padTop = mm(11);
+    static constexpr qreal padSide = mm(17);
+    static constexpr qreal padBottom = mm(8);
+    static constexpr qreal headH = mm(31);
+    static constexpr qreal bodyW = pageW - 2 * padSide;  // 176 mm
 
     ReportPdf(PdfAssetsPtr assets, const ReportState& state, ReportLang lang);
     ~ReportPdf();
@@ -87,20 +91,21 @@ public:
     const Face& body() const;
     const Face& bodyBold() const;
     const Face& bodyItalic() const;
-    const Face& bodySemi() const;
-    const Face& disp() const;
+    const Face& bodySemiBold() const;
+    const Face& display() const;
     // The fallback faces of every text style, in order.
-    QVector<Face> _fb() const;
+    QVector<Face> fallbackFaces() const;
 
     // A text style; `bold` defaults to bodyBold(). Letter spacing is dropped in the Arabic
     // report, where it would break the joining of letters.
-    Sty sty(const Face& face, const QColor& color, qreal size,
-            const std::optional<Face>& bold = std::nullopt, qreal lh = 1.5, qreal ls = 0) const;
-    const Sty pSty;
-    const Sty ledeSty;
-    const Sty h2Sty;
-    const Sty h3Sty;
-    const Sty emptySty;
+    TypeStyle typeStyle(const Face& face, const QColor& color, qreal size,
+                        const std::optional<Face>& bold = std::nullopt, qreal lineHeight = 1.5,
+                        qreal letterSpacing = 0) const;
+    const TypeStyle paragraphStyle;
+    const TypeStyle ledeStyle;
+    const TypeStyle headingStyle;
+    const TypeStyle subheadingStyle;
+    const TypeStyle emptyValueStyle;
 
     // Left-to-right for a text without Arabic letters in the Arabic report, else dir().
     Qt::LayoutDirection dirFor(const QString& text) const;
@@ -109,45 +114,45 @@ public:
     // The Arabic wording of `text` from `table` in the Arabic report, when it has one.
     QString tr(const QString& text, const QHash<QString, QString>& table) const;
     // Whether the first strong letter of `text` is Arabic (digits, punctuation skipped).
-    static bool _startsRtl(const QString& text);
+    static bool startsRightToLeft(const QString& text);
     // A rich-summary paragraph; its direction comes from the paragraph, not the report.
-    ParaPtr _richParagraph(const RichParagraph& paragraph) const;
+    ParagraphPtr richParagraph(const RichParagraph& paragraph) const;
     // The face and two fallback faces of a rich-summary span.
-    std::pair<Face, QVector<Face>> _spanFace(bool bold, bool italic, bool arabic) const;
+    std::pair<Face, QVector<Face>> spanFace(bool bold, bool italic, bool arabic) const;
 
     // Height of `box` laid out at most `width` wide.
-    qreal _measure(const BoxPtr& box, qreal width = bodyW) const;
-    LayoutContext& mctx() const { return *mctx_; }
+    qreal heightOf(const BoxPtr& box, qreal width = bodyW) const;
+    LayoutContext& layoutContext() const { return *layoutContext_; }
 
     // Layout engine, in the order build runs it.
-    BoxPtr _header() const;
-    BoxPtr _footer(int page, int pages) const;
-    std::vector<Page> _paginate(std::vector<Blk>& blocks);
-    void _reflow(Page& page) const;
-    qreal _pageBottom(const Page& page) const;
-    void _fitBlock(Blk& block, qreal avail);
-    void _breathe(std::vector<Page>& pages);
+    BoxPtr pageHeader() const;
+    BoxPtr pageFooter(int page, int pages) const;
+    std::vector<Page> paginate(std::vector<ReportBlock>& blocks);
+    void reflow(Page& page) const;
+    qreal pageBottom(const Page& page) const;
+    void fitBlock(ReportBlock& block, qreal avail);
+    void breathe(std::vector<Page>& pages);
 
     // For tests of the engine: sets bodyH as build does, from the footer's height.
-    void _measureFooter();
+    void measureFooter();
 
 private:
-    void _measureBlocks(std::vector<Blk>& blocks);
-    void _measureBlock(Blk& block) const;
+    void measureBlocks(std::vector<ReportBlock>& blocks);
+    void measureBlock(ReportBlock& block) const;
     // Moves a block that overflows its page to a new one, with the headings it keeps with.
-    void _moveToNewPage(Blk& block, std::vector<Page>& pages) const;
+    void moveToNewPage(ReportBlock& block, std::vector<Page>& pages) const;
     // Cuts a block taller than the body where its page ends; the rest becomes a new block that
     // starts the next page. None when nothing of it fits there or it cannot be cut.
-    Blk* _continueOnNextPage(Blk& block);
-    QByteArray _print(const std::vector<Page>& pages, std::optional<double> previewDpi) const;
-    FramePtr _fitLayout(Blk& block, qreal width);
+    ReportBlock* continueOnNextPage(ReportBlock& block);
+    QByteArray printPages(const std::vector<Page>& pages, std::optional<double> previewDpi) const;
+    FramePtr fitLayout(ReportBlock& block, qreal width);
 
-    std::unique_ptr<LayoutContext> mctx_;
+    std::unique_ptr<LayoutContext> layoutContext_;
     // Layouts of fit blocks by width: the shrinking tries the same widths again while pages are
     // filled out, and printing uses the one it settled on.
-    std::map<std::pair<const Blk*, qreal>, FramePtr> fitFrames_;
+    std::map<std::pair<const ReportBlock*, qreal>, FramePtr> fitFrames_;
     // The continuations of blocks cut across pages; a deque keeps their addresses stable.
-    std::deque<Blk> continued_;
+    std::deque<ReportBlock> continued_;
     qreal footH_ = 0;
     qreal bodyH_ = 0;
     bool built_ = false;

@@ -12,27 +12,27 @@ constexpr int kBisectSteps = 5;
 
 }  // namespace
 
-FramePtr ReportPdf::_fitLayout(Blk& block, qreal width) {
-    const auto key = std::make_pair(static_cast<const Blk*>(&block), width);
+FramePtr ReportPdf::fitLayout(ReportBlock& block, qreal width) {
+    const auto key = std::make_pair(static_cast<const ReportBlock*>(&block), width);
     auto it = fitFrames_.find(key);
     if (it != fitFrames_.end()) {
         return it->second;
     }
-    FramePtr frame = block.child->layout(*mctx_, BoxConstraints::tightWidth(width));
+    FramePtr frame = block.child->layout(*layoutContext_, BoxConstraints::tightWidth(width));
     fitFrames_.emplace(key, frame);
     return frame;
 }
 
-void ReportPdf::_fitBlock(Blk& block, qreal avail) {
+void ReportPdf::fitBlock(ReportBlock& block, qreal avail) {
     const auto widthAt = [](qreal s) { return bodyW * (1 / s - 0.0008); };
     const auto scaledHeight = [&](qreal s) {
         const qreal w = widthAt(s);
-        const qreal m = _fitLayout(block, w)->height() * s;
+        const qreal m = fitLayout(block, w)->height() * s;
         block.layoutW = w;
         block.fitHeight = m;
         return m;
     };
-    const qreal natural = _fitLayout(block, bodyW)->height();
+    const qreal natural = fitLayout(block, bodyW)->height();
     block.layoutW = bodyW;
     block.scale = 1;
     block.fitHeight = natural;

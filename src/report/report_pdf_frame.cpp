@@ -5,6 +5,7 @@
 #include "layout/decorated_box.h"
 #include "layout/expanded.h"
 #include "layout/image_box.h"
+#include "layout/millimetres.h"
 #include "layout/row.h"
 #include "layout/sized_box.h"
 #include "models/content_ar.h"
@@ -13,12 +14,12 @@
 
 namespace {
 
-constexpr qreal kLogoW = 147.40157480314963;  // 52 mm
-constexpr qreal kLogoH = 73.70078740157481;   // 26 mm
+constexpr qreal kLogoW = mm(52);
+constexpr qreal kLogoH = mm(26);
 constexpr qreal kFooterRule = 0.5;
 constexpr QRgb kFooterRuleColor = 0xD8D5CC;
-constexpr qreal kFooterPadTop = 7.086614173228347;  // 2.5 mm
-constexpr qreal kFooterGap = 22.67716535433071;     // 8 mm
+constexpr qreal kFooterPadTop = mm(2.5);
+constexpr qreal kFooterGap = mm(8);
 constexpr QChar kLineBreak(QChar::LineSeparator);
 
 QString contactBlock(bool ar) {
@@ -39,7 +40,7 @@ QString contactBlock(bool ar) {
 
 }  // namespace
 
-BoxPtr ReportPdf::_header() const {
+BoxPtr ReportPdf::pageHeader() const {
     return std::make_shared<SizedBox>(
         bodyW, std::nullopt,
         std::make_shared<AlignBox>(
@@ -47,13 +48,14 @@ BoxPtr ReportPdf::_header() const {
             std::make_shared<ImageBox>(assets_->logo.frameImage(), kLogoW, kLogoH)));
 }
 
-BoxPtr ReportPdf::_footer(int page, int pages) const {
-    const Sty footSty = sty(body(), reportPalette::_faintGrey, 6.8, std::nullopt, 1.45);
-    BoxPtr contact =
-        std::make_shared<Expanded>(text(contactBlock(ar()), footSty, startAlign(), dir()));
-    BoxPtr label = ar() ? text(pageLabelAr(page, pages), footSty, TextAlign::left, dir())
-                        : text(QString("Page %1 of %2").arg(page).arg(pages), footSty,
-                               TextAlign::right, dir());
+BoxPtr ReportPdf::pageFooter(int page, int pages) const {
+    const TypeStyle footStyle =
+        typeStyle(body(), reportPalette::faintGrey, 6.8, std::nullopt, 1.45);
+    BoxPtr contact = std::make_shared<Expanded>(
+        textParagraph(contactBlock(ar()), footStyle, startAlign(), dir()));
+    BoxPtr label = ar() ? textParagraph(pageLabelAr(page, pages), footStyle, TextAlign::left, dir())
+                        : textParagraph(QString("Page %1 of %2").arg(page).arg(pages), footStyle,
+                                        TextAlign::right, dir());
     std::vector<BoxPtr> items = {contact, hgap(kFooterGap), label};
     if (ar()) {
         std::reverse(items.begin(), items.end());

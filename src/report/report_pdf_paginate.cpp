@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <deque>
 
+#include "layout/millimetres.h"
 #include "report/report_pdf.h"
 
 namespace {
 
-constexpr qreal kSectionGap = 8.503937007874017;  // 3 mm
+constexpr qreal kSectionGap = mm(3);
 constexpr qreal kOverflowSlack = 0.75;
 constexpr qreal kFitMinShare = 0.55;
 
@@ -23,11 +24,11 @@ ReportPdf::Page takeCarry(ReportPdf::Page& page) {
 
 }  // namespace
 
-void ReportPdf::_reflow(Page& page) const {
+void ReportPdf::reflow(Page& page) const {
     qreal bottom = 0;
     qreal prevAfter = 0;
     for (size_t i = 0; i < page.size(); ++i) {
-        Blk& b = *page[i];
+        ReportBlock& b = *page[i];
         const qreal gap = b.gapOverride     ? *b.gapOverride
                           : !b.sectionStart ? b.before
                                             : qMax(b.before, kSectionGap);
@@ -39,24 +40,24 @@ void ReportPdf::_reflow(Page& page) const {
     }
 }
 
-qreal ReportPdf::_pageBottom(const Page& page) const {
+qreal ReportPdf::pageBottom(const Page& page) const {
     return page.empty() ? 0 : page.back()->y + page.back()->occupied();
 }
 
-std::vector<ReportPdf::Page> ReportPdf::_paginate(std::vector<Blk>& blocks) {
+std::vector<ReportPdf::Page> ReportPdf::paginate(std::vector<ReportBlock>& blocks) {
     std::vector<Page> pages(1);
-    std::deque<Blk*> pending;
-    for (Blk& block : blocks) {
+    std::deque<ReportBlock*> pending;
+    for (ReportBlock& block : blocks) {
         pending.push_back(&block);
     }
     while (!pending.empty()) {
-        Blk& block = *pending.front();
+        ReportBlock& block = *pending.front();
         pending.pop_front();
         if (block.newPage && !pages.back().empty()) {
             pages.emplace_back();
         }
         pages.back().push_back(&block);
-        _reflow(pages.back());
+        reflow(pages.back());
         if (block.fit) {
             qreal avail = bodyH_ - block.y;
             if (avail < kFitMinShare * bodyH_) {
@@ -64,20 +65,20 @@ std::vector<ReportPdf::Page> ReportPdf::_paginate(std::vector<Blk>& blocks) {
                 Page next = takeCarry(pages.back());
                 next.push_back(&block);
                 pages.push_back(std::move(next));
-                _reflow(pages.back());
+                reflow(pages.back());
                 avail = bodyH_ - block.y;
             }
-            _fitBlock(block, avail);
-            _reflow(pages.back());
-        } else if (_pageBottom(pages.back()) > bodyH_ + kOverflowSlack) {
+            fitBlock(block, avail);
+            reflow(pages.back());
+        } else if (pageBottom(pages.back()) > bodyH_ + kOverflowSlack) {
             const bool oversize = block.height > bodyH_ + kOverflowSlack;
-            Blk* rest = oversize ? _continueOnNextPage(block) : nullptr;
+            ReportBlock* rest = oversize ? continueOnNextPage(block) : nullptr;
             if (!rest) {
-                _moveToNewPage(block, pages);
-                rest = oversize ? _continueOnNextPage(block) : nullptr;
+                moveToNewPage(block, pages);
+                rest = oversize ? continueOnNextPage(block) : nullptr;
             }
             if (rest) {
-                _reflow(pages.back());
+                reflow(pages.back());
                 pending.push_front(rest);
             }
         }
@@ -85,32 +86,33 @@ std::vector<ReportPdf::Page> ReportPdf::_paginate(std::vector<Blk>& blocks) {
     return pages;
 }
 
-void ReportPdf::_moveToNewPage(Blk& block, std::vector<Page>& pages) const {
+void ReportPdf::moveToNewPage(ReportBlock& block, std::vector<Page>& pages) const {
     pages.back().pop_back();
     Page carry = takeCarry(pages.back());
     if (!pages.back().empty() || !carry.empty()) {
         pages.push_back(std::move(carry));
     }
     pages.back().push_back(&block);
-    _reflow(pages.back());
+    reflow(pages.back());
 }
 
-Blk* ReportPdf::_continueOnNextPage(Blk& block) {
-    auto parts = block.child->split(*mctx_, BoxConstraints::tightWidth(bodyW), bodyH_ - block.y);
+ReportBlock* ReportPdf::continueOnNextPage(ReportBlock& block) {
+    auto parts =
+        block.child->split(*layoutContext_, BoxConstraints::tightWidth(bodyW), bodyH_ - block.y);
     if (!parts) {
         return nullptr;
     }
-    Blk rest = block;
+    ReportBlock rest = block;
     rest.child = std::move(parts->tail);
     rest.before = 0;
     rest.newPage = true;
     rest.stretch = false;
     rest.sectionStart = false;
-    _measureBlock(rest);
+    measureBlock(rest);
     block.child = std::move(parts->head);
     block.keepWithNext = false;
     block.pinBottom = false;
-    _measureBlock(block);
+    measureBlock(block);
     continued_.push_back(std::move(rest));
     return &continued_.back();
 }

@@ -21,8 +21,8 @@ QString signerOf(const ReportState& state, bool ar) {
 
 }  // namespace
 
-QByteArray ReportPdf::_print(const std::vector<Page>& pages,
-                             std::optional<double> previewDpi) const {
+QByteArray ReportPdf::printPages(const std::vector<Page>& pages,
+                                 std::optional<double> previewDpi) const {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     PdfImageSlots images;
@@ -37,21 +37,21 @@ QByteArray ReportPdf::_print(const std::vector<Page>& pages,
         QPainter painter(&writer);
         painter.setRenderHint(QPainter::Antialiasing);
         FramePainter paint(painter, images, textLayer, previewDpi);
-        const FramePtr header = _header()->layout(*mctx_, BoxConstraints::loose(bodyW));
+        const FramePtr header = pageHeader()->layout(*layoutContext_, BoxConstraints::loose(bodyW));
         const int count = int(pages.size());
         for (int i = 0; i < count; ++i) {
             if (i > 0) {
                 writer.newPage();
             }
             paint.paint(*header, QPointF(padSide, padTop));
-            for (const Blk* b : pages[i]) {
+            for (const ReportBlock* b : pages[i]) {
                 const FramePtr frame =
                     b->fit ? ScaledBlock::wrap(fitFrames_.at({b, b->layoutW}), b->scale, bodyW)
                            : b->frame;
                 paint.paint(*frame, QPointF(padSide, padTop + headH + b->y));
             }
             const FramePtr footer =
-                _footer(i + 1, count)->layout(*mctx_, BoxConstraints::loose(bodyW));
+                pageFooter(i + 1, count)->layout(*layoutContext_, BoxConstraints::loose(bodyW));
             paint.paint(*footer, QPointF(padSide, pageH - padBottom - footH_));
         }
     }

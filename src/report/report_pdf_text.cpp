@@ -31,7 +31,7 @@ QString ReportPdf::tr(const QString& text, const QHash<QString, QString>& table)
     return ar() ? table.value(text, text) : text;
 }
 
-bool ReportPdf::_startsRtl(const QString& text) {
+bool ReportPdf::startsRightToLeft(const QString& text) {
     for (int i = 0; i < text.size(); ++i) {
         char32_t c = text.at(i).unicode();
         if (text.at(i).isHighSurrogate() && i + 1 < text.size() &&
@@ -49,7 +49,7 @@ bool ReportPdf::_startsRtl(const QString& text) {
     return false;
 }
 
-std::pair<Face, QVector<Face>> ReportPdf::_spanFace(bool bold, bool italic, bool arabic) const {
+std::pair<Face, QVector<Face>> ReportPdf::spanFace(bool bold, bool italic, bool arabic) const {
     const PdfAssets& a = *assets_;
     const Face& outfit = bold ? (italic ? a.outfitBoldOblique : a.outfitBold)
                               : (italic ? a.outfitOblique : a.outfitRegular);
@@ -62,15 +62,15 @@ std::pair<Face, QVector<Face>> ReportPdf::_spanFace(bool bold, bool italic, bool
 
 // Qt's layout runs the Unicode bidi algorithm inside every paragraph, so an Arabic phrase in a
 // left-to-right paragraph is already printed right to left; the spans go in in logical order.
-ParaPtr ReportPdf::_richParagraph(const RichParagraph& paragraph) const {
-    const bool rtl = paragraph.rtl || _startsRtl(paragraph.plain());
+ParagraphPtr ReportPdf::richParagraph(const RichParagraph& paragraph) const {
+    const bool rtl = paragraph.rtl || startsRightToLeft(paragraph.plain());
     TextSpans spans;
     for (const RichSpan& span : paragraph.spans) {
-        const auto [face, fallback] = _spanFace(span.bold, span.italic, hasArabic(span.text));
-        const QColor color = span.color ? QColor(QRgb(*span.color)) : QColor(reportPalette::_ink);
+        const auto [face, fallback] = spanFace(span.bold, span.italic, hasArabic(span.text));
+        const QColor color = span.color ? QColor(QRgb(*span.color)) : QColor(reportPalette::ink);
         spans.push_back(
-            {span.text, SpanStyle{face, fallback, pSty.size, color, 0, span.underline}});
+            {span.text, SpanStyle{face, fallback, paragraphStyle.size, color, 0, span.underline}});
     }
-    return spansPara(std::move(spans), pSty, TextAlign::justify,
-                     rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    return spansParagraph(std::move(spans), paragraphStyle, TextAlign::justify,
+                          rtl ? Qt::RightToLeft : Qt::LeftToRight);
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "report/blk.h"
+#include "report/report_block.h"
 #include "report/section_kit.h"
 
 class ReportPdf;
@@ -14,17 +14,17 @@ class ReportSections {
 public:
     explicit ReportSections(const ReportPdf& pdf) : kit_(pdf) {}
 
-    std::vector<Blk> _buildBlocks() const;
+    std::vector<ReportBlock> buildBlocks() const;
 
 private:
-    void overview(std::vector<Blk>& blocks) const;
-    void brain(std::vector<Blk>& blocks) const;
-    void dashboard(std::vector<Blk>& blocks) const;
-    void recommendations(std::vector<Blk>& blocks) const;
-    void treatment(std::vector<Blk>& blocks) const;
+    void overview(std::vector<ReportBlock>& blocks) const;
+    void brain(std::vector<ReportBlock>& blocks) const;
+    void dashboard(std::vector<ReportBlock>& blocks) const;
+    void recommendations(std::vector<ReportBlock>& blocks) const;
+    void treatment(std::vector<ReportBlock>& blocks) const;
 
     SectionKit kit_;
 };
 
 // The blocks of the report that `pdf` composes.
-std::vector<Blk> buildReportBlocks(const ReportPdf& pdf);
+std::vector<ReportBlock> buildReportBlocks(const ReportPdf& pdf);

@@ -20,7 +20,7 @@ void centredText(GraphicCanvas& canvas, const QString& text, const Face& face, q
 
 }  // namespace
 
-void ScoreRing::_arc(QPainterPath& path, qreal cx, qreal cy, qreal r, qreal start, qreal sweep) {
+void ScoreRing::addArc(QPainterPath& path, qreal cx, qreal cy, qreal r, qreal start, qreal sweep) {
     const int n = std::clamp(static_cast<int>(std::ceil(std::abs(sweep) / (M_PI / 2))), 1, 8);
     const qreal step = sweep / n;
     const qreal k = 4.0 / 3.0 * std::tan(step / 4) * r;
@@ -47,12 +47,12 @@ BoxPtr ScoreRing::box(int score, const QColor& color, const Face& figureFace, co
         const int shown = std::clamp(score, 0, 10);
         if (shown > 0) {
             QPainterPath arc;
-            _arc(arc, 20 * u, 20 * u, 17 * u, M_PI / 2, -2 * M_PI * shown / 10);
+            addArc(arc, 20 * u, 20 * u, 17 * u, M_PI / 2, -2 * M_PI * shown / 10);
             canvas.stroke(arc, color, 3 * u, Qt::RoundCap);
         }
         centredText(canvas, QString::number(score), figureFace, 13 * u,
-                    hexColor(reportPalette::_ink), 20 * u, 18 * u);
+                    hexColor(reportPalette::ink), 20 * u, 18 * u);
         centredText(canvas, QStringLiteral("/10"), unitFace, 5 * u,
-                    hexColor(reportPalette::_labelGrey), 20 * u, 11 * u);
+                    hexColor(reportPalette::labelGrey), 20 * u, 11 * u);
     });
 }

@@ -16,5 +16,5 @@ public:
 
     // Appends a circular arc (drawing space, y up; a negative sweep turns clockwise) to `path`:
     // a move to its start, then one cubic Bezier segment per quarter turn or part of one.
-    static void _arc(QPainterPath& path, qreal cx, qreal cy, qreal r, qreal start, qreal sweep);
+    static void addArc(QPainterPath& path, qreal cx, qreal cy, qreal r, qreal start, qreal sweep);
 };

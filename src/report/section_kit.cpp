@@ -4,6 +4,7 @@
 
 #include "layout/align_box.h"
 #include "layout/column.h"
+#include "layout/millimetres.h"
 #include "layout/padding_box.h"
 #include "layout/stack_box.h"
 #include "layout/two_column_list.h"
@@ -12,11 +13,11 @@
 #include "report/report_palette.h"
 
 namespace {
-constexpr qreal kDiamondTop = 4.818897637795276;     // 1.7 mm below the row's top
-constexpr qreal kDiamondInset = 3.4015748031496065;  // 1.2 mm from the start edge
+constexpr qreal kDiamondTop = mm(1.7);    // below the row's top
+constexpr qreal kDiamondInset = mm(1.2);  // from the start edge
 }  // namespace
 
-SectionKit::SectionKit(const ReportPdf& pdf) : pdf_(pdf), txt_(Txt::of(pdf.ar())) {}
+SectionKit::SectionKit(const ReportPdf& pdf) : pdf_(pdf), wording_(ReportWording::of(pdf.ar())) {}
 
 std::vector<BoxPtr> SectionKit::inReadingOrder(std::vector<BoxPtr> children) const {
     if (ar()) {
@@ -43,24 +44,25 @@ StackChild SectionKit::onStartEdge(BoxPtr box, qreal top, std::optional<qreal> b
     return child;
 }
 
-BoxPtr SectionKit::_h2(const QString& text) const {
-    return ::text(text, pdf_.h2Sty, pdf_.startAlign(), pdf_.dir(), true);
+BoxPtr SectionKit::heading(const QString& text) const {
+    return textParagraph(text, pdf_.headingStyle, pdf_.startAlign(), pdf_.dir(), true);
 }
 
-BoxPtr SectionKit::_h3(const QString& text) const {
-    return ::text(text, pdf_.h3Sty, pdf_.startAlign(), pdf_.dir(), true);
+BoxPtr SectionKit::subheading(const QString& text) const {
+    return textParagraph(text, pdf_.subheadingStyle, pdf_.startAlign(), pdf_.dir(), true);
 }
 
-BoxPtr SectionKit::_p(const QString& text) const {
-    return _p(text, pdf_.pSty, TextAlign::justify);
+BoxPtr SectionKit::paragraph(const QString& text) const {
+    return paragraph(text, pdf_.paragraphStyle, TextAlign::justify);
 }
 
-BoxPtr SectionKit::_p(const QString& text, const Sty& s, TextAlign align) const {
-    return para(text, s, align, pdf_.dir());
+BoxPtr SectionKit::paragraph(const QString& text, const TypeStyle& s, TextAlign align) const {
+    return emphasisParagraph(text, s, align, pdf_.dir());
 }
 
 BoxPtr SectionKit::noneSelected() const {
-    return ::text(txt_.noneSelected, pdf_.emptySty, pdf_.startAlign(), pdf_.dir());
+    return textParagraph(wording_.noneSelected, pdf_.emptyValueStyle, pdf_.startAlign(),
+                         pdf_.dir());
 }
 
 void SectionKit::appendCustom(QVector<QString>& items, const QVector<CustomItem>& custom) const {
@@ -73,36 +75,36 @@ void SectionKit::appendCustom(QVector<QString>& items, const QVector<CustomItem>
     }
 }
 
-BoxPtr SectionKit::_selList(const QVector<QString>& items) const {
+BoxPtr SectionKit::selectionList(const QVector<QString>& items) const {
     if (items.isEmpty()) {
         return noneSelected();
     }
-    return items.size() > 6 ? _twoColBullets(items) : _bulletColumn(items);
+    return items.size() > 6 ? twoColumnBullets(items) : bulletColumn(items);
 }
 
 std::vector<BoxPtr> SectionKit::bulletRows(const QVector<QString>& items) const {
     std::vector<BoxPtr> rows;
     for (const QString& item : items) {
-        rows.push_back(_bulletRow(item));
+        rows.push_back(bulletRow(item));
     }
     return rows;
 }
 
-BoxPtr SectionKit::_bulletColumn(const QVector<QString>& items) const {
+BoxPtr SectionKit::bulletColumn(const QVector<QString>& items) const {
     return std::make_shared<Column>(bulletRows(items), startCross(), kBulletGap);
 }
 
-BoxPtr SectionKit::_twoColBullets(const QVector<QString>& items) const {
+BoxPtr SectionKit::twoColumnBullets(const QVector<QString>& items) const {
     return std::make_shared<TwoColumnList>(bulletRows(items), (ReportPdf::bodyW - kColumnGap) / 2,
                                            kColumnGap, kBulletGap, startCross(), ar());
 }
 
-BoxPtr SectionKit::_bulletRow(const QString& text) const {
+BoxPtr SectionKit::bulletRow(const QString& text) const {
     const EdgeInsets indent =
         ar() ? EdgeInsets::only(0, 0, kBulletIndent, 0) : EdgeInsets::only(kBulletIndent, 0, 0, 0);
     auto body = std::make_shared<PaddingBox>(
-        indent, ::text(text, pdf_.pSty, pdf_.startAlign(), pdf_.dirFor(text)));
-    StackChild bullet = onStartEdge(Diamond::box(hexColor(reportPalette::_violet)), kDiamondTop);
+        indent, textParagraph(text, pdf_.paragraphStyle, pdf_.startAlign(), pdf_.dirFor(text)));
+    StackChild bullet = onStartEdge(Diamond::box(hexColor(reportPalette::violet)), kDiamondTop);
     (ar() ? bullet.right : bullet.left) = kDiamondInset;
     return std::make_shared<StackBox>(std::vector<StackChild>{sizing(body), bullet});
 }

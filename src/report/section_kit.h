@@ -7,28 +7,24 @@
 
 #include "layout/box.h"
 #include "layout/cross_align.h"
+#include "layout/millimetres.h"
 #include "layout/stack_box.h"
 #include "models/custom_item.h"
 #include "report/report_pdf.h"
-#include "report/txt.h"
-
-// Millimetres in points: the report's design is drawn in millimetres.
-constexpr qreal mm(qreal v) {
-    return v * 72.0 / 25.4;
-}
+#include "report/report_wording.h"
 
 // What every section of the report shares: the composition it belongs to, the fixed texts of
 // its language, and the small builders for headings, paragraphs and bulleted lists.
 class SectionKit {
 public:
-    static constexpr qreal kBulletIndent = 18.425196850393704;  // 6.5 mm
-    static constexpr qreal kBulletGap = 5.10236220472441;       // 1.8 mm between rows
-    static constexpr qreal kColumnGap = 28.34645669291339;      // 10 mm between list columns
+    static constexpr qreal kBulletIndent = mm(6.5);
+    static constexpr qreal kBulletGap = mm(1.8);  // between rows
+    static constexpr qreal kColumnGap = mm(10);   // between list columns
 
     explicit SectionKit(const ReportPdf& pdf);
 
     const ReportPdf& pdf() const { return pdf_; }
-    const Txt& txt() const { return txt_; }
+    const ReportWording& wording() const { return wording_; }
     bool ar() const { return pdf_.ar(); }
     const ReportState& state() const { return pdf_.state(); }
 
@@ -44,19 +40,20 @@ public:
     // with `bottom` it is stretched to that distance above the stack's bottom.
     StackChild onStartEdge(BoxPtr box, qreal top, std::optional<qreal> bottom = std::nullopt) const;
 
-    BoxPtr _h2(const QString& text) const;
-    BoxPtr _h3(const QString& text) const;
-    BoxPtr _p(const QString& text) const;
-    BoxPtr _p(const QString& text, const Sty& s, TextAlign align) const;
+    BoxPtr heading(const QString& text) const;
+    BoxPtr subheading(const QString& text) const;
+    BoxPtr paragraph(const QString& text) const;
+    BoxPtr paragraph(const QString& text, const TypeStyle& s, TextAlign align) const;
     // "None selected." in the empty-value style.
     BoxPtr noneSelected() const;
 
     // The ticked catalogue entries (in the report's language) followed by the checked custom
     // items (their Arabic text in the Arabic report when they have one).
     template <std::size_t N>
-    QVector<QString> _mixedList(const QVector<bool>& ticks, const std::array<QString, N>& catalogue,
-                                const QHash<QString, QString>& arTable,
-                                const QVector<CustomItem>& custom) const {
+    QVector<QString> selectedItems(const QVector<bool>& ticks,
+                                   const std::array<QString, N>& catalogue,
+                                   const QHash<QString, QString>& arTable,
+                                   const QVector<CustomItem>& custom) const {
         QVector<QString> items;
         for (std::size_t i = 0; i < N; ++i) {
             if (static_cast<int>(i) < ticks.size() && ticks[static_cast<int>(i)]) {
@@ -68,15 +65,15 @@ public:
     }
 
     // The note for an empty list, one column of bullets, or two above six items.
-    BoxPtr _selList(const QVector<QString>& items) const;
-    BoxPtr _bulletColumn(const QVector<QString>& items) const;
-    BoxPtr _twoColBullets(const QVector<QString>& items) const;
-    BoxPtr _bulletRow(const QString& text) const;
+    BoxPtr selectionList(const QVector<QString>& items) const;
+    BoxPtr bulletColumn(const QVector<QString>& items) const;
+    BoxPtr twoColumnBullets(const QVector<QString>& items) const;
+    BoxPtr bulletRow(const QString& text) const;
 
 private:
     std::vector<BoxPtr> bulletRows(const QVector<QString>& items) const;
     void appendCustom(QVector<QString>& items, const QVector<CustomItem>& custom) const;
 
     const ReportPdf& pdf_;
-    const Txt& txt_;
+    const ReportWording& wording_;
 };

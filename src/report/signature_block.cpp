@@ -6,6 +6,7 @@
 #include "layout/column.h"
 #include "layout/decorated_box.h"
 #include "layout/image_box.h"
+#include "layout/millimetres.h"
 #include "layout/sized_box.h"
 #include "pdf/pdf_image.h"
 #include "report/hex_color.h"
@@ -13,9 +14,9 @@
 
 namespace {
 constexpr QSize kUnknownSize(700, 174);
-constexpr qreal kImageGap = 4.535433070866143;  // 1.6 mm
+constexpr qreal kImageGap = mm(1.6);
 constexpr qreal kRule = 0.75;
-constexpr qreal kRuleGap = 5.10236220472441;  // 1.8 mm
+constexpr qreal kRuleGap = mm(1.8);
 }  // namespace
 
 QSizeF SignatureBlock::printedSize(QSize pixels) {
@@ -27,7 +28,7 @@ QSizeF SignatureBlock::printedSize(QSize pixels) {
     return {size.width() * kMaxHeight / size.height(), kMaxHeight};
 }
 
-BoxPtr SignatureBlock::_signature() const {
+BoxPtr SignatureBlock::signature() const {
     const ReportPdf& pdf = kit_.pdf();
     const ReportState& s = kit_.state();
     const PdfImage image = s.signature ? PdfImage::fromDataUrl(s.signature->url)
@@ -43,13 +44,14 @@ BoxPtr SignatureBlock::_signature() const {
     const QString roleAr = s.roleAr.trimmed();
     const QString signer = pdf.ar() && !signerAr.isEmpty() ? signerAr : s.signer;
     const QString role = pdf.ar() && !roleAr.isEmpty() ? roleAr : s.role;
-    const Sty signerSty = pdf.sty(pdf.body(), hexColor(reportPalette::_ink), 9, std::nullopt, 1.4);
+    const TypeStyle signerStyle =
+        pdf.typeStyle(pdf.body(), hexColor(reportPalette::ink), 9, std::nullopt, 1.4);
     Decoration rule;
-    rule.top = BorderSide{kRule, hexColor(reportPalette::_ink)};
+    rule.top = BorderSide{kRule, hexColor(reportPalette::ink)};
     auto signerBox = std::make_shared<DecoratedBox>(
         rule, EdgeInsets::only(0, kRule + kRuleGap, 0, 0),
-        text(signer + QChar(QChar::LineSeparator) + role, signerSty, pdf.startAlign(),
-             pdf.dirFor(signer + QLatin1Char(' ') + role)),
+        textParagraph(signer + QChar(QChar::LineSeparator) + role, signerStyle, pdf.startAlign(),
+                      pdf.dirFor(signer + QLatin1Char(' ') + role)),
         kWidth);
 
     auto column = std::make_shared<SizedBox>(

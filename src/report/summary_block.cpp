@@ -19,7 +19,7 @@ BoxPtr SummaryBlock::build() const {
 BoxPtr SummaryBlock::rich(const QString& delta) const {
     std::vector<BoxPtr> paragraphs;
     for (const RichParagraph& paragraph : parseQuillDelta(delta)) {
-        paragraphs.push_back(kit_.pdf()._richParagraph(paragraph));
+        paragraphs.push_back(kit_.pdf().richParagraph(paragraph));
     }
     return std::make_shared<Column>(std::move(paragraphs), kit_.startCross(), kParagraphGap);
 }
@@ -28,7 +28,7 @@ BoxPtr SummaryBlock::plain() const {
     const ReportPdf& pdf = kit_.pdf();
     const QString summary = kit_.state().summary.trimmed();
     if (summary.isEmpty()) {
-        return text(QStringLiteral("—"), pdf.emptySty, pdf.startAlign(), pdf.dir());
+        return textParagraph(QStringLiteral("—"), pdf.emptyValueStyle, pdf.startAlign(), pdf.dir());
     }
     // Paragraphs are separated by an empty line (which may hold white space).
     static const QRegularExpression emptyLine(QStringLiteral("\\r?\\n\\s*\\r?\\n+"));
@@ -38,8 +38,8 @@ BoxPtr SummaryBlock::plain() const {
         const QString trimmed = piece.trimmed()
                                     .replace(QStringLiteral("\r\n"), QChar(QChar::LineSeparator))
                                     .replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
-        paragraphs.push_back(
-            para(trimmed, pdf.pSty, pdf.freeJustify(trimmed), pdf.dirFor(trimmed)));
+        paragraphs.push_back(emphasisParagraph(trimmed, pdf.paragraphStyle,
+                                               pdf.freeJustify(trimmed), pdf.dirFor(trimmed)));
     }
     return std::make_shared<Column>(std::move(paragraphs), kit_.startCross(), kParagraphGap);
 }

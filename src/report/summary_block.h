@@ -1,12 +1,13 @@
 #pragma once
 
+#include "layout/millimetres.h"
 #include "report/section_kit.h"
 
 // The practitioner's summary: the rich text in the report's language when there is one, else
 // the plain English text split into paragraphs at empty lines.
 class SummaryBlock {
 public:
-    static constexpr qreal kParagraphGap = 8.503937007874017;  // 3 mm
+    static constexpr qreal kParagraphGap = mm(3);
 
     explicit SummaryBlock(const SectionKit& kit) : kit_(kit) {}
 

@@ -1,22 +1,24 @@
 #include "report/text_builders.h"
 
-#include "report/md_run.h"
+#include "report/emphasis_run.h"
 
-ParaPtr text(const QString& str, const Sty& sty, TextAlign align, Qt::LayoutDirection dir,
-             bool underline) {
-    SpanStyle style = sty.style();
-    style.underline = underline;
-    return std::make_shared<Para>(TextSpans{TextSpan{str, style}}, sty, align, dir);
+ParagraphPtr textParagraph(const QString& str, const TypeStyle& style, TextAlign align,
+                           Qt::LayoutDirection dir, bool underline) {
+    SpanStyle run = style.spanStyle();
+    run.underline = underline;
+    return std::make_shared<Paragraph>(TextSpans{TextSpan{str, run}}, style, align, dir);
 }
 
-ParaPtr para(const QString& str, const Sty& sty, TextAlign align, Qt::LayoutDirection dir) {
+ParagraphPtr emphasisParagraph(const QString& str, const TypeStyle& style, TextAlign align,
+                               Qt::LayoutDirection dir) {
     TextSpans spans;
-    for (const MdRun& run : parseMd(str)) {
-        spans.push_back({run.text, sty.style(run.bold ? sty.bold : sty.face)});
+    for (const EmphasisRun& run : splitEmphasis(str)) {
+        spans.push_back({run.text, style.spanStyle(run.bold ? style.bold : style.face)});
     }
-    return std::make_shared<Para>(std::move(spans), sty, align, dir);
+    return std::make_shared<Paragraph>(std::move(spans), style, align, dir);
 }
 
-ParaPtr spansPara(TextSpans spans, const Sty& sty, TextAlign align, Qt::LayoutDirection dir) {
-    return std::make_shared<Para>(std::move(spans), sty, align, dir);
+ParagraphPtr spansParagraph(TextSpans spans, const TypeStyle& style, TextAlign align,
+                            Qt::LayoutDirection dir) {
+    return std::make_shared<Paragraph>(std::move(spans), style, align, dir);
 }

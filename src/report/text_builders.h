@@ -3,14 +3,16 @@
 #include <Qt>
 #include <memory>
 
-#include "layout/para.h"
+#include "layout/paragraph.h"
 
-using ParaPtr = std::shared_ptr<const Para>;
+using ParagraphPtr = std::shared_ptr<const Paragraph>;
 
-// One run in `sty`, taken literally (no "**" processing).
-ParaPtr text(const QString& str, const Sty& sty, TextAlign align, Qt::LayoutDirection dir,
-             bool underline = false);
-// A text whose "**" pairs mark runs in `sty.bold`; the rest is in `sty.face`.
-ParaPtr para(const QString& str, const Sty& sty, TextAlign align, Qt::LayoutDirection dir);
-// Runs prepared by the caller; `sty` sets the line pitch.
-ParaPtr spansPara(TextSpans spans, const Sty& sty, TextAlign align, Qt::LayoutDirection dir);
+// One run in `style`, taken literally (no "**" processing).
+ParagraphPtr textParagraph(const QString& str, const TypeStyle& style, TextAlign align,
+                           Qt::LayoutDirection dir, bool underline = false);
+// A text whose "**" pairs mark runs in `style.bold`; the rest is in `style.face`.
+ParagraphPtr emphasisParagraph(const QString& str, const TypeStyle& style, TextAlign align,
+                               Qt::LayoutDirection dir);
+// Runs prepared by the caller; `style` sets the line pitch.
+ParagraphPtr spansParagraph(TextSpans spans, const TypeStyle& style, TextAlign align,
+                            Qt::LayoutDirection dir);

@@ -10,9 +10,9 @@ public:
     explicit TreatmentBlocks(const SectionKit& kit) : kit_(kit) {}
 
     // "—" when empty; in Arabic the first number in the text as an Arabic session count.
-    QString _sessionsLabel() const;
+    QString sessionsLabel() const;
     // The session count in a violet capsule at the start side.
-    BoxPtr _progPill() const;
+    BoxPtr sessionCountPill() const;
     // "**Name:** text" of the chosen approach, or a bold dash when none is chosen.
     BoxPtr approachParagraph() const;
 

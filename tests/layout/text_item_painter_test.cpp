@@ -123,7 +123,7 @@ struct LookCase {
 TextSpans colouredSpans(const ReportPdf& pdf) {
     SpanStyle red;
     red.face = pdf.body();
-    red.fallback = pdf._fb();
+    red.fallback = pdf.fallbackFaces();
     red.size = 10.2;
     red.color = QColor(0xA8206B);
     SpanStyle blue = red;
@@ -138,26 +138,29 @@ TextSpans colouredSpans(const ReportPdf& pdf) {
 const LookCase kLookCases[] = {
     {"ArabicJustifiedParagraphWithMarks", ReportLang::ar,
      [](const ReportPdf& pdf) {
-         return para(kMarked + " **" + kMarked + "**", pdf.pSty, TextAlign::justify, pdf.dir());
+         return emphasisParagraph(kMarked + " **" + kMarked + "**", pdf.paragraphStyle,
+                                  TextAlign::justify, pdf.dir());
      }},
     {"ArabicUnderlinedHeadingWithLatin", ReportLang::ar,
      [](const ReportPdf& pdf) {
-         return text(QString::fromUtf8("نظرة عامة على تخطيط الدماغ الكمّي (QEEG):"), pdf.h2Sty,
-                     TextAlign::right, pdf.dir(), true);
+         return textParagraph(QString::fromUtf8("نظرة عامة على تخطيط الدماغ الكمّي (QEEG):"),
+                              pdf.headingStyle, TextAlign::right, pdf.dir(), true);
      }},
     {"ColouredSpansWithMarks", ReportLang::ar,
      [](const ReportPdf& pdf) {
-         return spansPara(colouredSpans(pdf), pdf.pSty, TextAlign::justify, pdf.dir());
+         return spansParagraph(colouredSpans(pdf), pdf.paragraphStyle, TextAlign::justify,
+                               pdf.dir());
      }},
     {"EnglishWithLigaturesAndAnArabicPhrase", ReportLang::en,
      [](const ReportPdf& pdf) {
-         return para(QString::fromUtf8("Affluent officers **fitted the staff** with effective "
-                                       "filters; the summary reads «حدّد الكمّي» in Arabic."),
-                     pdf.pSty, TextAlign::justify, pdf.dir());
+         return emphasisParagraph(
+             QString::fromUtf8("Affluent officers **fitted the staff** with effective "
+                               "filters; the summary reads «حدّد الكمّي» in Arabic."),
+             pdf.paragraphStyle, TextAlign::justify, pdf.dir());
      }},
     {"EnglishUnderlinedHeading", ReportLang::en,
      [](const ReportPdf& pdf) {
-         return text("QEEG Overview:", pdf.h2Sty, TextAlign::left, pdf.dir(), true);
+         return textParagraph("QEEG Overview:", pdf.headingStyle, TextAlign::left, pdf.dir(), true);
      }},
 };
 
@@ -198,13 +201,18 @@ TEST(TextItemPainterExtraction, MarkedArabicWordsReadBack) {
         std::shared_ptr<const QTextLayout> layout;
         QString typed;
     } cases[] = {
-        {ar.layoutOf(para(kMarked, ar.pdf().pSty, TextAlign::right, ar.pdf().dir())), kMarked},
-        {ar.layoutOf(text(heading, ar.pdf().h2Sty, TextAlign::right, ar.pdf().dir(), true)),
-         heading},
         {ar.layoutOf(
-             spansPara(colouredSpans(ar.pdf()), ar.pdf().pSty, TextAlign::justify, ar.pdf().dir())),
+             emphasisParagraph(kMarked, ar.pdf().paragraphStyle, TextAlign::right, ar.pdf().dir())),
+         kMarked},
+        {ar.layoutOf(
+             textParagraph(heading, ar.pdf().headingStyle, TextAlign::right, ar.pdf().dir(), true)),
+         heading},
+        {ar.layoutOf(spansParagraph(colouredSpans(ar.pdf()), ar.pdf().paragraphStyle,
+                                    TextAlign::justify, ar.pdf().dir())),
          QString::fromUtf8("حدّد التقييم الكمّي نهجًا مُثبّتًا وتقدّم النتائج")},
-        {en.layoutOf(para(latin, en.pdf().pSty, TextAlign::left, en.pdf().dir())), latin},
+        {en.layoutOf(
+             emphasisParagraph(latin, en.pdf().paragraphStyle, TextAlign::left, en.pdf().dir())),
+         latin},
     };
     for (const auto& c : cases) {
         const QStringList extracted = words(pdfProbe::text(pdfOf(*c.layout, drawnByGlyphRuns)));

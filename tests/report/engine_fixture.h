@@ -6,7 +6,7 @@
 #include "layout/sized_box.h"
 #include "models/report_state.h"
 #include "pdf/pdf_assets.h"
-#include "report/blk.h"
+#include "report/report_block.h"
 #include "report/report_pdf.h"
 
 // The real assets, loaded once for the test program (loading registers fonts process-wide).
@@ -22,16 +22,17 @@ struct EngineFixture {
 
     explicit EngineFixture(ReportLang lang = ReportLang::en)
         : pdf(std::make_unique<ReportPdf>(engineAssets(), state, lang)) {
-        pdf->_measureFooter();
+        pdf->measureFooter();
     }
 };
 
 // A block of a fixed height, measured as the engine measures blocks.
-inline Blk fixedBlock(const ReportPdf& pdf, qreal height, qreal before = 0, qreal after = 0) {
-    Blk b;
+inline ReportBlock fixedBlock(const ReportPdf& pdf, qreal height, qreal before = 0,
+                              qreal after = 0) {
+    ReportBlock b;
     b.child = std::make_shared<SizedBox>(std::nullopt, height);
     b.before = before;
     b.after = after;
-    b.height = pdf._measure(b.child);
+    b.height = pdf.heightOf(b.child);
     return b;
 }

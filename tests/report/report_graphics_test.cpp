@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Scores, ScoreRingArc,
 
 TEST(ArcPath, BezierStaysOnTheCircle) {
     QPainterPath path;
-    ScoreRing::_arc(path, 0, 0, 10, M_PI / 2, -M_PI);
+    ScoreRing::addArc(path, 0, 0, 10, M_PI / 2, -M_PI);
     ASSERT_EQ(path.elementCount(), 7);
     // The midpoint of each cubic segment lies on the circle within a hair.
     for (int s = 0; s < 2; ++s) {

@@ -24,10 +24,10 @@ const QString kArabic = QString::fromUtf8(
 // Test content: `pages` pages of paragraphs in the report's body style.
 ReportPdf::BlockBuilder paragraphs(const QString& body, int pages) {
     return [=](const ReportPdf& pdf) {
-        std::vector<Blk> blocks;
+        std::vector<ReportBlock> blocks;
         for (int i = 0; i < pages; ++i) {
-            Blk b;
-            b.child = para(body, pdf.pSty, TextAlign::justify, pdf.dir());
+            ReportBlock b;
+            b.child = emphasisParagraph(body, pdf.paragraphStyle, TextAlign::justify, pdf.dir());
             b.newPage = true;
             blocks.push_back(b);
         }

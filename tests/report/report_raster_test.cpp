@@ -43,19 +43,19 @@ protected:
         placement = std::make_unique<SectionsFixture>(state, GetParam());
         ReportPdf& pdf = *placement->pdf;
         blocks = buildReportBlocks(pdf);
-        for (Blk& b : blocks) {
+        for (ReportBlock& b : blocks) {
             if (!b.fit) {
-                b.height = pdf._measure(b.child);
+                b.height = pdf.heightOf(b.child);
             }
         }
-        pages = pdf._paginate(blocks);
-        pdf._breathe(pages);
+        pages = pdf.paginate(blocks);
+        pdf.breathe(pages);
     }
 
     // Page index of a block and the block itself.
-    std::pair<int, const Blk*> find(std::size_t blockIndex) const {
+    std::pair<int, const ReportBlock*> find(std::size_t blockIndex) const {
         for (std::size_t p = 0; p < pages.size(); ++p) {
-            for (const Blk* b : pages[p]) {
+            for (const ReportBlock* b : pages[p]) {
                 if (b == &blocks[blockIndex]) {
                     return {static_cast<int>(p), b};
                 }
@@ -67,7 +67,7 @@ protected:
     QImage render(int page) const { return rasterisePdfPage(bytes, page, kZoom); }
 
     // A point of a block's frame on the rendered page.
-    static QPoint onPage(const Blk& b, QPointF inBlock) {
+    static QPoint onPage(const ReportBlock& b, QPointF inBlock) {
         const QPointF page(ReportPdf::padSide + inBlock.x() * b.scale,
                            ReportPdf::padTop + ReportPdf::headH + b.y + inBlock.y() * b.scale);
         return (page * kZoom).toPoint();
@@ -78,7 +78,7 @@ protected:
     QBuffer buffer;
     QPdfDocument document;
     std::unique_ptr<SectionsFixture> placement;
-    std::vector<Blk> blocks;
+    std::vector<ReportBlock> blocks;
     std::vector<ReportPdf::Page> pages;
 };
 
@@ -122,8 +122,8 @@ TEST_P(ComposedReport, ScoreRingArcIsPaintedInTheTierColour) {
     const auto [page, block] = find(kDashboard);
     ASSERT_GE(page, 0);
     ASSERT_TRUE(block->fit);
-    const FramePtr grid =
-        block->child->layout(placement->pdf->mctx(), BoxConstraints::tightWidth(block->layoutW));
+    const FramePtr grid = block->child->layout(placement->pdf->layoutContext(),
+                                               BoxConstraints::tightWidth(block->layoutW));
     // The sixth dimension scores 8: the "Optimal Range" green, 80 % of the ring.
     const QColor green = hexColor(0x2E7D5B);
     std::optional<QPainterPath> arc;

@@ -4,15 +4,14 @@
 
 #include <optional>
 
-#include "layout/para.h"
+#include "layout/millimetres.h"
+#include "layout/paragraph.h"
 #include "report/build_report_pdf.h"
-#include "report/dash_grid.h"
+#include "report/dashboard_grid.h"
+#include "report/report_wording.h"
 #include "report/sections_fixture.h"
-#include "report/txt.h"
 
 namespace {
-
-constexpr qreal kMm = 72.0 / 25.4;
 
 // One expected block: its text when it is a paragraph, its spaces and its flags.
 struct Expected {
@@ -22,7 +21,7 @@ struct Expected {
     QString flags;  // N newPage, K keepWithNext, T stretch, S sectionStart, P pinBottom, F fit
 };
 
-QString flagsOf(const Blk& b) {
+QString flagsOf(const ReportBlock& b) {
     QString f;
     f += b.newPage ? "N" : "";
     f += b.keepWithNext ? "K" : "";
@@ -34,74 +33,74 @@ QString flagsOf(const Blk& b) {
 }
 
 // The report's block list for `maps` map pages and `recs` chosen recommendations.
-std::vector<Expected> expectedBlocks(const Txt& t, int maps, int recs, bool emptyLists,
+std::vector<Expected> expectedBlocks(const ReportWording& t, int maps, int recs, bool emptyLists,
                                      std::optional<QString> summary,
                                      std::optional<QString> approach) {
     const std::optional<QString> any;
     const auto list = [&](bool empty) { return empty ? std::optional(t.noneSelected) : any; };
     std::vector<Expected> e{
-        {any, 0, 6 * kMm, ""},
-        {t.overviewTitle, 0, 2 * kMm, "KS"},
-        {t.overviewText, 0, 3 * kMm, ""},
-        {t.keyFindingsTitle, 0, 2 * kMm, "KS"},
-        {t.keyFindingsLede, 0, 3 * kMm, "K"},
-        {list(emptyLists), 0, 3 * kMm, ""},
-        {t.focusTitle, 0, 2 * kMm, "KS"},
-        {t.focusLede, 0, 3 * kMm, "K"},
-        {list(emptyLists), 0, 3 * kMm, ""},
+        {any, 0, mm(6), ""},
+        {t.overviewTitle, 0, mm(2), "KS"},
+        {t.overviewText, 0, mm(3), ""},
+        {t.keyFindingsTitle, 0, mm(2), "KS"},
+        {t.keyFindingsLede, 0, mm(3), "K"},
+        {list(emptyLists), 0, mm(3), ""},
+        {t.focusTitle, 0, mm(2), "KS"},
+        {t.focusLede, 0, mm(3), "K"},
+        {list(emptyLists), 0, mm(3), ""},
     };
     for (int i = 0; i < maps; ++i) {
         e.push_back({any, 0, 0, "N"});
     }
-    e.push_back({t.brainTitle, 0, 2.2 * kMm, "NK"});
+    e.push_back({t.brainTitle, 0, mm(2.2), "NK"});
     for (int i = 0; i < 5; ++i) {
-        e.push_back({any, 0, 2.6 * kMm, ""});
+        e.push_back({any, 0, mm(2.6), ""});
     }
-    e.push_back({any, 0, 3 * kMm, "T"});
-    e.push_back({any, 0, 3 * kMm, ""});
-    e.push_back({any, 0, 3 * kMm, ""});
-    e.push_back({t.dashTitle, 0, 2.2 * kMm, "NK"});
-    e.push_back({t.dashLede, -1 * kMm, 3.4 * kMm, "K"});
+    e.push_back({any, 0, mm(3), "T"});
+    e.push_back({any, 0, mm(3), ""});
+    e.push_back({any, 0, mm(3), ""});
+    e.push_back({t.dashTitle, 0, mm(2.2), "NK"});
+    e.push_back({t.dashLede, -mm(1), mm(3.4), "K"});
     e.push_back({any, 0, 0, "F"});
-    e.push_back({t.recsTitle, 0, 2.2 * kMm, "NK"});
-    e.push_back({t.recsLede, 0, 3 * kMm, "K"});
+    e.push_back({t.recsTitle, 0, mm(2.2), "NK"});
+    e.push_back({t.recsLede, 0, mm(3), "K"});
     if (recs == 0) {
-        e.push_back({t.noneSelected, 0, 3 * kMm, ""});
+        e.push_back({t.noneSelected, 0, mm(3), ""});
     }
     for (int i = 0; i < recs; ++i) {
         e.push_back({any, 0, 0, ""});
     }
-    e.push_back({t.summaryTitle, 6 * kMm, 2 * kMm, "K"});
-    e.push_back({summary, 0, 3 * kMm, ""});
-    e.push_back({t.benefitsTitle, 6 * kMm, 2 * kMm, "K"});
-    e.push_back({list(emptyLists), 0, 3 * kMm, ""});
-    e.push_back({t.treatmentTitle, 0, 2.2 * kMm, "NK"});
-    e.push_back({t.treatmentText, 0, 3 * kMm, ""});
-    e.push_back({t.programmeText, 0, 3 * kMm, "KS"});
+    e.push_back({t.summaryTitle, mm(6), mm(2), "K"});
+    e.push_back({summary, 0, mm(3), ""});
+    e.push_back({t.benefitsTitle, mm(6), mm(2), "K"});
+    e.push_back({list(emptyLists), 0, mm(3), ""});
+    e.push_back({t.treatmentTitle, 0, mm(2.2), "NK"});
+    e.push_back({t.treatmentText, 0, mm(3), ""});
+    e.push_back({t.programmeText, 0, mm(3), "KS"});
     e.push_back({any, 0, 0, ""});
-    e.push_back({t.approachTitle, 0, 2 * kMm, "KS"});
-    e.push_back({t.approachLede, 0, 3 * kMm, "K"});
-    e.push_back({approach, 0, 3 * kMm, ""});
-    e.push_back({t.monitoringText, 0, 3 * kMm, "S"});
-    e.push_back({t.learningText, 0, 3 * kMm, ""});
+    e.push_back({t.approachTitle, 0, mm(2), "KS"});
+    e.push_back({t.approachLede, 0, mm(3), "K"});
+    e.push_back({approach, 0, mm(3), ""});
+    e.push_back({t.monitoringText, 0, mm(3), "S"});
+    e.push_back({t.learningText, 0, mm(3), ""});
     // Bold markers are not printed.
-    e.push_back({QString(t.finalNote).remove("**"), 0, 3 * kMm, "S"});
-    e.push_back({QString(t.disclaimer).remove("**"), 0, 3 * kMm, ""});
-    e.push_back({any, 6 * kMm, 0, "P"});
+    e.push_back({QString(t.finalNote).remove("**"), 0, mm(3), "S"});
+    e.push_back({QString(t.disclaimer).remove("**"), 0, mm(3), ""});
+    e.push_back({any, mm(6), 0, "P"});
     return e;
 }
 
-void expectBlocks(const std::vector<Blk>& blocks, const std::vector<Expected>& expected) {
+void expectBlocks(const std::vector<ReportBlock>& blocks, const std::vector<Expected>& expected) {
     ASSERT_EQ(blocks.size(), expected.size());
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "block " << i + 1);
-        const Blk& b = blocks[i];
+        const ReportBlock& b = blocks[i];
         ASSERT_TRUE(b.child);
         EXPECT_NEAR(b.before, expected[i].before, 1e-9);
         EXPECT_NEAR(b.after, expected[i].after, 1e-9);
         EXPECT_EQ(flagsOf(b), expected[i].flags);
         if (expected[i].text) {
-            const auto* para = dynamic_cast<const Para*>(b.child.get());
+            const auto* para = dynamic_cast<const Paragraph*>(b.child.get());
             ASSERT_NE(para, nullptr);
             EXPECT_EQ(para->plainText(), *expected[i].text);
         }
@@ -110,13 +109,13 @@ void expectBlocks(const std::vector<Blk>& blocks, const std::vector<Expected>& e
 
 class BlockList : public testing::TestWithParam<ReportLang> {
 protected:
-    const Txt& txt() const { return Txt::of(GetParam() == ReportLang::ar); }
+    const ReportWording& wording() const { return ReportWording::of(GetParam() == ReportLang::ar); }
 };
 
 TEST_P(BlockList, BlankReport) {
     const SectionsFixture f(ReportState::blank(), GetParam());
     expectBlocks(f.blocks(),
-                 expectedBlocks(txt(), 0, 0, true, QStringLiteral("—"), QStringLiteral("—")));
+                 expectedBlocks(wording(), 0, 0, true, QStringLiteral("—"), QStringLiteral("—")));
 }
 
 TEST_P(BlockList, CompleteReport) {
@@ -129,9 +128,10 @@ TEST_P(BlockList, CompleteReport) {
         recs += item.checked;
     }
     // The rich summary prints as a column of paragraphs, the approach with its name in bold.
-    expectBlocks(f.blocks(), expectedBlocks(txt(), 4, recs, false, std::nullopt, std::nullopt));
-    const std::vector<Blk> blocks = f.blocks();
-    EXPECT_NE(dynamic_cast<const DashGrid*>(blocks[9 + 4 + 1 + 5 + 3 + 2].child.get()), nullptr);
+    expectBlocks(f.blocks(), expectedBlocks(wording(), 4, recs, false, std::nullopt, std::nullopt));
+    const std::vector<ReportBlock> blocks = f.blocks();
+    EXPECT_NE(dynamic_cast<const DashboardGrid*>(blocks[9 + 4 + 1 + 5 + 3 + 2].child.get()),
+              nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, BlockList, testing::Values(ReportLang::en, ReportLang::ar),
@@ -144,10 +144,10 @@ TEST(MapPages, OnlySlotsWithImagesGetOne) {
     state.maps[0].img.reset();
     state.maps[2].img.reset();
     const SectionsFixture f(state, ReportLang::en);
-    const std::vector<Blk> blocks = f.blocks();
+    const std::vector<ReportBlock> blocks = f.blocks();
     int mapPages = 0;
-    for (std::size_t i = 9; blocks[i].newPage && !dynamic_cast<const Para*>(blocks[i].child.get());
-         ++i) {
+    for (std::size_t i = 9;
+         blocks[i].newPage && !dynamic_cast<const Paragraph*>(blocks[i].child.get()); ++i) {
         ++mapPages;
     }
     EXPECT_EQ(mapPages, 2);

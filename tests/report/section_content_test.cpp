@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "layout/para.h"
+#include "layout/millimetres.h"
+#include "layout/paragraph.h"
 #include "models/content_ar.h"
 #include "report/patient_block.h"
 #include "report/sections_fixture.h"
@@ -11,20 +12,18 @@
 
 namespace {
 
-constexpr qreal kMm = 72.0 / 25.4;
-
 TEST(PatientBlock, DateText) {
-    EXPECT_EQ(PatientBlock::_dateStr("2024-03-07"), "07/03/2024");
-    EXPECT_EQ(PatientBlock::_dateStr(""), "");
-    EXPECT_EQ(PatientBlock::_dateStr("7 March 2024"), "7 March 2024");
-    EXPECT_EQ(PatientBlock::_dateStr("2024-03"), "2024-03");
+    EXPECT_EQ(PatientBlock::dateText("2024-03-07"), "07/03/2024");
+    EXPECT_EQ(PatientBlock::dateText(""), "");
+    EXPECT_EQ(PatientBlock::dateText("7 March 2024"), "7 March 2024");
+    EXPECT_EQ(PatientBlock::dateText("2024-03"), "2024-03");
 }
 
 TEST(PatientBlock, ArabicNameAndLabelsWithEnglishFallback) {
     ReportState state = loadReport("complete.qeeg.json");
     state.gender = "Unlisted";
     const SectionsFixture f(state, ReportLang::ar);
-    const auto items = probeFrame(*f.layout(PatientBlock(SectionKit(*f.pdf))._patientInfo()));
+    const auto items = probeFrame(*f.layout(PatientBlock(SectionKit(*f.pdf)).patientInfo()));
     EXPECT_EQ(probeTexts(items, kPatientLabelsAr.value("Name") + ": " + state.nameAr).size(), 1U);
     // A value the table lacks prints as stored.
     EXPECT_EQ(probeTexts(items, kPatientLabelsAr.value("Gender") + ": Unlisted").size(), 1U);
@@ -42,7 +41,7 @@ TEST(SelectionList, CustomItemsFollowTheCatalogueAndBlankArabicFallsBack) {
         const SectionsFixture f(state, lang);
         const SectionKit kit(*f.pdf);
         const QVector<QString> list =
-            kit._mixedList(state.kf, kKeyFindings, kKeyFindingsAr, state.customKF);
+            kit.selectedItems(state.kf, kKeyFindings, kKeyFindingsAr, state.customKF);
         const bool ar = lang == ReportLang::ar;
         EXPECT_EQ(list,
                   (QVector<QString>{f.pdf->tr(kKeyFindings[0], kKeyFindingsAr),
@@ -65,7 +64,7 @@ TEST(Treatment, SessionsLabelAndApproach) {
         ReportState state = ReportState::blank();
         state.sessions = c.sessions;
         const SectionsFixture f(state, c.lang);
-        EXPECT_EQ(TreatmentBlocks(SectionKit(*f.pdf))._sessionsLabel(), c.label)
+        EXPECT_EQ(TreatmentBlocks(SectionKit(*f.pdf)).sessionsLabel(), c.label)
             << c.sessions.toStdString();
     }
 
@@ -82,11 +81,12 @@ TEST(Treatment, SessionsLabelAndApproach) {
         state.approach = c.approach;
         const SectionsFixture f(state, ReportLang::en);
         const BoxPtr box = TreatmentBlocks(SectionKit(*f.pdf)).approachParagraph();
-        const auto* para = dynamic_cast<const Para*>(box.get());
+        const auto* para = dynamic_cast<const Paragraph*>(box.get());
         ASSERT_NE(para, nullptr);
         EXPECT_EQ(para->plainText(), c.printed) << c.approach.toStdString();
         // The name (or the dash) is the bold run.
-        EXPECT_EQ(para->spans().first().style.face, f.pdf->pSty.bold) << c.approach.toStdString();
+        EXPECT_EQ(para->spans().first().style.face, f.pdf->paragraphStyle.bold)
+            << c.approach.toStdString();
     }
 }
 
@@ -129,19 +129,19 @@ TEST(Summary, SourcesAndParagraphs) {
 }
 
 TEST(Signature, PrintedSize) {
-    EXPECT_NEAR(SignatureBlock::printedSize({1400, 350}).width(), 70 * kMm, 1e-9);
-    EXPECT_NEAR(SignatureBlock::printedSize({1400, 350}).height(), 17.5 * kMm, 1e-9);
-    EXPECT_NEAR(SignatureBlock::printedSize({400, 400}).width(), 30 * kMm, 1e-9);
-    EXPECT_NEAR(SignatureBlock::printedSize({400, 400}).height(), 30 * kMm, 1e-9);
+    EXPECT_NEAR(SignatureBlock::printedSize({1400, 350}).width(), mm(70), 1e-9);
+    EXPECT_NEAR(SignatureBlock::printedSize({1400, 350}).height(), mm(17.5), 1e-9);
+    EXPECT_NEAR(SignatureBlock::printedSize({400, 400}).width(), mm(30), 1e-9);
+    EXPECT_NEAR(SignatureBlock::printedSize({400, 400}).height(), mm(30), 1e-9);
     // Unknown size: as 700 x 174.
-    EXPECT_NEAR(SignatureBlock::printedSize({}).height(), 70 * kMm * 174 / 700, 1e-9);
+    EXPECT_NEAR(SignatureBlock::printedSize({}).height(), mm(70) * 174 / 700, 1e-9);
 }
 
 TEST(Signature, DefaultSignatureAndArabicSigner) {
     ReportState state = loadReport("complete.qeeg.json");
     state.signature.reset();
     const SectionsFixture f(state, ReportLang::ar);
-    const auto items = probeFrame(*f.layout(SignatureBlock(SectionKit(*f.pdf))._signature()));
+    const auto items = probeFrame(*f.layout(SignatureBlock(SectionKit(*f.pdf)).signature()));
     int images = 0;
     for (const ProbeItem& item : items) {
         images += item.kind == ProbeItem::Kind::image;

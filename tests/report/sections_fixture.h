@@ -27,11 +27,11 @@ struct SectionsFixture {
 
     SectionsFixture(ReportState s, ReportLang lang)
         : state(std::move(s)), pdf(std::make_unique<ReportPdf>(engineAssets(), state, lang)) {
-        pdf->_measureFooter();
+        pdf->measureFooter();
     }
 
-    std::vector<Blk> blocks() const { return buildReportBlocks(*pdf); }
+    std::vector<ReportBlock> blocks() const { return buildReportBlocks(*pdf); }
     FramePtr layout(const BoxPtr& box, qreal width = ReportPdf::bodyW) const {
-        return box->layout(pdf->mctx(), BoxConstraints::loose(width));
+        return box->layout(pdf->layoutContext(), BoxConstraints::loose(width));
     }
 };

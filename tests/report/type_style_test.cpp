@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "models/content_ar.h"
+#include "report/emphasis_run.h"
 #include "report/engine_fixture.h"
-#include "report/md_run.h"
 
 namespace {
 
-TEST(ParseMd, SplitsAtBoldMarkers) {
+TEST(SplitEmphasis, SplitsAtBoldMarkers) {
     struct Case {
         QString text;
-        QVector<MdRun> runs;
+        QVector<EmphasisRun> runs;
     };
     const Case cases[] = {
         {"**Label:** sentence", {{"Label:", true}, {" sentence", false}}},
@@ -20,7 +20,7 @@ TEST(ParseMd, SplitsAtBoldMarkers) {
         {"a **b** c **d", {{"a ", false}, {"b", true}, {" c ", false}, {"d", true}}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(parseMd(c.text), c.runs) << c.text.toStdString();
+        EXPECT_EQ(splitEmphasis(c.text), c.runs) << c.text.toStdString();
     }
 }
 
@@ -37,7 +37,7 @@ TEST(StartsRtl, FirstStrongLetterDecides) {
         {QString::fromUtf8("😀 ݐ"), true},  // a surrogate pair is skipped as one code point
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ReportPdf::_startsRtl(c.text), c.rtl) << c.text.toStdString();
+        EXPECT_EQ(ReportPdf::startsRightToLeft(c.text), c.rtl) << c.text.toStdString();
     }
 }
 
@@ -63,35 +63,36 @@ TEST(TextRules, SharedStylesAndFaces) {
     EngineFixture en(ReportLang::en);
     EngineFixture ar(ReportLang::ar);
     const PdfAssets& a = *engineAssets();
-    EXPECT_EQ(en.pdf->h2Sty.ls, 0.14);
-    EXPECT_EQ(ar.pdf->h2Sty.ls, 0) << "letter spacing would break Arabic joining";
-    EXPECT_EQ(en.pdf->h2Sty.face, a.frauncesSemiBold);
-    EXPECT_EQ(en.pdf->h2Sty.bold, a.frauncesSemiBold);
-    EXPECT_EQ(ar.pdf->h3Sty.face, a.tajawalBold);
-    EXPECT_EQ(en.pdf->pSty.bold, a.outfitBold);
-    EXPECT_EQ(en.pdf->emptySty.face, a.outfitOblique);
-    EXPECT_EQ(ar.pdf->emptySty.face, a.tajawalRegular);
-    EXPECT_EQ(en.pdf->pSty.fb,
+    EXPECT_EQ(en.pdf->headingStyle.letterSpacing, 0.14);
+    EXPECT_EQ(ar.pdf->headingStyle.letterSpacing, 0) << "letter spacing would break Arabic joining";
+    EXPECT_EQ(en.pdf->headingStyle.face, a.frauncesSemiBold);
+    EXPECT_EQ(en.pdf->headingStyle.bold, a.frauncesSemiBold);
+    EXPECT_EQ(ar.pdf->subheadingStyle.face, a.tajawalBold);
+    EXPECT_EQ(en.pdf->paragraphStyle.bold, a.outfitBold);
+    EXPECT_EQ(en.pdf->emptyValueStyle.face, a.outfitOblique);
+    EXPECT_EQ(ar.pdf->emptyValueStyle.face, a.tajawalRegular);
+    EXPECT_EQ(en.pdf->paragraphStyle.fallbacks,
               (QVector<Face>{a.outfitRegular, a.outfitBold, a.tajawalRegular, a.amiriRegular}));
-    EXPECT_EQ(ar.pdf->pSty.fb, en.pdf->pSty.fb);
+    EXPECT_EQ(ar.pdf->paragraphStyle.fallbacks, en.pdf->paragraphStyle.fallbacks);
 }
 
 TEST(TextRules, RichSpanFacesDependOnTheSpanAlone) {
     EngineFixture ar(ReportLang::ar);
     const PdfAssets& a = *engineAssets();
-    const auto latin = ar.pdf->_spanFace(true, true, false);
+    const auto latin = ar.pdf->spanFace(true, true, false);
     EXPECT_EQ(latin.first, a.outfitBoldOblique);
     EXPECT_EQ(latin.second, (QVector<Face>{a.tajawalBold, a.amiriRegular}));
-    const auto arabic = ar.pdf->_spanFace(true, true, true);
+    const auto arabic = ar.pdf->spanFace(true, true, true);
     EXPECT_EQ(arabic.first, a.tajawalBold);
     EXPECT_EQ(arabic.second, (QVector<Face>{a.outfitBoldOblique, a.amiriRegular}));
-    EXPECT_EQ(ar.pdf->_spanFace(false, true, false).first, a.outfitOblique);
-    EXPECT_EQ(ar.pdf->_spanFace(false, false, true).first, a.tajawalRegular);
+    EXPECT_EQ(ar.pdf->spanFace(false, true, false).first, a.outfitOblique);
+    EXPECT_EQ(ar.pdf->spanFace(false, false, true).first, a.tajawalRegular);
 }
 
 TEST(TextRules, StyDerivedMetrics) {
     EngineFixture en;
-    const Sty s = en.pdf->sty(engineAssets()->outfitRegular, Qt::black, 10, std::nullopt, 1.5);
+    const TypeStyle s =
+        en.pdf->typeStyle(engineAssets()->outfitRegular, Qt::black, 10, std::nullopt, 1.5);
     // Outfit: unitsPerEm 1000, ascent 1000, descent -260.
     EXPECT_NEAR(s.halfLeading(), (15 - 12.6) / 2, 1e-12);
     EXPECT_NEAR(s.firstBaseline(), 1.2 + 10, 1e-12);

@@ -2,23 +2,24 @@
 
 #include <optional>
 
+#include "layout/millimetres.h"
 #include "models/content.h"
 #include "report/section_kit.h"
 
 // One card of the performance dashboard: the score ring and tier, what the score means and one
 // recommendation, framed and marked with an accent bar in the tier's colour.
-class DashCard {
+class DashboardCard {
 public:
-    static constexpr qreal kRingSize = 31.181102362204726;  // 11 mm
+    static constexpr qreal kRingSize = mm(11);
 
-    explicit DashCard(const SectionKit& kit);
+    explicit DashboardCard(const SectionKit& kit);
 
     // The card of dimension `index`, exactly `width` wide; with `height` the recommendation sits
     // at the card's bottom.
-    BoxPtr _dashCard(int index, std::optional<qreal> height, qreal width) const;
+    BoxPtr cardBox(int index, std::optional<qreal> height, qreal width) const;
 
     // The dashboard: six cards in two rows, in reading order.
-    BoxPtr _dashGrid() const;
+    BoxPtr gridBox() const;
 
 private:
     BoxPtr headRow(int score, Tier tier, const QString& title) const;
@@ -29,5 +30,6 @@ private:
     QString caps(const QString& text) const;
 
     SectionKit kit_;
-    Sty statementSty_, smallSty_, evidenceSty_, bulletSty_, dashSty_, recSty_, titleSty_;
+    TypeStyle statementStyle_, smallStyle_, evidenceStyle_, bulletStyle_, dashStyle_, recStyle_,
+        titleStyle_;
 };

@@ -1,9 +1,10 @@
-#include "report/rec_rows.h"
+#include "report/recommendation_rows.h"
 
 #include <algorithm>
 
 #include "layout/decorated_box.h"
 #include "layout/expanded.h"
+#include "layout/millimetres.h"
 #include "layout/padding_box.h"
 #include "layout/row.h"
 #include "layout/sized_box.h"
@@ -13,10 +14,10 @@
 
 namespace {
 constexpr quint32 kRule = 0xEAE7DF;
-constexpr qreal kNumberW = 31.181102362204726;  // 11 mm
-constexpr qreal kTitleW = 130.3937007874016;    // 46 mm
-constexpr qreal kGap = 8.503937007874017;       // 3 mm
-constexpr qreal kPadY = 6.803149606299213;      // 2.4 mm
+constexpr qreal kNumberW = mm(11);
+constexpr qreal kTitleW = mm(46);
+constexpr qreal kGap = mm(3);
+constexpr qreal kPadY = mm(2.4);
 
 QString arabicOrStored(bool ar, const QString& arabic, const QString& stored) {
     const QString trimmed = arabic.trimmed();
@@ -24,7 +25,7 @@ QString arabicOrStored(bool ar, const QString& arabic, const QString& stored) {
 }
 }  // namespace
 
-QVector<Recommendation> RecRows::chosen() const {
+QVector<Recommendation> RecommendationRows::chosen() const {
     const ReportState& s = kit_.state();
     const ReportPdf& pdf = kit_.pdf();
     QVector<Recommendation> recs;
@@ -43,35 +44,37 @@ QVector<Recommendation> RecRows::chosen() const {
     return recs;
 }
 
-BoxPtr RecRows::_recRow(int index, const QString& title, const QString& body) const {
+BoxPtr RecommendationRows::rowBox(int index, const QString& title, const QString& body) const {
     const ReportPdf& pdf = kit_.pdf();
     using namespace reportPalette;
-    const Sty numberSty = pdf.sty(pdf.disp(), hexColor(_magenta), 11, pdf.disp());
-    const Sty titleSty = pdf.sty(pdf.bodySemi(), hexColor(_ink), 10.2);
-    const Sty textSty = pdf.sty(pdf.body(), hexColor(_lede), 10.2);
+    const TypeStyle numberStyle =
+        pdf.typeStyle(pdf.display(), hexColor(magenta), 11, pdf.display());
+    const TypeStyle titleStyle = pdf.typeStyle(pdf.bodySemiBold(), hexColor(ink), 10.2);
+    const TypeStyle textStyle = pdf.typeStyle(pdf.body(), hexColor(lede), 10.2);
     // The first lines of all three cells stand on one baseline.
-    const qreal baseline =
-        std::max({numberSty.firstBaseline(), titleSty.firstBaseline(), textSty.firstBaseline()});
-    const auto onBaseline = [baseline](const Sty& sty, BoxPtr box) -> BoxPtr {
+    const qreal baseline = std::max(
+        {numberStyle.firstBaseline(), titleStyle.firstBaseline(), textStyle.firstBaseline()});
+    const auto onBaseline = [baseline](const TypeStyle& style, BoxPtr box) -> BoxPtr {
         return std::make_shared<PaddingBox>(
-            EdgeInsets::only(0, baseline - sty.firstBaseline(), 0, 0), std::move(box));
+            EdgeInsets::only(0, baseline - style.firstBaseline(), 0, 0), std::move(box));
     };
 
     const QString number = QStringLiteral("%1").arg(index + 1, 2, 10, QLatin1Char('0'));
     std::vector<BoxPtr> cells{
         std::make_shared<SizedBox>(
             kNumberW, std::nullopt,
-            onBaseline(numberSty, text(number, numberSty, pdf.startAlign(), pdf.dir()))),
+            onBaseline(numberStyle,
+                       textParagraph(number, numberStyle, pdf.startAlign(), pdf.dir()))),
         hgap(kGap)};
-    BoxPtr titleBox =
-        onBaseline(titleSty, text(title, titleSty, pdf.startAlign(), pdf.dirFor(title)));
+    BoxPtr titleBox = onBaseline(
+        titleStyle, textParagraph(title, titleStyle, pdf.startAlign(), pdf.dirFor(title)));
     if (body.trimmed().isEmpty()) {
         cells.push_back(std::make_shared<Expanded>(titleBox));
     } else {
         cells.push_back(std::make_shared<SizedBox>(kTitleW, std::nullopt, titleBox));
         cells.push_back(hgap(kGap));
-        cells.push_back(std::make_shared<Expanded>(
-            onBaseline(textSty, text(body, textSty, pdf.startAlign(), pdf.dirFor(body)))));
+        cells.push_back(std::make_shared<Expanded>(onBaseline(
+            textStyle, textParagraph(body, textStyle, pdf.startAlign(), pdf.dirFor(body)))));
     }
     Decoration rule;
     rule.bottom = BorderSide{0.5, hexColor(kRule)};

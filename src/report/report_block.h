@@ -5,9 +5,8 @@
 #include "layout/box.h"
 
 // One unit of body content. Section builders fill the first nine fields; the engine owns the
-// rest. A block is split across pages only when it is taller than a page on its own. (Spelled
-// without the leading underscore of its private role: "_B..." names are reserved in C++.)
-struct Blk {
+// rest. A block is split across pages only when it is taller than a page on its own.
+struct ReportBlock {
     BoxPtr child;
     qreal before = 0;           // space wanted above (may be negative)
     qreal after = 0;            // space wanted below (may be negative)

@@ -1,9 +1,9 @@
-#include "report/txt.h"
+#include "report/report_wording.h"
 
 namespace {
 
-Txt makeEn() {
-    Txt t;
+ReportWording makeEn() {
+    ReportWording t;
     t.overviewTitle = QStringLiteral("QEEG Overview:");
     t.overviewText = QStringLiteral(
         "The QEEG assessment identified the primary patterns of brain activity observed during the "
@@ -75,8 +75,8 @@ Txt makeEn() {
     return t;
 }
 
-Txt makeAr() {
-    Txt t;
+ReportWording makeAr() {
+    ReportWording t;
     t.overviewTitle = QStringLiteral("نظرة عامة على تخطيط الدماغ الكمّي (QEEG):");
     t.overviewText = QStringLiteral(
         "حدّد تقييم تخطيط الدماغ الكمّي (QEEG) الأنماط الأساسية لنشاط الدماغ التي لوحظت أثناء "
@@ -142,12 +142,12 @@ Txt makeAr() {
 
 }  // namespace
 
-const Txt& Txt::en() {
-    static const Txt texts = makeEn();
+const ReportWording& ReportWording::en() {
+    static const ReportWording texts = makeEn();
     return texts;
 }
 
-const Txt& Txt::ar() {
-    static const Txt texts = makeAr();
+const ReportWording& ReportWording::ar() {
+    static const ReportWording texts = makeAr();
     return texts;
 }

@@ -1,4 +1,4 @@
-#include "layout/para.h"
+#include "layout/paragraph.h"
 
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
@@ -105,9 +105,10 @@ Qt::Alignment qtAlignment(TextAlign align, Qt::LayoutDirection dir) {
 }
 
 // Puts line `n` at `x` with its baseline on the style's pitch, in layout units.
-void placeLine(QTextLine& line, int n, const Sty& sty, qreal x = 0) {
+void placeLine(QTextLine& line, int n, const TypeStyle& style, qreal x = 0) {
     constexpr qreal scale = LayoutContext::kTextScale;
-    line.setPosition(QPointF(x, (sty.firstBaseline() + n * sty.pitch()) * scale - line.ascent()));
+    line.setPosition(
+        QPointF(x, (style.firstBaseline() + n * style.pitch()) * scale - line.ascent()));
 }
 
 // Qt's word-boundary wrapping measures a whole word before it falls back to breaking it
@@ -177,7 +178,7 @@ private:
 };
 
 // Breaks the text into lines `width` points wide and sets every baseline on the style's pitch.
-int breakLines(QTextLayout& layout, qreal width, const Sty& sty) {
+int breakLines(QTextLayout& layout, qreal width, const TypeStyle& style) {
     LineWrap wrap(layout);
     int n = 0;
     layout.beginLayout();
@@ -189,7 +190,7 @@ int breakLines(QTextLayout& layout, qreal width, const Sty& sty) {
             break;
         }
         line.setLineWidth(width * LayoutContext::kTextScale);
-        placeLine(line, n, sty);
+        placeLine(line, n, style);
         ++n;
     }
     layout.endLayout();
@@ -292,7 +293,8 @@ QVector<QTextLayout::FormatRange> spreadFormats(const QVector<QTextLayout::Forma
 // join), and on a line that mixes in a Latin run it hands most of the spare width to one gap.
 // Arabic paragraphs are therefore laid out at their start side and then every line to justify
 // is widened evenly at its word gaps, on the same line breaks.
-void spreadWordGaps(QTextLayout& layout, qreal width, const Sty& sty, Qt::LayoutDirection dir) {
+void spreadWordGaps(QTextLayout& layout, qreal width, const TypeStyle& style,
+                    Qt::LayoutDirection dir) {
     constexpr qreal scale = LayoutContext::kTextScale;
     const std::vector<SpreadLine> lines = linesToSpread(layout, width * scale);
     if (std::none_of(lines.begin(), lines.end(), [](const SpreadLine& l) { return l.extra > 0; })) {
@@ -314,12 +316,12 @@ void spreadWordGaps(QTextLayout& layout, qreal width, const Sty& sty, Qt::Layout
             break;
         }
         line.setLineWidth(width * scale + room);
-        placeLine(line, int(n), sty, shift);
+        placeLine(line, int(n), style, shift);
     }
     layout.endLayout();
     if (!sameLines(layout, lines)) {  // not seen: fall back to the sound start-side layout
         layout.setFormats(natural);
-        breakLines(layout, width, sty);
+        breakLines(layout, width, style);
     }
 }
 
@@ -334,26 +336,27 @@ qreal naturalWidth(const QTextLayout& layout) {
 
 }  // namespace
 
-struct Para::Lines {
+struct Paragraph::Lines {
     BoxConstraints constraints;
     std::shared_ptr<const QTextLayout> layout;  // null for an empty text
     qreal width = 0;
     int count = 0;
 };
 
-Para::Para(TextSpans spans, Sty sty, TextAlign align, Qt::LayoutDirection dir)
-    : spans_(std::move(spans)), sty_(std::move(sty)), align_(align), dir_(dir) {}
+Paragraph::Paragraph(TextSpans spans, TypeStyle style, TextAlign align, Qt::LayoutDirection dir)
+    : spans_(std::move(spans)), style_(std::move(style)), align_(align), dir_(dir) {}
 
-Para::Para(const Para& whole, std::shared_ptr<const Lines> lines, int firstLine, int endLine)
+Paragraph::Paragraph(const Paragraph& whole, std::shared_ptr<const Lines> lines, int firstLine,
+                     int endLine)
     : spans_(whole.spans_),
-      sty_(whole.sty_),
+      style_(whole.style_),
       align_(whole.align_),
       dir_(whole.dir_),
       lines_(std::move(lines)),
       firstLine_(firstLine),
       endLine_(endLine) {}
 
-QString Para::plainText() const {
+QString Paragraph::plainText() const {
     QString s;
     for (const TextSpan& span : spans_) {
         s += span.text;
@@ -361,8 +364,8 @@ QString Para::plainText() const {
     return s;
 }
 
-std::shared_ptr<const Para::Lines> Para::layLines(LayoutContext& ctx,
-                                                  const BoxConstraints& constraints) const {
+std::shared_ptr<const Paragraph::Lines> Paragraph::layLines(
+    LayoutContext& ctx, const BoxConstraints& constraints) const {
     if (lines_ && lines_->constraints.minW == constraints.minW &&
         lines_->constraints.maxW == constraints.maxW) {
         return lines_;
@@ -372,7 +375,8 @@ std::shared_ptr<const Para::Lines> Para::layLines(LayoutContext& ctx,
     for (const TextSpan& span : spans_) {
         appendSpan(ctx, span, text, formats);
     }
-    auto layout = std::make_shared<QTextLayout>(text, ctx.font(sty_.face, sty_.size), ctx.device());
+    auto layout =
+        std::make_shared<QTextLayout>(text, ctx.font(style_.face, style_.size), ctx.device());
     const bool spreadByHand = align_ == TextAlign::justify && hasRightToLeft(text);
     QTextOption option(qtAlignment(spreadByHand ? TextAlign::start : align_, dir_));
     option.setTextDirection(dir_);
@@ -385,16 +389,16 @@ std::shared_ptr<const Para::Lines> Para::layLines(LayoutContext& ctx,
     lines->constraints = constraints;
     lines->width = constraints.maxW;
     if (constraints.boundedW()) {
-        lines->count = breakLines(*layout, lines->width, sty_);
+        lines->count = breakLines(*layout, lines->width, style_);
     } else {
         // Unbounded: the paragraph is as wide as its longest line; lay it out again at that
         // width so that its alignment applies inside the box.
-        breakLines(*layout, 1e6, sty_);
+        breakLines(*layout, 1e6, style_);
         lines->width = constraints.constrainW(std::ceil(naturalWidth(*layout) * 1000) / 1000);
-        lines->count = breakLines(*layout, lines->width, sty_);
+        lines->count = breakLines(*layout, lines->width, style_);
     }
     if (spreadByHand) {
-        spreadWordGaps(*layout, lines->width, sty_, dir_);
+        spreadWordGaps(*layout, lines->width, style_, dir_);
     }
     if (!text.isEmpty()) {
         lines->layout = std::move(layout);
@@ -402,29 +406,29 @@ std::shared_ptr<const Para::Lines> Para::layLines(LayoutContext& ctx,
     return lines;
 }
 
-FramePtr Para::layout(LayoutContext& ctx, const BoxConstraints& constraints) const {
+FramePtr Paragraph::layout(LayoutContext& ctx, const BoxConstraints& constraints) const {
     const std::shared_ptr<const Lines> lines = layLines(ctx, constraints);
     const int first = qMin(firstLine_, lines->count);
     const int end = qMin(endLine_, lines->count);
     const int shown = end > first ? end - first : 1;
-    auto frame =
-        std::make_shared<Frame>(constraints.constrain(QSizeF(lines->width, shown * sty_.pitch())));
+    auto frame = std::make_shared<Frame>(
+        constraints.constrain(QSizeF(lines->width, shown * style_.pitch())));
     if (lines->layout && end > first) {
-        frame->add(TextItem{lines->layout, QPointF(0, -first * sty_.pitch()), first, end});
+        frame->add(TextItem{lines->layout, QPointF(0, -first * style_.pitch()), first, end});
     }
     return frame;
 }
 
-std::optional<BoxSplit> Para::split(LayoutContext& ctx, const BoxConstraints& constraints,
-                                    qreal maxHeight) const {
+std::optional<BoxSplit> Paragraph::split(LayoutContext& ctx, const BoxConstraints& constraints,
+                                         qreal maxHeight) const {
     const std::shared_ptr<const Lines> lines = layLines(ctx, constraints);
     const int first = qMin(firstLine_, lines->count);
     const int end = qMin(endLine_, lines->count);
-    const int fitting = int(std::floor(maxHeight / sty_.pitch() + 1e-9));
+    const int fitting = int(std::floor(maxHeight / style_.pitch() + 1e-9));
     if (fitting < 1 || first + fitting >= end) {
         return std::nullopt;
     }
     const int cut = first + fitting;
-    return BoxSplit{std::shared_ptr<const Para>(new Para(*this, lines, first, cut)),
-                    std::shared_ptr<const Para>(new Para(*this, lines, cut, end))};
+    return BoxSplit{std::shared_ptr<const Paragraph>(new Paragraph(*this, lines, first, cut)),
+                    std::shared_ptr<const Paragraph>(new Paragraph(*this, lines, cut, end))};
 }

@@ -1,7 +1,8 @@
-#include "report/conn_block.h"
+#include "report/connectivity_block.h"
 
 #include "layout/column.h"
 #include "layout/decorated_box.h"
+#include "layout/millimetres.h"
 #include "layout/sized_box.h"
 #include "models/content_ar.h"
 #include "models/report_state.h"
@@ -9,12 +10,13 @@
 #include "report/report_palette.h"
 
 namespace {
-constexpr qreal kGap = 2.834645669291339;     // 1 mm
-constexpr qreal kInset = 11.338582677165356;  // 4 mm
+constexpr qreal kGap = mm(1);
+constexpr qreal kInset = mm(4);
 constexpr qreal kRuleWidth = 2.2;
 }  // namespace
 
-BoxPtr ConnBlock::_connBlock(const Connectivity& kind, const BandState& finding) const {
+BoxPtr ConnectivityBlock::connectivityBlock(const Connectivity& kind,
+                                            const BandState& finding) const {
     const ReportPdf& pdf = kit_.pdf();
     const bool ar = pdf.ar();
     const QString title = ar ? kLinkTitlesAr.value(kind.key, kind.title) : kind.title;
@@ -25,20 +27,21 @@ BoxPtr ConnBlock::_connBlock(const Connectivity& kind, const BandState& finding)
     const QString sentence = ar ? connSentenceAr(kind.key, option, regionPhraseAr(regions))
                                 : connSentenceEn(kind.key, option, regionPhraseEn(regions));
 
-    const Sty descSty =
-        pdf.sty(pdf.body(), hexColor(reportPalette::_softGrey), 10.2, std::nullopt, 1.42);
-    const Sty findSty =
-        pdf.sty(pdf.body(), hexColor(reportPalette::_ink), 10.2, std::nullopt, 1.42);
+    const TypeStyle descStyle =
+        pdf.typeStyle(pdf.body(), hexColor(reportPalette::softGrey), 10.2, std::nullopt, 1.42);
+    const TypeStyle findStyle =
+        pdf.typeStyle(pdf.body(), hexColor(reportPalette::ink), 10.2, std::nullopt, 1.42);
     const QString findings =
-        QStringLiteral("**") + kit_.txt().findingsLabel + QStringLiteral("** ") + sentence;
+        QStringLiteral("**") + kit_.wording().findingsLabel + QStringLiteral("** ") + sentence;
     auto column = std::make_shared<Column>(
-        std::vector<BoxPtr>{kit_._h3(title), vgap(kGap),
-                            para(description, descSty, TextAlign::justify, pdf.dir()), vgap(kGap),
-                            para(findings, findSty, TextAlign::justify, pdf.dir())},
+        std::vector<BoxPtr>{
+            kit_.subheading(title), vgap(kGap),
+            emphasisParagraph(description, descStyle, TextAlign::justify, pdf.dir()), vgap(kGap),
+            emphasisParagraph(findings, findStyle, TextAlign::justify, pdf.dir())},
         kit_.startCross());
 
     Decoration accent;
-    (ar ? accent.right : accent.left) = BorderSide{kRuleWidth, hexColor(reportPalette::_violet)};
+    (ar ? accent.right : accent.left) = BorderSide{kRuleWidth, hexColor(reportPalette::violet)};
     const EdgeInsets inset =
         ar ? EdgeInsets::only(0, 0, kInset, 0) : EdgeInsets::only(kInset, 0, 0, 0);
     return std::make_shared<DecoratedBox>(accent, inset, column);

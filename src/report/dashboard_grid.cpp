@@ -1,12 +1,12 @@
-#include "report/dash_grid.h"
+#include "report/dashboard_grid.h"
 
 #include <algorithm>
 #include <array>
 
-DashGrid::DashGrid(CardBuilder cardBuilder, bool mirrored)
+DashboardGrid::DashboardGrid(CardBuilder cardBuilder, bool mirrored)
     : cardBuilder_(std::move(cardBuilder)), mirrored_(mirrored) {}
 
-FramePtr DashGrid::layout(LayoutContext& ctx, const BoxConstraints& constraints) const {
+FramePtr DashboardGrid::layout(LayoutContext& ctx, const BoxConstraints& constraints) const {
     const qreal w = constraints.maxW;
     const qreal c = (w - 2 * colGap) / 3;
     const BoxConstraints cardConstraints = BoxConstraints::tightWidth(c);

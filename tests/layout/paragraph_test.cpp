@@ -36,16 +36,16 @@ QString longText() {
     return QString("The quick brown fox jumps over the lazy dog near the riverbank. ").repeated(8);
 }
 
-TEST(Para, EveryLineTakesOnePitch) {
+TEST(Paragraph, EveryLineTakesOnePitch) {
     EngineFixture f;
-    LayoutContext& ctx = f.pdf->mctx();
-    const Sty& s = f.pdf->pSty;
-    const FramePtr empty =
-        para("", s, TextAlign::left, Qt::LeftToRight)->layout(ctx, BoxConstraints::loose(300));
+    LayoutContext& ctx = f.pdf->layoutContext();
+    const TypeStyle& s = f.pdf->paragraphStyle;
+    const FramePtr empty = emphasisParagraph("", s, TextAlign::left, Qt::LeftToRight)
+                               ->layout(ctx, BoxConstraints::loose(300));
     EXPECT_DOUBLE_EQ(empty->height(), s.pitch()) << "an empty paragraph still takes one line";
     EXPECT_TRUE(empty->items().empty());
 
-    const FramePtr frame = text(longText(), s, TextAlign::justify, Qt::LeftToRight)
+    const FramePtr frame = textParagraph(longText(), s, TextAlign::justify, Qt::LeftToRight)
                                ->layout(ctx, BoxConstraints::loose(300));
     const QTextLayout& layout = layoutOf(*frame);
     ASSERT_GT(layout.lineCount(), 3);
@@ -62,13 +62,13 @@ TEST(Para, EveryLineTakesOnePitch) {
 
 // A word far longer than a line (a name typed without spaces) is broken anywhere, every line of
 // it full, while the words around it still break only between words.
-TEST(Para, AWordLongerThanManyLinesBreaksAnywhereAndTheWordsAroundItDoNot) {
+TEST(Paragraph, AWordLongerThanManyLinesBreaksAnywhereAndTheWordsAroundItDoNot) {
     EngineFixture f;
-    LayoutContext& ctx = f.pdf->mctx();
+    LayoutContext& ctx = f.pdf->layoutContext();
     const QString before = longText();
     const QString after = QStringLiteral(" ") + longText();
     const QString text = before + QString(20000, QLatin1Char('m')) + after;
-    const FramePtr frame = ::text(text, f.pdf->pSty, TextAlign::left, Qt::LeftToRight)
+    const FramePtr frame = textParagraph(text, f.pdf->paragraphStyle, TextAlign::left, Qt::LeftToRight)
                                ->layout(ctx, BoxConstraints::loose(300));
     const QTextLayout& layout = layoutOf(*frame);
     int wordLines = 0;
@@ -95,18 +95,18 @@ TEST(Para, AWordLongerThanManyLinesBreaksAnywhereAndTheWordsAroundItDoNot) {
 // An Arabic justified paragraph with a Latin run: every line but the last fills the width with
 // even word gaps (Qt's own justification hands one gap most of the spare width), on the line
 // breaks of the unjustified text, and the last line sits at the right.
-TEST(Para, ArabicJustifiedLinesSpreadEvenlyAtWordGaps) {
+TEST(Paragraph, ArabicJustifiedLinesSpreadEvenlyAtWordGaps) {
     EngineFixture f;
     const QString sentence = QString::fromUtf8(
         "حدّد تقييم تخطيط الدماغ الكمّي (QEEG) الأنماط الأساسية لنشاط الدماغ التي لوحظت أثناء "
         "التسجيل. وتقدّم النتائج الملخّصة أدناه نظرة عامة على نتائج التقييم. ");
     const QString paragraph = sentence.repeated(3).trimmed();
-    const Sty& s = f.pdf->pSty;
-    const FramePtr frame = text(paragraph, s, TextAlign::justify, Qt::RightToLeft)
-                               ->layout(f.pdf->mctx(), BoxConstraints::loose(300));
+    const TypeStyle& s = f.pdf->paragraphStyle;
+    const FramePtr frame = textParagraph(paragraph, s, TextAlign::justify, Qt::RightToLeft)
+                               ->layout(f.pdf->layoutContext(), BoxConstraints::loose(300));
     const QTextLayout& layout = layoutOf(*frame);
-    const FramePtr plain = text(paragraph, s, TextAlign::start, Qt::RightToLeft)
-                               ->layout(f.pdf->mctx(), BoxConstraints::loose(300));
+    const FramePtr plain = textParagraph(paragraph, s, TextAlign::start, Qt::RightToLeft)
+                               ->layout(f.pdf->layoutContext(), BoxConstraints::loose(300));
     const QTextLayout& unjustified = layoutOf(*plain);
     ASSERT_GT(layout.lineCount(), 3);
     ASSERT_EQ(layout.lineCount(), unjustified.lineCount());
@@ -145,16 +145,17 @@ TEST(Para, ArabicJustifiedLinesSpreadEvenlyAtWordGaps) {
     }
 }
 
-TEST(Para, UnboundedWidthIsTheTextsOwnWidth) {
+TEST(Paragraph, UnboundedWidthIsTheTextsOwnWidth) {
     EngineFixture f;
-    const FramePtr frame = text("Page 1 of 3", f.pdf->pSty, TextAlign::right, Qt::LeftToRight)
-                               ->layout(f.pdf->mctx(), BoxConstraints());
+    const FramePtr frame =
+        textParagraph("Page 1 of 3", f.pdf->paragraphStyle, TextAlign::right, Qt::LeftToRight)
+            ->layout(f.pdf->layoutContext(), BoxConstraints());
     const QTextLayout& layout = layoutOf(*frame);
     EXPECT_EQ(layout.lineCount(), 1);
     EXPECT_NEAR(frame->width(), layout.lineAt(0).naturalTextWidth() * kUnit, 0.001);
 }
 
-TEST(Para, AlignmentFollowsDirection) {
+TEST(Paragraph, AlignmentFollowsDirection) {
     EngineFixture f;
     struct Case {
         TextAlign align;
@@ -168,22 +169,22 @@ TEST(Para, AlignmentFollowsDirection) {
     };
     const QString word = QString::fromUtf8("نص قصير");
     for (const Case& c : cases) {
-        const FramePtr frame = text(word, f.pdf->pSty, c.align, c.dir)
-                                   ->layout(f.pdf->mctx(), BoxConstraints::loose(400));
+        const FramePtr frame = textParagraph(word, f.pdf->paragraphStyle, c.align, c.dir)
+                                   ->layout(f.pdf->layoutContext(), BoxConstraints::loose(400));
         const QRectF ink = inkOf(layoutOf(*frame), 0, word.size());
         EXPECT_EQ(ink.center().x() > 200, c.atRight) << int(c.align) << " " << int(c.dir);
     }
 }
 
-TEST(Para, ArabicInALatinParagraphReadsRightToLeft) {
+TEST(Paragraph, ArabicInALatinParagraphReadsRightToLeft) {
     EngineFixture f;
     const QString first = QString::fromUtf8("الأولى");
     const QString second = QString::fromUtf8("الثانية");
     RichParagraph p;
     p.spans.push_back(span("Label: " + first + " " + second));
-    const ParaPtr para = f.pdf->_richParagraph(p);
+    const ParagraphPtr para = f.pdf->richParagraph(p);
     ASSERT_EQ(para->dir(), Qt::LeftToRight);
-    const FramePtr frame = para->layout(f.pdf->mctx(), BoxConstraints::loose(400));
+    const FramePtr frame = para->layout(f.pdf->layoutContext(), BoxConstraints::loose(400));
     const QTextLayout& layout = layoutOf(*frame);
     const QRectF label = inkOf(layout, 0, 6);
     const QRectF one = inkOf(layout, 7, first.size());
@@ -192,11 +193,12 @@ TEST(Para, ArabicInALatinParagraphReadsRightToLeft) {
     EXPECT_LT(two.right(), one.left()) << "the first Arabic word stands rightmost";
 }
 
-TEST(Para, GlyphsComeFromTheFirstFaceThatHasThem) {
+TEST(Paragraph, GlyphsComeFromTheFirstFaceThatHasThem) {
     EngineFixture f;
     const QString mixed = QString::fromUtf8("Focus مرحبا");
-    const FramePtr frame = text(mixed, f.pdf->pSty, TextAlign::left, Qt::LeftToRight)
-                               ->layout(f.pdf->mctx(), BoxConstraints::loose(400));
+    const FramePtr frame =
+        textParagraph(mixed, f.pdf->paragraphStyle, TextAlign::left, Qt::LeftToRight)
+            ->layout(f.pdf->layoutContext(), BoxConstraints::loose(400));
     const QTextLayout& layout = layoutOf(*frame);
     const PdfAssets& a = *engineAssets();
     EXPECT_EQ(layout.glyphRuns(0, 5).value(0).rawFont().familyName(), a.outfitRegular.family);
@@ -204,15 +206,15 @@ TEST(Para, GlyphsComeFromTheFirstFaceThatHasThem) {
     EXPECT_EQ(layout.glyphRuns(6, 5).value(0).rawFont().familyName(), a.tajawalRegular.family);
 }
 
-TEST(Para, RightToLeftRichParagraphFromItsFirstLetter) {
+TEST(Paragraph, RightToLeftRichParagraphFromItsFirstLetter) {
     EngineFixture f;
     RichParagraph p;
     p.spans.push_back(span(QString::fromUtf8("12 - مرحبا")));
-    EXPECT_EQ(f.pdf->_richParagraph(p)->dir(), Qt::RightToLeft);
+    EXPECT_EQ(f.pdf->richParagraph(p)->dir(), Qt::RightToLeft);
     RichParagraph flagged;
     flagged.rtl = true;
     flagged.spans.push_back(span("Latin text"));
-    EXPECT_EQ(f.pdf->_richParagraph(flagged)->dir(), Qt::RightToLeft);
+    EXPECT_EQ(f.pdf->richParagraph(flagged)->dir(), Qt::RightToLeft);
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 
 // One connectivity kind: title, what it measures and the finding, set off by an accent rule on
 // the start side.
-class ConnBlock {
+class ConnectivityBlock {
 public:
-    explicit ConnBlock(const SectionKit& kit) : kit_(kit) {}
+    explicit ConnectivityBlock(const SectionKit& kit) : kit_(kit) {}
 
-    BoxPtr _connBlock(const Connectivity& kind, const BandState& finding) const;
+    BoxPtr connectivityBlock(const Connectivity& kind, const BandState& finding) const;
 
 private:
     SectionKit kit_;

@@ -1,9 +1,9 @@
-#include "report/dash_card.h"
+#include "report/dashboard_card.h"
 
 #include <gtest/gtest.h>
 
 #include "models/content_ar.h"
-#include "report/dash_grid.h"
+#include "report/dashboard_grid.h"
 #include "report/hex_color.h"
 #include "report/sections_fixture.h"
 #include "support/frame_probe.h"
@@ -25,7 +25,7 @@ TEST_P(DashTier, ColourAndLabelFollowTheScore) {
     state.dims[2].score = c.score;
     const SectionsFixture f(state, ReportLang::en);
     const SectionKit kit(*f.pdf);
-    const auto items = probeFrame(*f.layout(DashCard(kit)._dashCard(2, std::nullopt, 160)));
+    const auto items = probeFrame(*f.layout(DashboardCard(kit).cardBox(2, std::nullopt, 160)));
 
     const auto tinted = probePaths(items, hexColor(c.color));
     ASSERT_EQ(tinted.size(), 2U);  // accent bar and arc
@@ -49,42 +49,42 @@ INSTANTIATE_TEST_SUITE_P(Scores, DashTier,
                                          // A score that does not parse counts as 5.
                                          TierCase{"n/a", 0xC08A2A, "OPPORTUNITY AREA"}));
 
-TEST(DashCard, ArabicLabelsAsWrittenAndEvidenceOnlyWhenGiven) {
+TEST(DashboardCard, ArabicLabelsAsWrittenAndEvidenceOnlyWhenGiven) {
     ReportState state = ReportState::blank();
     state.dims[0].score = "9";
     state.dims[1].evid = "Loses focus in long meetings.";
     const SectionsFixture f(state, ReportLang::ar);
     const SectionKit kit(*f.pdf);
-    const auto first = probeFrame(*f.layout(DashCard(kit)._dashCard(0, std::nullopt, 160)));
+    const auto first = probeFrame(*f.layout(DashboardCard(kit).cardBox(0, std::nullopt, 160)));
     EXPECT_EQ(probeTexts(first, kTierLabelsAr.value("hi")).size(), 1U);
-    EXPECT_TRUE(probeTexts(first, kit.txt().evidenceLabel).empty());
-    EXPECT_EQ(probeTexts(first, kit.txt().meaningLabel).size(), 1U);
+    EXPECT_TRUE(probeTexts(first, kit.wording().evidenceLabel).empty());
+    EXPECT_EQ(probeTexts(first, kit.wording().meaningLabel).size(), 1U);
 
     // English evidence in the Arabic report: printed left to right, right-aligned.
-    const auto second = probeFrame(*f.layout(DashCard(kit)._dashCard(1, std::nullopt, 160)));
-    EXPECT_EQ(probeTexts(second, kit.txt().evidenceLabel).size(), 1U);
+    const auto second = probeFrame(*f.layout(DashboardCard(kit).cardBox(1, std::nullopt, 160)));
+    EXPECT_EQ(probeTexts(second, kit.wording().evidenceLabel).size(), 1U);
     const auto evidence = probeTexts(second, "Loses focus in long meetings.");
     ASSERT_EQ(evidence.size(), 1U);
     EXPECT_FALSE(evidence[0].rightToLeft);
 }
 
-TEST(DashGrid, RowsTakeTheirTallestCardAndRecommendationsSitAtTheBottom) {
+TEST(DashboardGrid, RowsTakeTheirTallestCardAndRecommendationsSitAtTheBottom) {
     ReportState state = ReportState::blank();
     state.dims[1].evid = QString("A long piece of evidence. ").repeated(12);
     const SectionsFixture f(state, ReportLang::en);
     const SectionKit kit(*f.pdf);
-    const DashCard cards(kit);
-    const FramePtr grid = f.layout(cards._dashGrid());
-    const qreal c = (ReportPdf::bodyW - 2 * DashGrid::colGap) / 3;
+    const DashboardCard cards(kit);
+    const FramePtr grid = f.layout(cards.gridBox());
+    const qreal c = (ReportPdf::bodyW - 2 * DashboardGrid::colGap) / 3;
 
     qreal naturalRow1 = 0, naturalRow2 = 0;
     for (int i = 0; i < 6; ++i) {
-        const qreal h = cards._dashCard(i, std::nullopt, c)
-                            ->layout(f.pdf->mctx(), BoxConstraints::tightWidth(c))
+        const qreal h = cards.cardBox(i, std::nullopt, c)
+                            ->layout(f.pdf->layoutContext(), BoxConstraints::tightWidth(c))
                             ->height();
         (i < 3 ? naturalRow1 : naturalRow2) = std::max(i < 3 ? naturalRow1 : naturalRow2, h);
     }
-    EXPECT_NEAR(grid->height(), naturalRow1 + DashGrid::rowGap + naturalRow2, 0.01);
+    EXPECT_NEAR(grid->height(), naturalRow1 + DashboardGrid::rowGap + naturalRow2, 0.01);
 
     const auto items = probeFrame(*grid);
     const QString label = QStringLiteral("Recommendation:");

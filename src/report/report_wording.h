@@ -4,7 +4,7 @@
 
 // The fixed wording of the report: section headings, standard paragraphs and the small labels of
 // the sections, one instance per report language. "**" pairs in a text mark bold runs.
-struct Txt {
+struct ReportWording {
     QString overviewTitle;
     QString overviewText;
     QString keyFindingsTitle;
@@ -39,7 +39,7 @@ struct Txt {
     QString meaningLabel;
     QString recommendationLabel;
 
-    static const Txt& en();
-    static const Txt& ar();
-    static const Txt& of(bool arabic) { return arabic ? ar() : en(); }
+    static const ReportWording& en();
+    static const ReportWording& ar();
+    static const ReportWording& of(bool arabic) { return arabic ? ar() : en(); }
 };

@@ -1,7 +1,7 @@
-#include "report/md_run.h"
+#include "report/emphasis_run.h"
 
-QVector<MdRun> parseMd(const QString& text) {
-    QVector<MdRun> runs;
+QVector<EmphasisRun> splitEmphasis(const QString& text) {
+    QVector<EmphasisRun> runs;
     const QStringList pieces = text.split(QStringLiteral("**"));
     for (int i = 0; i < pieces.size(); ++i) {
         if (!pieces[i].isEmpty()) {

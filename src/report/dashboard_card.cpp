@@ -1,15 +1,16 @@
-#include "report/dash_card.h"
+#include "report/dashboard_card.h"
 
 #include "layout/column.h"
 #include "layout/decorated_box.h"
 #include "layout/expanded.h"
 #include "layout/graphic_box.h"
+#include "layout/millimetres.h"
 #include "layout/padding_box.h"
 #include "layout/row.h"
 #include "layout/sized_box.h"
 #include "layout/stack_box.h"
 #include "models/content_ar.h"
-#include "report/dash_grid.h"
+#include "report/dashboard_grid.h"
 #include "report/hex_color.h"
 #include "report/report_palette.h"
 #include "report/score_ring.h"
@@ -18,47 +19,49 @@ namespace {
 constexpr quint32 kFill = 0xFDFCFA;
 constexpr quint32 kBorder = 0xDDD9D0;
 constexpr quint32 kRecRule = 0xE5E1D8;
-constexpr qreal kRadius = 5.669291338582678;        // 2 mm
-constexpr qreal kPadX = 9.637795275590552;          // 3.4 mm
-constexpr qreal kPadY = 7.937007874015748;          // 2.8 mm
-constexpr qreal kGap = 5.10236220472441;            // 1.8 mm below each part
-constexpr qreal kRingGap = 7.370078740157481;       // 2.6 mm
-constexpr qreal kTitleGap = 1.4173228346456694;     // 0.5 mm
-constexpr qreal kLabelGap = 2.834645669291339;      // 1 mm
-constexpr qreal kBulletGap = 1.984251968503937;     // 0.7 mm
-constexpr qreal kBulletIndent = 9.637795275590552;  // 3.4 mm
-constexpr qreal kRuleGap = 4.251968503937008;       // 1.5 mm
+constexpr qreal kRadius = mm(2);
+constexpr qreal kPadX = mm(3.4);
+constexpr qreal kPadY = mm(2.8);
+constexpr qreal kGap = mm(1.8);  // below each part
+constexpr qreal kRingGap = mm(2.6);
+constexpr qreal kTitleGap = mm(0.5);
+constexpr qreal kLabelGap = mm(1);
+constexpr qreal kBulletGap = mm(0.7);
+constexpr qreal kBulletIndent = mm(3.4);
+constexpr qreal kRuleGap = mm(1.5);
 constexpr qreal kAccentW = 2.6;
 // Cubic Bezier handle length of a quarter ellipse, as a share of its radius.
 constexpr qreal kKappa = 0.5522847498307936;
 }  // namespace
 
-DashCard::DashCard(const SectionKit& kit) : kit_(kit) {
+DashboardCard::DashboardCard(const SectionKit& kit) : kit_(kit) {
     const ReportPdf& pdf = kit.pdf();
     using namespace reportPalette;
-    statementSty_ = pdf.sty(pdf.bodyItalic(), hexColor(_lede), 8.6, std::nullopt, 1.36);
-    smallSty_ = pdf.sty(pdf.bodySemi(), hexColor(_labelGrey), 6.8, std::nullopt, 1.5, 0.816);
-    evidenceSty_ = pdf.sty(pdf.body(), hexColor(_softGrey), 8.3, std::nullopt, 1.35);
-    bulletSty_ = pdf.sty(pdf.body(), hexColor(_ink), 8.4, std::nullopt, 1.34);
-    dashSty_ = pdf.sty(pdf.body(), hexColor(_bulletGrey), 8.4, std::nullopt, 1.34);
-    recSty_ = pdf.sty(pdf.body(), hexColor(_ink), 8.4, std::nullopt, 1.38);
-    titleSty_ = pdf.sty(pdf.disp(), hexColor(_ink), 10, pdf.disp(), 1.16);
+    statementStyle_ = pdf.typeStyle(pdf.bodyItalic(), hexColor(lede), 8.6, std::nullopt, 1.36);
+    smallStyle_ =
+        pdf.typeStyle(pdf.bodySemiBold(), hexColor(labelGrey), 6.8, std::nullopt, 1.5, 0.816);
+    evidenceStyle_ = pdf.typeStyle(pdf.body(), hexColor(softGrey), 8.3, std::nullopt, 1.35);
+    bulletStyle_ = pdf.typeStyle(pdf.body(), hexColor(ink), 8.4, std::nullopt, 1.34);
+    dashStyle_ = pdf.typeStyle(pdf.body(), hexColor(bulletGrey), 8.4, std::nullopt, 1.34);
+    recStyle_ = pdf.typeStyle(pdf.body(), hexColor(ink), 8.4, std::nullopt, 1.38);
+    titleStyle_ = pdf.typeStyle(pdf.display(), hexColor(ink), 10, pdf.display(), 1.16);
 }
 
-QString DashCard::caps(const QString& text) const {
+QString DashboardCard::caps(const QString& text) const {
     return kit_.ar() ? text : text.toUpper();
 }
 
-BoxPtr DashCard::headRow(int score, Tier tier, const QString& title) const {
+BoxPtr DashboardCard::headRow(int score, Tier tier, const QString& title) const {
     const ReportPdf& pdf = kit_.pdf();
     const BandMeta& meta = tierMeta(tier);
     const QString label =
         kit_.ar() ? kTierLabelsAr.value(tierKey(tier), meta.label) : meta.label.toUpper();
-    const Sty tierSty =
-        pdf.sty(pdf.bodySemi(), hexColor(meta.color), 6.6, std::nullopt, 1.5, 0.792);
+    const TypeStyle tierStyle =
+        pdf.typeStyle(pdf.bodySemiBold(), hexColor(meta.color), 6.6, std::nullopt, 1.5, 0.792);
     auto texts = std::make_shared<Column>(
-        std::vector<BoxPtr>{text(label, tierSty, pdf.startAlign(), pdf.dir()), vgap(kTitleGap),
-                            text(title, titleSty_, pdf.startAlign(), pdf.dir())},
+        std::vector<BoxPtr>{textParagraph(label, tierStyle, pdf.startAlign(), pdf.dir()),
+                            vgap(kTitleGap),
+                            textParagraph(title, titleStyle_, pdf.startAlign(), pdf.dir())},
         kit_.startCross());
     const Face& assetsFigure = pdf.assets().outfitSemiBold;
     BoxPtr ring = ScoreRing::box(score, hexColor(meta.color), assetsFigure,
@@ -68,34 +71,36 @@ BoxPtr DashCard::headRow(int score, Tier tier, const QString& title) const {
         CrossAlign::center);
 }
 
-BoxPtr DashCard::smallLabel(const QString& label) const {
+BoxPtr DashboardCard::smallLabel(const QString& label) const {
     const ReportPdf& pdf = kit_.pdf();
-    return std::make_shared<PaddingBox>(EdgeInsets::only(0, 0, 0, kLabelGap),
-                                        text(caps(label), smallSty_, pdf.startAlign(), pdf.dir()));
+    return std::make_shared<PaddingBox>(
+        EdgeInsets::only(0, 0, 0, kLabelGap),
+        textParagraph(caps(label), smallStyle_, pdf.startAlign(), pdf.dir()));
 }
 
-BoxPtr DashCard::dashBullet(const QString& item) const {
+BoxPtr DashboardCard::dashBullet(const QString& item) const {
     const ReportPdf& pdf = kit_.pdf();
     const EdgeInsets indent = kit_.ar() ? EdgeInsets::only(0, 0, kBulletIndent, 0)
                                         : EdgeInsets::only(kBulletIndent, 0, 0, 0);
-    BoxPtr body =
-        std::make_shared<PaddingBox>(indent, text(item, bulletSty_, pdf.startAlign(), pdf.dir()));
-    BoxPtr dash = text(QStringLiteral("–"), dashSty_, pdf.startAlign(), pdf.dir());
+    BoxPtr body = std::make_shared<PaddingBox>(
+        indent, textParagraph(item, bulletStyle_, pdf.startAlign(), pdf.dir()));
+    BoxPtr dash = textParagraph(QStringLiteral("–"), dashStyle_, pdf.startAlign(), pdf.dir());
     return std::make_shared<StackBox>(
         std::vector<StackChild>{SectionKit::sizing(body), kit_.onStartEdge(dash, 0)});
 }
 
-BoxPtr DashCard::recommendation(const QString& recText) const {
+BoxPtr DashboardCard::recommendation(const QString& recText) const {
     const ReportPdf& pdf = kit_.pdf();
     const QString shown =
-        QStringLiteral("**") + kit_.txt().recommendationLabel + QStringLiteral("** ") + recText;
+        QStringLiteral("**") + kit_.wording().recommendationLabel + QStringLiteral("** ") + recText;
     Decoration rule;
     rule.top = BorderSide{0.5, hexColor(kRecRule)};
-    return std::make_shared<DecoratedBox>(rule, EdgeInsets::only(0, 0.5 + kRuleGap, 0, 0),
-                                          para(shown, recSty_, TextAlign::justify, pdf.dir()));
+    return std::make_shared<DecoratedBox>(
+        rule, EdgeInsets::only(0, 0.5 + kRuleGap, 0, 0),
+        emphasisParagraph(shown, recStyle_, TextAlign::justify, pdf.dir()));
 }
 
-BoxPtr DashCard::accentBar(const QColor& color) const {
+BoxPtr DashboardCard::accentBar(const QColor& color) const {
     const bool mirrored = kit_.ar();
     return std::make_shared<GraphicBox>(std::nullopt, [color, mirrored](GraphicCanvas& canvas) {
         // Rounded on the outer side only: quarter ellipses 2.6 wide and 2 mm tall.
@@ -114,7 +119,7 @@ BoxPtr DashCard::accentBar(const QColor& color) const {
     });
 }
 
-BoxPtr DashCard::_dashCard(int index, std::optional<qreal> height, qreal width) const {
+BoxPtr DashboardCard::cardBox(int index, std::optional<qreal> height, qreal width) const {
     const ReportPdf& pdf = kit_.pdf();
     const bool ar = kit_.ar();
     const Dimension& dim = kDimensions[static_cast<std::size_t>(index)];
@@ -124,18 +129,18 @@ BoxPtr DashCard::_dashCard(int index, std::optional<qreal> height, qreal width) 
     const DimTier words = ar ? dimTierAr(dim, tier) : dim.tier(tier);
     const QString evidAr = state.evidAr.trimmed();
     const QString evidence = ar && !evidAr.isEmpty() ? evidAr : state.evid.trimmed();
-    const Txt& txt = kit_.txt();
+    const ReportWording& wording = kit_.wording();
 
-    std::vector<BoxPtr> items{headRow(score, tier, pdf.tr(dim.name, kDimNamesAr)), vgap(kGap),
-                              text(words.statement, statementSty_, pdf.startAlign(), pdf.dir()),
-                              vgap(kGap)};
+    std::vector<BoxPtr> items{
+        headRow(score, tier, pdf.tr(dim.name, kDimNamesAr)), vgap(kGap),
+        textParagraph(words.statement, statementStyle_, pdf.startAlign(), pdf.dir()), vgap(kGap)};
     if (!evidence.isEmpty()) {
-        items.push_back(smallLabel(txt.evidenceLabel));
-        items.push_back(
-            para(evidence, evidenceSty_, pdf.freeJustify(evidence), pdf.dirFor(evidence)));
+        items.push_back(smallLabel(wording.evidenceLabel));
+        items.push_back(emphasisParagraph(evidence, evidenceStyle_, pdf.freeJustify(evidence),
+                                          pdf.dirFor(evidence)));
         items.push_back(vgap(kGap));
     }
-    items.push_back(smallLabel(txt.meaningLabel));
+    items.push_back(smallLabel(wording.meaningLabel));
     std::vector<BoxPtr> bullets;
     for (const QString& meaning : words.meanings) {
         bullets.push_back(dashBullet(meaning));
@@ -157,10 +162,10 @@ BoxPtr DashCard::_dashCard(int index, std::optional<qreal> height, qreal width) 
         std::vector<StackChild>{SectionKit::sizing(card), kit_.onStartEdge(bar, 0, 0.0)});
 }
 
-BoxPtr DashCard::_dashGrid() const {
-    return std::make_shared<DashGrid>(
+BoxPtr DashboardCard::gridBox() const {
+    return std::make_shared<DashboardGrid>(
         [card = *this](int index, qreal width, std::optional<qreal> height) {
-            return card._dashCard(index, height, width);
+            return card.cardBox(index, height, width);
         },
         kit_.ar());
 }
