@@ -10,6 +10,7 @@
 #include "services/report_file_names.h"
 #include "support/await_future.h"
 #include "support/scripted_file_dialogs.h"
+#include "support/temporary_dialog_folders.h"
 
 using namespace library_test;
 
@@ -57,7 +58,8 @@ protected:
 
     QTemporaryDir temp_;
     ScriptedFileDialogs dialogs_;
-    ReportFiles files_{dialogs_, reports()};
+    std::unique_ptr<DialogFolders> folders_ = temporaryDialogFolders(temp_.path());
+    ReportFiles files_{dialogs_, *folders_, reports()};
 };
 
 TEST_F(ReportFilesTest, ExportPdfWritesTheBytesWhereTheUserChooses) {
@@ -73,7 +75,7 @@ TEST_F(ReportFilesTest, ExportPdfWritesTheBytesWhereTheUserChooses) {
     ASSERT_EQ(dialogs_.shown().size(), 1);
     EXPECT_EQ(dialogs_.shown()[0].kind, "save");
     EXPECT_EQ(dialogs_.shown()[0].suggestedName, "QEEG_Jane_Doe_2026-03-05_AR.pdf");
-    EXPECT_FALSE(dialogs_.shown()[0].startFolder.has_value());
+    EXPECT_EQ(dialogs_.shown()[0].startFolder, temp_.path() + "/Documents");
     EXPECT_EQ(dialogs_.shown()[0].filter.toQtFilter(), "PDF (*.pdf)");
 }
 
@@ -117,7 +119,8 @@ TEST_F(ReportFilesTest, ASavedReportFileOpensAgainAsTheSameReport) {
     EXPECT_EQ(opened[1].fileName, "complete.qeeg.json");
     EXPECT_EQ(opened[1].state, ReportState::fromJsonBytes(readBytes(fixture)));
     EXPECT_EQ(dialogs_.shown()[1].kind, "open files");
-    EXPECT_EQ(dialogs_.shown()[1].startFolder, std::optional<QString>(reports()));
+    // The open dialog starts where the copy was just saved.
+    EXPECT_EQ(dialogs_.shown()[1].startFolder, temp_.path());
 }
 
 TEST_F(ReportFilesTest, OneBadFileInTheSelectionOpensNone) {

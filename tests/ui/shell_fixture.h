@@ -12,6 +12,7 @@
 #include "services/translation_service.h"
 #include "support/scripted_date_picker.h"
 #include "support/scripted_file_dialogs.h"
+#include "support/temporary_dialog_folders.h"
 #include "ui/app_shell.h"
 #include "ui/toast_host.h"
 
@@ -45,8 +46,9 @@ public:
 
     QTemporaryDir dir;
     ScriptedFileDialogs dialogs;
+    std::unique_ptr<DialogFolders> folders = temporaryDialogFolders(dir.path());
     ScriptedDatePicker dates;
-    ImagePicker images{dialogs};
+    ImagePicker images{dialogs, *folders};
     TranslationService translator;
     std::unique_ptr<AppModel> model;
     std::unique_ptr<ReportFiles> files;

@@ -107,7 +107,7 @@ void SignatureSlot::pick() {
     picking_ = true;
     const FormContext context = context_;
     context_.services()
-        .images->pickImage(false)
+        .images->pickImage(FileKind::signatureImage)
         .then(this,
               [this, context](const std::optional<PickedImage>& image) {
                   picking_ = false;
