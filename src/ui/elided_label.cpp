@@ -30,7 +30,7 @@ QSize ElidedLabel::minimumSizeHint() const {
 }
 
 QSize ElidedLabel::sizeHint() const {
-    const int full = (selectable_ ? StateFonts::widestAdvance(full_, font())
+    const int full = (selectable_ ? StateFonts::widestWidth(full_, font())
                                   : fontMetrics().horizontalAdvance(full_)) +
                      2;
     return QSize(qMin(full, maximumWidth()), QLabel::sizeHint().height());

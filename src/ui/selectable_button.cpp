@@ -15,6 +15,6 @@ void SelectableButton::applyWeight(bool checked) {
 
 QSize SelectableButton::sizeHint() const {
     QSize hint = QPushButton::sizeHint();
-    hint.rwidth() += StateFonts::missingWidth(text(), font());
+    hint.rwidth() += StateFonts::missingWidth(text(), font(), Qt::TextShowMnemonic);
     return hint;
 }

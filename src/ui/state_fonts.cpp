@@ -9,11 +9,11 @@ QFont StateFonts::forState(const QFont& font, bool selected) {
     return face;
 }
 
-int StateFonts::widestAdvance(const QString& text, const QFont& font) {
-    return std::max(QFontMetrics(forState(font, false)).horizontalAdvance(text),
-                    QFontMetrics(forState(font, true)).horizontalAdvance(text));
+int StateFonts::widestWidth(const QString& text, const QFont& font, int flags) {
+    return std::max(QFontMetrics(forState(font, false)).size(flags, text).width(),
+                    QFontMetrics(forState(font, true)).size(flags, text).width());
 }
 
-int StateFonts::missingWidth(const QString& text, const QFont& shown) {
-    return widestAdvance(text, shown) - QFontMetrics(shown).horizontalAdvance(text);
+int StateFonts::missingWidth(const QString& text, const QFont& shown, int flags) {
+    return widestWidth(text, shown, flags) - QFontMetrics(shown).size(flags, text).width();
 }

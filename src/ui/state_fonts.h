@@ -11,9 +11,11 @@ public:
     // `font` with the weight of the given state.
     static QFont forState(const QFont& font, bool selected);
 
-    // The advance of `text` in the wider of the two faces of `font`.
-    static int widestAdvance(const QString& text, const QFont& font);
+    // The width of `text` in the wider of the two faces of `font`, measured as QFontMetrics::size
+    // measures it with `flags` (Qt::TextShowMnemonic for buttons, as Qt sizes them).
+    static int widestWidth(const QString& text, const QFont& font, int flags = Qt::TextSingleLine);
 
     // How much wider `text` is in its widest face than in `shown`, the face it has now.
-    static int missingWidth(const QString& text, const QFont& shown);
+    static int missingWidth(const QString& text, const QFont& shown,
+                            int flags = Qt::TextSingleLine);
 };

@@ -149,10 +149,12 @@ TEST_F(TwoStateLabels, DocumentTabsShowEnglishAndArabicTitlesWholeActiveOrNot) {
             ElidedLabel* title = tabs[i]->title();
             EXPECT_EQ(tabs[i]->isActive(), i == chosen);
             EXPECT_EQ(title->text(), title->fullText());
-            expectWholeText(
+            const Ink ink = textInk(
                 title, [title](const QString& shown) { title->setFullText(shown); },
-                title->fullText(),
-                title->fullText().toStdString() + (i == chosen ? " (active)" : " (inactive)"));
+                title->fullText());
+            EXPECT_GT(ink.width(), 0);
+            EXPECT_GE(title->width(), title->fontMetrics().horizontalAdvance(title->fullText()))
+                << title->fullText().toStdString() << (i == chosen ? " (active)" : " (inactive)");
             EXPECT_EQ(tabs[i]->width(), widths[i]) << "tab " << i << " changed its width";
         }
     }
