@@ -50,9 +50,10 @@ PdfAssetsPtr assets() {
 struct FormWorkspace {
     QTemporaryDir folder;
     NoDialogs dialogs;
-    DialogFolders folders{std::make_unique<QSettings>(folder.filePath(QStringLiteral("settings.ini")),
-                                                      QSettings::IniFormat),
-                          folder.path()};
+    DialogFolders folders{
+        std::make_unique<QSettings>(folder.filePath(QStringLiteral("settings.ini")),
+                                    QSettings::IniFormat),
+        folder.path()};
     ImagePicker images{dialogs, folders};
     TranslationService translator{QUrl(QStringLiteral("http://127.0.0.1:9"))};
     // Long delays keep previews and library writes out of the measurements.

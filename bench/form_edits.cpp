@@ -51,9 +51,10 @@ const PdfAssetsPtr& assets() {
 struct FormWorkspace {
     QTemporaryDir folder;
     NativeFileDialogs dialogs;
-    DialogFolders folders{std::make_unique<QSettings>(folder.filePath(QStringLiteral("settings.ini")),
-                                                      QSettings::IniFormat),
-                          folder.path()};
+    DialogFolders folders{
+        std::make_unique<QSettings>(folder.filePath(QStringLiteral("settings.ini")),
+                                    QSettings::IniFormat),
+        folder.path()};
     ImagePicker images{dialogs, folders};
     CalendarDatePicker dates;
     TranslationService translator{QUrl(QStringLiteral("http://127.0.0.1:9"))};

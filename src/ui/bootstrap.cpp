@@ -35,8 +35,8 @@ Bootstrap::Bootstrap(AssetLoader loader, QString reportsFolder, FileDialogs& dia
       files_(std::make_unique<ReportFiles>(dialogs, folders, reportsFolder_)),
       images_(std::make_unique<ImagePicker>(dialogs, folders)),
       dates_(std::make_unique<CalendarDatePicker>(this)),
-      translator_(new TranslationService(std::move(translation), TranslationService::kDefaultTimeout,
-                                         this)),
+      translator_(new TranslationService(std::move(translation),
+                                         TranslationService::kDefaultTimeout, this)),
       failure_(new QLabel) {
     setObjectName(QStringLiteral("bootstrap"));
     setAttribute(Qt::WA_StyledBackground);

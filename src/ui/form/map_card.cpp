@@ -184,7 +184,8 @@ void MapCard::pickImage() {
         return;
     }
     // The dialog is modal; decoding and trimming run on the thread pool.
-    QFuture<std::optional<PickedImage>> picked = context_.services().images->pickImage(FileKind::mapImage, true);
+    QFuture<std::optional<PickedImage>> picked =
+        context_.services().images->pickImage(FileKind::mapImage, true);
     setBusy(true);
     const FormContext context = context_;
     const quint64 uid = uid_;
