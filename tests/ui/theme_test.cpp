@@ -8,6 +8,12 @@
 #include <QTextLayout>
 
 #include "theme_scope.h"
+#include "ui/form/arabic_field.h"
+#include "ui/form/form_fixture.h"
+#include "ui/form/patient_section.h"
+#include "ui/form/sign_off_section.h"
+#include "ui/form/summary_editor.h"
+#include "ui/form/summary_section.h"
 #include "ui/language_toggle.h"
 #include "ui/selectable_button.h"
 
@@ -57,6 +63,25 @@ TEST(InterfaceFont, SetsLatinInOutfitAndArabicInTajawalEverywhere) {
         EXPECT_TRUE(mixed.contains("Outfit") && mixed.contains("Tajawal") &&
                     mixed.size() == mixed.count("Outfit") + mixed.count("Tajawal"))
             << c.where << ": " << mixed.join(", ").toStdString();
+    }
+}
+
+TEST(InterfaceFont, TheFormsArabicInputsSetArabicInTajawal) {
+    ThemeScope theme;
+    FormFixture f;
+    f.panel()->setAllOpen(true);
+    QApplication::processEvents();
+    ArabicField* name = f.section<PatientSection>()->arabicNameInput();
+    const FontCase cases[] = {
+        {"the Arabic name", name->font()},
+        {"the signer's Arabic name", f.section<SignOffSection>()->signerArabic()->font()},
+        {"the Arabic summary",
+         f.section<SummarySection>()->arabicEditor()->document()->defaultFont()},
+    };
+    for (const FontCase& c : cases) {
+        EXPECT_EQ(familiesSetting(QString::fromUtf8("ليلى"), c.font), QStringList{"Tajawal"})
+            << c.where;
+        EXPECT_EQ(familiesSetting(QStringLiteral("EEG"), c.font), QStringList{"Outfit"}) << c.where;
     }
 }
 

@@ -10,6 +10,12 @@
 #include "ui/document_tab.h"
 #include "ui/document_tabs.h"
 #include "ui/elided_label.h"
+#include "ui/form/finding_card.h"
+#include "ui/form/findings_section.h"
+#include "ui/form/form_fixture.h"
+#include "ui/form/pill.h"
+#include "ui/form/region_chips.h"
+#include "ui/form/treatment_section.h"
 #include "ui/language_toggle.h"
 #include "ui/selectable_button.h"
 #include "ui/shell_fixture.h"
@@ -156,6 +162,65 @@ TEST_F(TwoStateLabels, DocumentTabsShowEnglishAndArabicTitlesWholeActiveOrNot) {
             EXPECT_GE(title->width(), title->fontMetrics().horizontalAdvance(title->fullText()))
                 << title->fullText().toStdString() << (i == chosen ? " (active)" : " (inactive)");
             EXPECT_EQ(tabs[i]->width(), widths[i]) << "tab " << i << " changed its width";
+        }
+    }
+}
+
+void expectWholePillText(Pill* pill, const std::string& what) {
+    const QString label = pill->label();
+    expectWholeText(
+        pill, [pill](const QString& shown) { pill->setLabel(shown); }, label,
+        what + (pill->isSelected() ? " (selected)" : " (not selected)"));
+}
+
+TEST_F(TwoStateLabels, FormPillsAndRegionChipsShowTheirWholeTextChosenOrNot) {
+    FormFixture f;
+    f.panel()->setAllOpen(true);
+    settle();
+    const QVector<Pill*> approaches = f.section<TreatmentSection>()->approachPills();
+    ASSERT_FALSE(approaches.isEmpty());
+    QVector<int> widths;
+    for (Pill* pill : approaches) {
+        widths.append(pill->width());
+    }
+    for (Pill* chosen : approaches) {
+        QTest::mouseClick(chosen, Qt::LeftButton);
+        settle();
+        for (int i = 0; i < approaches.size(); ++i) {
+            EXPECT_EQ(approaches[i]->isSelected(), approaches[i] == chosen);
+            expectWholePillText(approaches[i], approaches[i]->label().toStdString());
+            EXPECT_EQ(approaches[i]->width(), widths[i]);
+        }
+    }
+
+    RegionChips* chips = f.section<FindingsSection>()->cards()[0]->regionChips();
+    QVector<QAbstractButton*> all;
+    for (int i = 0; chips->chip(i); ++i) {
+        all.append(chips->chip(i));
+    }
+    ASSERT_EQ(all.size(), 9);
+    for (QAbstractButton* chip : all) {
+        const int width = chip->width();
+        for (int flip = 0; flip < 2; ++flip) {
+            QTest::mouseClick(chip, Qt::LeftButton);
+            settle();
+            expectWholeButtonText(chip);
+            EXPECT_EQ(chip->width(), width) << chip->text().toStdString();
+        }
+    }
+}
+
+TEST_F(TwoStateLabels, AnArabicPillShowsItsWholeTextChosenOrNotWithAndWithoutItsRemoveMark) {
+    Pill pill(QString::fromUtf8("اثنتا عشرة جلسة"));
+    pill.setLayoutDirection(Qt::RightToLeft);
+    for (const bool removable : {false, true}) {
+        pill.setRemovable(removable);
+        pill.resize(pill.sizeHint());
+        pill.show();
+        for (const bool selected : {false, true, false}) {
+            pill.setSelected(selected);
+            settle();
+            expectWholePillText(&pill, removable ? "removable" : "fixed");
         }
     }
 }
