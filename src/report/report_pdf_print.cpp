@@ -1,7 +1,6 @@
 // Printing: the measured frames are painted onto A4 pages; nothing is laid out again except the
 // page footers, which differ only in their page numbers.
 #include <QBuffer>
-#include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -10,6 +9,7 @@
 #include "pdf/pdf_document_info.h"
 #include "pdf/pdf_image_slots.h"
 #include "pdf/pdf_text_layer.h"
+#include "pdf/point_pages.h"
 #include "report/report_pdf.h"
 
 namespace {
@@ -29,9 +29,7 @@ QByteArray ReportPdf::printPages(const std::vector<Page>& pages,
     PdfTextLayer textLayer;
     {
         QPdfWriter writer(&buffer);
-        writer.setResolution(72);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+        pointPages::setUp(writer, QPageSize::A4);
         writer.setTitle(QString::fromUtf8("QEEG Report — ") + reportName(state_));
         writer.setCreator(QStringLiteral("Varnelo"));
         QPainter painter(&writer);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QPageLayout>
 #include <QPdfDocument>
 #include <QPdfWriter>
 #include <QRegularExpression>
@@ -11,6 +10,7 @@
 
 #include "layout/layout_context.h"
 #include "pdf/pdf_text_layer.h"
+#include "pdf/point_pages.h"
 #include "report/engine_fixture.h"
 #include "report/text_builders.h"
 #include "support/pdf_probe.h"
@@ -38,9 +38,7 @@ QByteArray pdfOf(const QTextLayout& layout, const Painting& painting) {
     PdfTextLayer textLayer;
     {
         QPdfWriter writer(&buffer);
-        writer.setResolution(72);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+        pointPages::setUp(writer, QPageSize::A5);
         QPainter painter(&writer);
         painter.setRenderHint(QPainter::Antialiasing);
         // As the frame painter does: layouts are in units of 1/kTextScale point.

@@ -19,6 +19,7 @@
 #include "layout/frame_painter.h"
 #include "pdf/pdf_image_slots.h"
 #include "pdf/pdf_text_layer.h"
+#include "pdf/point_pages.h"
 #include "report/build_report_pdf.h"
 #include "report/engine_fixture.h"
 #include "support/pdf_page_raster.h"
@@ -105,9 +106,7 @@ Composed compose(const QByteArray& data, int times = 1,
     PdfImageSlots images;
     {
         QPdfWriter writer(&buffer);
-        writer.setResolution(72);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A6), QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+        pointPages::setUp(writer, QPageSize::A6);
         QPainter painter(&writer);
         PdfTextLayer noText;
         FramePainter(painter, images, noText, imageDpi).paint(*frame, QPointF(0, 0));

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QPageLayout>
 #include <QPdfWriter>
 #include <QRegularExpression>
 
@@ -16,6 +15,7 @@
 #include "models/content.h"
 #include "models/content_ar.h"
 #include "pdf/pdf_image_slots.h"
+#include "pdf/point_pages.h"
 #include "report/build_report_pdf.h"
 #include "report/report_wording.h"
 #include "report/sections_fixture.h"
@@ -40,9 +40,7 @@ QByteArray written(const std::vector<std::vector<BoxPtr>>& parts, PdfTextLayer& 
     PdfImageSlots images;
     {
         QPdfWriter writer(&buffer);
-        writer.setResolution(72);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+        pointPages::setUp(writer, QPageSize::A4);
         QPainter painter(&writer);
         painter.setRenderHint(QPainter::Antialiasing);
         FramePainter paint(painter, images, textLayer);
