@@ -5,8 +5,8 @@
 #include <QPdfDocument>
 #include <optional>
 
-#include "pdf/build_report_pdf.h"
 #include "pdf/pdf_assets.h"
+#include "report/build_report_pdf.h"
 #include "support/sample_report.h"
 
 namespace {

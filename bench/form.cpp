@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include "app/app_model.h"
@@ -49,12 +50,16 @@ PdfAssetsPtr assets() {
 struct FormWorkspace {
     QTemporaryDir folder;
     NoDialogs dialogs;
-    ImagePicker images{dialogs};
+    DialogFolders folders{
+        std::make_unique<QSettings>(folder.filePath(QStringLiteral("settings.ini")),
+                                    QSettings::IniFormat),
+        folder.path()};
+    ImagePicker images{dialogs, folders};
     TranslationService translator{QUrl(QStringLiteral("http://127.0.0.1:9"))};
     // Long delays keep previews and library writes out of the measurements.
     AppModel model{assets(), folder.path() + QStringLiteral("/QEEG Reports"),
                    ModelTiming{600000, 600000}};
-    ReportFiles files{dialogs, folder.path()};
+    ReportFiles files{dialogs, folders, folder.path()};
     FormPanel panel{&model, files, FormServices{&images, &dialogs, &translator}, [] {}};
 
     FormWorkspace() {

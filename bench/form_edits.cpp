@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
@@ -50,12 +51,16 @@ const PdfAssetsPtr& assets() {
 struct FormWorkspace {
     QTemporaryDir folder;
     NativeFileDialogs dialogs;
-    ImagePicker images{dialogs};
+    DialogFolders folders{
+        std::make_unique<QSettings>(folder.filePath(QStringLiteral("settings.ini")),
+                                    QSettings::IniFormat),
+        folder.path()};
+    ImagePicker images{dialogs, folders};
     CalendarDatePicker dates;
     TranslationService translator{QUrl(QStringLiteral("http://127.0.0.1:9"))};
     std::unique_ptr<AppModel> model = std::make_unique<AppModel>(
         assets(), folder.path() + QStringLiteral("/QEEG Reports"), ModelTiming{600000, 600000});
-    ReportFiles files{dialogs, folder.path() + QStringLiteral("/QEEG Reports")};
+    ReportFiles files{dialogs, folders, folder.path() + QStringLiteral("/QEEG Reports")};
     AppShell shell{model.get(), files, FormServices{&images, &dates, &translator}};
 
     FormWorkspace() {

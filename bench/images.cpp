@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -79,9 +80,12 @@ void BM_PickJpegAsPngDataUrl(benchmark::State& state) {
     file.write(encode(noisyPhoto(3000, 2000), "JPEG", 90));
     file.close();
     PickOneFile dialogs(path);
-    ImagePicker picker(dialogs);
+    DialogFolders folders(std::make_unique<QSettings>(temp.filePath(QStringLiteral("settings.ini")),
+                                                      QSettings::IniFormat),
+                          temp.path());
+    ImagePicker picker(dialogs, folders);
     for (auto _ : state) {
-        QFuture<std::optional<PickedImage>> picked = picker.pickImage(false);
+        QFuture<std::optional<PickedImage>> picked = picker.pickImage(FileKind::mapImage);
         await(picked);
         if (!picked.result() || picked.result()->w != 3000) {
             state.SkipWithError("the image was not picked");

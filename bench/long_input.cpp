@@ -6,8 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "pdf/build_report_pdf.h"
 #include "pdf/pdf_assets.h"
+#include "report/build_report_pdf.h"
 
 namespace {
 

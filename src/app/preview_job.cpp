@@ -2,8 +2,8 @@
 
 #include <QLoggingCategory>
 
-#include "app/pdf_rasterizer.h"
-#include "pdf/build_report_pdf.h"
+#include "pdf/pdf_rasterizer.h"
+#include "report/build_report_pdf.h"
 
 Q_LOGGING_CATEGORY(previewLog, "varnelo.preview")
 

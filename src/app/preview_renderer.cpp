@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "app/open_documents.h"
-#include "pdf/build_report_pdf.h"
+#include "report/build_report_pdf.h"
 
 PreviewRenderer::PreviewRenderer(PdfAssetsPtr assets, const OpenDocuments& documents,
                                  int debounceMs, QObject* parent)

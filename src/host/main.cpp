@@ -3,9 +3,11 @@
 #include <QFutureWatcher>
 #include <QLocale>
 #include <QScreen>
+#include <QSettings>
 
 #include "app/heap_tuning.h"
 #include "pdf/pdf_assets.h"
+#include "services/dialog_folders.h"
 #include "services/reports_dir.h"
 #include "services/translation_service.h"
 #include "ui/bootstrap.h"
@@ -46,7 +48,9 @@ int main(int argc, char* argv[]) {
     Theme::apply(app);
 
     NativeFileDialogs dialogs;
-    Bootstrap window(&PdfAssets::load, reportsDirPath(), dialogs,
+    // Remembered in the platform's settings store, under the organisation and program names.
+    DialogFolders folders(std::make_unique<QSettings>(), DialogFolders::documentsFolder());
+    Bootstrap window(&PdfAssets::load, reportsDirPath(), dialogs, folders,
                      TranslationService::configuredEndpoint());
     dialogs.setParent(&window);
     window.setWindowTitle(QStringLiteral("Keldmere — Varnelo"));

@@ -88,7 +88,7 @@ Face loadFace(const QString& name, bool latin) {
     if (latin) {
         bytes = withoutLigatures(std::move(bytes));
     }
-    Face face = PdfAssets::_face(bytes, QString());
+    Face face = PdfAssets::parseFace(bytes, QString());
     face.family = registerFont(bytes);
     if (face.family.isEmpty()) {
         throw AppError("The report font " + path + " could not be loaded");
@@ -98,7 +98,7 @@ Face loadFace(const QString& name, bool latin) {
 
 }  // namespace
 
-Face PdfAssets::_face(const QByteArray& bytes, const QString& family) {
+Face PdfAssets::parseFace(const QByteArray& bytes, const QString& family) {
     const QRawFont raw(bytes, 10);
     const QByteArray head = raw.isValid() ? raw.fontTable("head") : QByteArray();
     const QByteArray hhea = raw.isValid() ? raw.fontTable("hhea") : QByteArray();

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <memory>
 
-#include "pdf/face.h"
+#include "layout/face.h"
 #include "pdf/pdf_image.h"
 
 // The fonts and images of every composition, loaded once at start-up and then only read. Share
@@ -28,7 +28,7 @@ struct PdfAssets {
 
     // Parses TrueType data into a Face; reads unitsPerEm, ascent and descent from head and hhea.
     // Throws AppError for data that is not a font. Does not register the font.
-    static Face _face(const QByteArray& bytes, const QString& family);
+    static Face parseFace(const QByteArray& bytes, const QString& family);
 };
 
 using PdfAssetsPtr = std::shared_ptr<const PdfAssets>;

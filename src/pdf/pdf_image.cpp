@@ -10,7 +10,9 @@
 
 Q_LOGGING_CATEGORY(lcPdfImages, "varnelo.pdf")
 
-struct PdfImage::Shared {
+struct PdfImage::Shared : FrameImage {
+    QSize pixelSize() const override { return encoded.pixelSize; }
+
     // A report draws an image at one or two sizes; a few more cover a change of screen resolution.
     static constexpr std::size_t kMaxCopies = 4;
 
@@ -134,6 +136,14 @@ QSize PdfImage::pixelSize() const {
 
 std::shared_ptr<const EncodedPdfImage> PdfImage::encoded() const {
     return shared_ ? std::shared_ptr<const EncodedPdfImage>(shared_, &shared_->encoded) : nullptr;
+}
+
+FrameImagePtr PdfImage::frameImage() const {
+    return shared_;
+}
+
+PdfImage PdfImage::fromFrameImage(const FrameImagePtr& image) {
+    return PdfImage(std::dynamic_pointer_cast<const Shared>(image));
 }
 
 PdfImage PdfImage::scaledDown(QSize target) const {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+#include "layout/frame_image.h"
 #include "pdf/pdf_image_stream.h"
 
 // An image as the report prints it: encoded for the PDF once, shared cheaply between frames,
@@ -27,6 +28,11 @@ public:
     // A copy scaled down to `target` (never up) where that saves much, for a preview that
     // rasterises the page at a known resolution; otherwise this image. Copies are remembered.
     PdfImage scaledDown(QSize target) const;
+
+    // This image as frames carry it; null for a null image.
+    FrameImagePtr frameImage() const;
+    // The image that frameImage() gave `image`; a null image for a frame image made elsewhere.
+    static PdfImage fromFrameImage(const FrameImagePtr& image);
 
     // What copies of one image share; opaque outside its source file.
     struct Shared;

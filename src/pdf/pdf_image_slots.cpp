@@ -23,6 +23,18 @@ qsizetype softMaskOf(const QByteArray& dictionary) {
 
 }  // namespace
 
+void PdfImageSlots::draw(QPainter& painter, const FrameImagePtr& image, const QRectF& rect,
+                         std::optional<QSize> pixels) {
+    PdfImage drawn = PdfImage::fromFrameImage(image);
+    if (drawn.isNull()) {
+        return;
+    }
+    if (pixels) {
+        drawn = drawn.scaledDown(*pixels);
+    }
+    painter.drawImage(rect, standIn(drawn));
+}
+
 const QImage& PdfImageSlots::standIn(const PdfImage& image) {
     for (const Slot& slot : slots_) {
         if (slot.image == image.encoded()) {

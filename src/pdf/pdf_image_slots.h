@@ -2,9 +2,13 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPainter>
+#include <QRectF>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "layout/image_drawer.h"
 #include "pdf/pdf_edits.h"
 #include "pdf/pdf_image.h"
 
@@ -12,8 +16,11 @@
 // as JPEG on every composition: slow for the preview, and lossy for the maps. Instead the
 // painter draws a tiny stand-in per image, and once the writer is done each stand-in's object
 // receives the image's own streams.
-class PdfImageSlots {
+class PdfImageSlots : public ImageDrawer {
 public:
+    // Draws the stand-in of `image` (one made by PdfImage), scaled down to `pixels` when given.
+    void draw(QPainter& painter, const FrameImagePtr& image, const QRectF& rect,
+              std::optional<QSize> pixels) override;
     // The stand-in to draw for `image` (not null); the same one for every draw of that image.
     const QImage& standIn(const PdfImage& image);
 

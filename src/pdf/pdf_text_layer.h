@@ -6,7 +6,8 @@
 #include <QPointF>
 #include <vector>
 
-#include "pdf/glyph_text.h"
+#include "layout/glyph_text.h"
+#include "layout/text_layer.h"
 #include "pdf/pdf_edits.h"
 
 // The text layer of one PDF being written: what each drawn glyph stands for, so that text
@@ -22,11 +23,11 @@
 // most others (a parenthesis mirrored in right-to-left text, a glyph two letters share), and
 // the glyphs that stand for their characters only together, with an ActualText span. The pages
 // look exactly as before.
-class PdfTextLayer {
+class PdfTextLayer : public TextLayer {
 public:
     // Draws `run` at `origin` as QPainter::drawGlyphRun does; glyph i stands for texts[i].
     void drawGlyphRun(QPainter& painter, QPointF origin, const QGlyphRun& run,
-                      const GlyphTexts& texts);
+                      const GlyphTexts& texts) override;
 
     // Adds the edits that give the PDF this text layer. When the pages do not hold the runs as
     // drawn (bytes from elsewhere), it adds none and the writer's own maps stay.

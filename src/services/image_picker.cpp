@@ -26,13 +26,16 @@ QString dataUrl(const QByteArray& png) {
 
 }  // namespace
 
-ImagePicker::ImagePicker(FileDialogs& dialogs) : dialogs_(dialogs) {}
+ImagePicker::ImagePicker(FileDialogs& dialogs, DialogFolders& folders)
+    : dialogs_(dialogs), folders_(folders) {}
 
-QFuture<std::optional<PickedImage>> ImagePicker::pickImage(bool trimBorder) {
-    const std::optional<QString> path = dialogs_.openFile(std::nullopt, FileFilter::images());
+QFuture<std::optional<PickedImage>> ImagePicker::pickImage(FileKind kind, bool trimBorder) {
+    const std::optional<QString> path =
+        dialogs_.openFile(folders_.startFolder(kind), FileFilter::images());
     if (!path) {
         return QtFuture::makeReadyFuture(std::optional<PickedImage>());
     }
+    folders_.remember(kind, *path);
     return deliverOnGuiThread(QtConcurrent::run(
         [path = *path, trimBorder] { return readPickedImage(path, trimBorder); }));
 }

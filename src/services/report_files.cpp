@@ -17,17 +17,26 @@ QString savedMessage(const QString& path) {
 
 }  // namespace
 
-ReportFiles::ReportFiles(FileDialogs& dialogs, QString reportsFolder)
-    : dialogs_(dialogs), reportsFolder_(std::move(reportsFolder)) {}
+ReportFiles::ReportFiles(FileDialogs& dialogs, DialogFolders& folders, QString reportsFolder)
+    : dialogs_(dialogs), folders_(folders), reportsFolder_(std::move(reportsFolder)) {}
+
+QString ReportFiles::reportFileFolder() const {
+    if (std::optional<QString> last = folders_.lastFolder(FileKind::reportFile)) {
+        return *last;
+    }
+    return ensureReportsDir(reportsFolder_);
+}
 
 QFuture<std::optional<QString>> ReportFiles::exportPdf(const QByteArray& pdf,
                                                        const ReportState& state,
                                                        const QString& suffix) {
-    const std::optional<QString> path = dialogs_.saveLocation(
-        reportBaseFileName(state, suffix, QStringLiteral(".pdf")), std::nullopt, FileFilter::pdf());
+    const std::optional<QString> path =
+        dialogs_.saveLocation(reportBaseFileName(state, suffix, QStringLiteral(".pdf")),
+                              folders_.startFolder(FileKind::pdf), FileFilter::pdf());
     if (!path) {
         return QtFuture::makeReadyFuture(std::optional<QString>());
     }
+    folders_.remember(FileKind::pdf, *path);
     return deliverOnGuiThread(QtConcurrent::run([pdf, path = *path] {
         writeFileAtomically(path, pdf);
         return std::optional<QString>(savedMessage(path));
@@ -36,12 +45,12 @@ QFuture<std::optional<QString>> ReportFiles::exportPdf(const QByteArray& pdf,
 
 QFuture<std::optional<QString>> ReportFiles::saveReportFile(const ReportState& state) {
     try {
-        const QString folder = ensureReportsDir(reportsFolder_);
         const std::optional<QString> path =
-            dialogs_.saveLocation(reportFileName(state), folder, FileFilter::report());
+            dialogs_.saveLocation(reportFileName(state), reportFileFolder(), FileFilter::report());
         if (!path) {
             return QtFuture::makeReadyFuture(std::optional<QString>());
         }
+        folders_.remember(FileKind::reportFile, *path);
         return deliverOnGuiThread(QtConcurrent::run([state, path = *path] {
             writeReportFile(path, state);
             return std::optional<QString>(savedMessage(path));
@@ -53,11 +62,12 @@ QFuture<std::optional<QString>> ReportFiles::saveReportFile(const ReportState& s
 
 QFuture<QVector<OpenedReport>> ReportFiles::openReportFiles() {
     try {
-        const QString folder = ensureReportsDir(reportsFolder_);
-        const std::optional<QStringList> paths = dialogs_.openFiles(folder, FileFilter::report());
+        const std::optional<QStringList> paths =
+            dialogs_.openFiles(reportFileFolder(), FileFilter::report());
         if (!paths) {
             return QtFuture::makeReadyFuture(QVector<OpenedReport>());
         }
+        folders_.remember(FileKind::reportFile, paths->first());
         return deliverOnGuiThread(QtConcurrent::run([paths = *paths] {
             QVector<OpenedReport> reports;
             for (const QString& path : paths) {

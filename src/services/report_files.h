@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "models/report_state.h"
+#include "services/dialog_folders.h"
 #include "services/file_dialogs.h"
 #include "services/opened_report.h"
 
@@ -18,8 +19,9 @@
 // future. Never block the GUI thread on the future: its completion needs the GUI event loop.
 class ReportFiles {
 public:
-    // `reportsFolder` is where the report-file dialogs open (created when missing).
-    ReportFiles(FileDialogs& dialogs, QString reportsFolder);
+    // Each dialog opens in the folder last chosen for its kind of file (`folders`); the first
+    // report-file dialog opens in `reportsFolder` (created when missing).
+    ReportFiles(FileDialogs& dialogs, DialogFolders& folders, QString reportsFolder);
 
     // Asynchronous. Asks where to save "QEEG_<name>_<date><suffix>.pdf" and writes the bytes
     // there. Gives "Saved <file name>", or none when cancelled.
@@ -35,6 +37,11 @@ public:
     QFuture<QVector<OpenedReport>> openReportFiles();
 
 private:
+    // Where a report-file dialog opens: the last folder chosen for report files, at first the
+    // reports folder.
+    QString reportFileFolder() const;
+
     FileDialogs& dialogs_;
+    DialogFolders& folders_;
     QString reportsFolder_;
 };

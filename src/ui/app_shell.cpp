@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QResizeEvent>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -16,6 +15,7 @@
 #include "ui/library_column.h"
 #include "ui/pdf_export_flow.h"
 #include "ui/preview_canvas.h"
+#include "ui/selectable_button.h"
 #include "ui/shell_header.h"
 #include "ui/shell_status_bar.h"
 #include "ui/toast_host.h"
@@ -109,9 +109,8 @@ void AppShell::buildNarrow() {
     const QString titles[] = {QStringLiteral("Form"), QStringLiteral("Preview"),
                               QStringLiteral("Reports")};
     for (int i = 0; i < 3; ++i) {
-        auto* tab = new QPushButton(titles[i]);
+        auto* tab = new SelectableButton(titles[i]);
         tab->setProperty("variant", "segment");
-        tab->setCheckable(true);
         tab->setCursor(Qt::PointingHandCursor);
         narrowTabs_->addButton(tab, i);
         bar->addWidget(tab, 1);

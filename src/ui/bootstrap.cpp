@@ -29,14 +29,14 @@ QWidget* waitingScreen() {
 }  // namespace
 
 Bootstrap::Bootstrap(AssetLoader loader, QString reportsFolder, FileDialogs& dialogs,
-                     QUrl translation, QWidget* parent)
+                     DialogFolders& folders, QUrl translation, QWidget* parent)
     : QStackedWidget(parent),
       reportsFolder_(std::move(reportsFolder)),
-      files_(std::make_unique<ReportFiles>(dialogs, reportsFolder_)),
-      images_(std::make_unique<ImagePicker>(dialogs)),
+      files_(std::make_unique<ReportFiles>(dialogs, folders, reportsFolder_)),
+      images_(std::make_unique<ImagePicker>(dialogs, folders)),
       dates_(std::make_unique<CalendarDatePicker>(this)),
-      translator_(new TranslationService(std::move(translation), TranslationService::kDefaultTimeout,
-                                         this)),
+      translator_(new TranslationService(std::move(translation),
+                                         TranslationService::kDefaultTimeout, this)),
       failure_(new QLabel) {
     setObjectName(QStringLiteral("bootstrap"));
     setAttribute(Qt::WA_StyledBackground);

@@ -9,6 +9,7 @@
 class AppModel;
 class AppShell;
 class CalendarDatePicker;
+class DialogFolders;
 class FileDialogs;
 class ImagePicker;
 class QLabel;
@@ -24,10 +25,11 @@ class Bootstrap : public QStackedWidget {
 public:
     using AssetLoader = std::function<std::shared_ptr<const PdfAssets>()>;
 
-    // `reportsFolder` holds the library and is where report-file dialogs open; `translation` is
-    // the scheme and host of the translation service.
-    Bootstrap(AssetLoader loader, QString reportsFolder, FileDialogs& dialogs, QUrl translation,
-              QWidget* parent = nullptr);
+    // `reportsFolder` holds the library and is where report-file dialogs first open; `folders`
+    // remembers where the user chose files since; `translation` is the scheme and host of the
+    // translation service.
+    Bootstrap(AssetLoader loader, QString reportsFolder, FileDialogs& dialogs,
+              DialogFolders& folders, QUrl translation, QWidget* parent = nullptr);
     ~Bootstrap() override;
 
     AppModel* model() const { return model_; }

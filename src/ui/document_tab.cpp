@@ -68,9 +68,7 @@ void DocumentTab::setDocument(const QString& title, bool dirty, bool active) {
 }
 
 void DocumentTab::refresh() {
-    QFont font = title_->font();
-    font.setWeight(active_ ? QFont::DemiBold : QFont::Normal);
-    title_->setFont(font);
+    title_->setSelected(active_);
     title_->setStyleSheet(
         QStringLiteral("color: %1;").arg(tokens::css(active_ ? tokens::kInk : tokens::kMuted)));
     close_->setVisible(active_ || hovered_);

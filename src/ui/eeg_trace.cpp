@@ -1,38 +1,45 @@
 #include "ui/eeg_trace.h"
 
 #include <QDir>
-#include <QLinearGradient>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QSettings>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
 
-#include "ui/eeg_trace_geometry.h"
 #include "ui/tokens.h"
 
-EegTrace::EegTrace(QWidget* parent) : QWidget(parent) {
+EegTrace::EegTrace(QWidget* parent, std::chrono::milliseconds backgroundPause)
+    : QWidget(parent), painter_(QColor::fromRgba(tokens::kWindow)) {
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    animation_.setStartValue(0.0);
-    animation_.setEndValue(1.0);
-    animation_.setDuration(kLoopMs);
-    animation_.setLoopCount(-1);
-    connect(&animation_, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& value) { setPhase(value.toDouble()); });
+    // The strip paints every pixel itself, so a frame never repaints what lies behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(&frameTimer_, &QTimer::timeout, this, &EegTrace::nextFrame);
+    backgroundTimer_.setSingleShot(true);
+    backgroundTimer_.setInterval(backgroundPause);
+    connect(&backgroundTimer_, &QTimer::timeout, this, [this] {
+        backgroundTooLong_ = true;
+        startOrStop();
+    });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            &EegTrace::applicationStateChanged);
+    applicationStateChanged(QGuiApplication::applicationState());
     setReducedMotion(systemReducesMotion());
 }
 
-bool EegTrace::isAnimating() const {
-    return animation_.state() == QAbstractAnimation::Running;
-}
-
 void EegTrace::setReducedMotion(bool reduced) {
+    reducedMotion_ = reduced;
     if (reduced) {
-        animation_.stop();
+        frameTimer_.stop();
         setPhase(-1);
-    } else if (!isAnimating()) {
-        phase_ = 0;
-        animation_.start();
+    } else if (phase_ < 0) {
+        setPhase(0);
     }
+    startOrStop();
 }
 
 bool EegTrace::systemReducesMotion() {
@@ -49,39 +56,102 @@ bool EegTrace::systemReducesMotion() {
     return !flag.isEmpty() && flag != "0";
 }
 
+int EegTrace::frameIntervalMs() const {
+    const QScreen* display = screen();
+    const double refresh = display && display->refreshRate() > 0 ? display->refreshRate() : 60;
+    const double framesPerSecond = std::min<double>(kMaxFramesPerSecond, refresh);
+    return int(std::ceil(1000 / framesPerSecond));
+}
+
+bool EegTrace::shouldRun() const {
+    const bool onScreen = shown_ && window_ && window_->isExposed() &&
+                          !(window_->windowStates() & Qt::WindowMinimized);
+    return !reducedMotion_ && onScreen && !backgroundTooLong_;
+}
+
+void EegTrace::startOrStop() {
+    const bool run = shouldRun();
+    if (run == frameTimer_.isActive()) {
+        return;
+    }
+    if (run) {
+        // The loop goes on from the value last drawn.
+        startPhase_ = std::max(phase_, 0.0);
+        clock_.start();
+        frameTimer_.start(frameIntervalMs());
+    } else {
+        frameTimer_.stop();
+    }
+}
+
+void EegTrace::nextFrame() {
+    const double loops = startPhase_ + double(clock_.elapsed()) / kLoopMs;
+    setPhase(loops - std::floor(loops));
+}
+
 void EegTrace::setPhase(double t) {
     if (t == phase_) {
         return;
     }
+    if (t < 0 || phase_ < 0) {
+        phase_ = t;
+        update();
+        return;
+    }
+    // Only where the comet was and where it is now changes.
+    const QRegion changed = painter_.cometArea(size(), phase_) + painter_.cometArea(size(), t);
     phase_ = t;
-    update();
+    update(changed);
+}
+
+void EegTrace::applicationStateChanged(Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive) {
+        backgroundTimer_.stop();
+        backgroundTooLong_ = false;
+        startOrStop();
+    } else if (!backgroundTooLong_ && !backgroundTimer_.isActive()) {
+        backgroundTimer_.start();
+    }
+}
+
+void EegTrace::watchWindow() {
+    QWindow* current = window()->windowHandle();
+    if (current == window_) {
+        return;
+    }
+    if (window_) {
+        window_->removeEventFilter(this);
+    }
+    window_ = current;
+    if (window_) {
+        window_->installEventFilter(this);
+    }
+}
+
+void EegTrace::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    shown_ = true;
+    watchWindow();
+    startOrStop();
+}
+
+// Minimising the window hides its widgets too (a spontaneous hide event).
+void EegTrace::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    shown_ = false;
+    startOrStop();
+}
+
+// A window that is fully covered, or on a screen that is off, is no longer exposed.
+bool EegTrace::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_.data() &&
+        (event->type() == QEvent::Expose || event->type() == QEvent::WindowStateChange)) {
+        startOrStop();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void EegTrace::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const EegTraceGeometry trace(size());
-
-    auto stroke = [&](const QPainterPath& path, double opacity) {
-        QLinearGradient gradient(0, 0, width(), 0);
-        const QRgb stops[] = {tokens::kCoral, tokens::kSecondAccent, tokens::kAccent};
-        for (int i = 0; i < 3; ++i) {
-            QColor color = QColor::fromRgba(stops[i]);
-            color.setAlphaF(float(opacity));
-            gradient.setColorAt(i / 2.0, color);
-        }
-        painter.setPen(QPen(QBrush(gradient), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPath(path);
-    };
-
-    if (phase_ < 0) {
-        stroke(trace.fullPath(), 1);
-        return;
-    }
-    stroke(trace.fullPath(), 0.18);
-    for (const TraceSpan& span : EegTraceGeometry::cometSpans(phase_, trace.length())) {
-        if (span.end > span.start) {
-            stroke(trace.subPath(span.start, span.end), span.opacity);
-        }
-    }
+    painter_.paint(painter, size(), devicePixelRatioF(), phase_);
 }

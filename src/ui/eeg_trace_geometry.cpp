@@ -53,6 +53,11 @@ QPointF EegTraceGeometry::pointAt(double position, int* segment) const {
     return points_[i - 1] + (points_[i] - points_[i - 1]) * std::clamp(f, 0.0, 1.0);
 }
 
+double EegTraceGeometry::xAt(double position) const {
+    int segment = 0;
+    return pointAt(position, &segment).x();
+}
+
 QPainterPath EegTraceGeometry::subPath(double from, double to) const {
     int first = 0;
     int last = 0;

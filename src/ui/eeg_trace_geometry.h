@@ -23,6 +23,9 @@ public:
     QPainterPath fullPath() const;
     // The part of the trace between two positions along it (0 <= from <= to <= length()).
     QPainterPath subPath(double from, double to) const;
+    // The horizontal position of a point along the trace; the trace runs left to right, so a
+    // stretch of it lies between the positions of its ends.
+    double xAt(double position) const;
 
     // The comet's pieces for animation value t in [0, 1), tail to head; a piece that wraps past
     // the trace's end comes back as two spans.

@@ -2,6 +2,8 @@
 
 #include <QEvent>
 
+#include "ui/state_fonts.h"
+
 ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -17,13 +19,20 @@ void ElidedLabel::setFullText(const QString& text) {
     updateGeometry();
 }
 
+void ElidedLabel::setSelected(bool selected) {
+    selectable_ = true;
+    setFont(StateFonts::forState(font(), selected));
+}
+
 QSize ElidedLabel::minimumSizeHint() const {
     return QSize(fontMetrics().horizontalAdvance(QStringLiteral("…")) + 2,
                  QLabel::minimumSizeHint().height());
 }
 
 QSize ElidedLabel::sizeHint() const {
-    const int full = fontMetrics().horizontalAdvance(full_) + 2;
+    const int full = (selectable_ ? StateFonts::widestWidth(full_, font())
+                                  : fontMetrics().horizontalAdvance(full_)) +
+                     2;
     return QSize(qMin(full, maximumWidth()), QLabel::sizeHint().height());
 }
 

@@ -11,6 +11,9 @@ public:
 
     void setFullText(const QString& text);
     const QString& fullText() const { return full_; }
+    // For a label that shows a selection by its weight (a tab's title): semibold while selected,
+    // and sized for that face in both states so selecting it neither cuts nor moves anything.
+    void setSelected(bool selected);
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
 
@@ -22,4 +25,5 @@ private:
     void refresh();
 
     QString full_;
+    bool selectable_ = false;
 };

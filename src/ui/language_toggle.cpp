@@ -1,12 +1,13 @@
 #include "ui/language_toggle.h"
 
 #include <QHBoxLayout>
-#include <QPushButton>
+
+#include "ui/selectable_button.h"
 
 LanguageToggle::LanguageToggle(QWidget* parent)
     : QWidget(parent),
-      english_(new QPushButton(QStringLiteral("English"))),
-      arabic_(new QPushButton(QStringLiteral("العربية"))) {
+      english_(new SelectableButton(QStringLiteral("English"))),
+      arabic_(new SelectableButton(QStringLiteral("العربية"))) {
     setObjectName(QStringLiteral("languageToggle"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(
@@ -15,19 +16,18 @@ LanguageToggle::LanguageToggle(QWidget* parent)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(2);
-    for (QPushButton* button : {english_, arabic_}) {
+    for (SelectableButton* button : {english_, arabic_}) {
         button->setProperty("variant", "segment");
-        button->setCheckable(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setCursor(Qt::PointingHandCursor);
         row->addWidget(button);
     }
     // A click never unchecks a segment by itself; the model's language decides what is lit.
-    connect(english_, &QPushButton::clicked, this, [this] {
+    connect(english_, &SelectableButton::clicked, this, [this] {
         setLanguage(ReportLang::en);
         emit languageChosen(ReportLang::en);
     });
-    connect(arabic_, &QPushButton::clicked, this, [this] {
+    connect(arabic_, &SelectableButton::clicked, this, [this] {
         setLanguage(ReportLang::ar);
         emit languageChosen(ReportLang::ar);
     });
@@ -39,6 +39,6 @@ void LanguageToggle::setLanguage(ReportLang lang) {
     arabic_->setChecked(lang == ReportLang::ar);
 }
 
-QPushButton* LanguageToggle::button(ReportLang lang) const {
+SelectableButton* LanguageToggle::button(ReportLang lang) const {
     return lang == ReportLang::en ? english_ : arabic_;
 }

@@ -4,7 +4,7 @@
 
 #include "models/report_lang.h"
 
-class QPushButton;
+class SelectableButton;
 
 // Two segments, "English" and "العربية"; the current language is highlighted and a click asks
 // for the other.
@@ -14,12 +14,12 @@ public:
     explicit LanguageToggle(QWidget* parent = nullptr);
 
     void setLanguage(ReportLang lang);
-    QPushButton* button(ReportLang lang) const;
+    SelectableButton* button(ReportLang lang) const;
 
 signals:
     void languageChosen(ReportLang lang);
 
 private:
-    QPushButton* english_;
-    QPushButton* arabic_;
+    SelectableButton* english_;
+    SelectableButton* arabic_;
 };

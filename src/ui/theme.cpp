@@ -15,7 +15,8 @@ int Theme::registerFonts() {
     while (it.hasNext()) {
         const QString path = it.next();
         const QString file = it.fileName();
-        if (!file.startsWith(kInterfaceFamily) && !file.startsWith(kTitleFamily)) {
+        if (!file.startsWith(kInterfaceFamily) && !file.startsWith(kTitleFamily) &&
+            !file.startsWith(kArabicFamily)) {
             continue;
         }
         if (QFontDatabase::addApplicationFont(path) >= 0) {
@@ -25,12 +26,17 @@ int Theme::registerFonts() {
     return added;
 }
 
-void Theme::apply(QApplication& app) {
-    registerFonts();
-    QFont font(kInterfaceFamily);
+QFont Theme::interfaceFont() {
+    QFont font;
+    font.setFamilies({kInterfaceFamily, kArabicFamily});
     font.setPointSizeF(10.5);
     font.setStyleStrategy(QFont::PreferAntialias);
-    app.setFont(font);
+    return font;
+}
+
+void Theme::apply(QApplication& app) {
+    registerFonts();
+    app.setFont(interfaceFont());
 
     QPalette palette = app.palette();
     palette.setColor(QPalette::Window, QColor::fromRgba(kWindow));
@@ -72,7 +78,7 @@ QPushButton[variant="outlined"]:hover { background: #F5F2FD; border-color: @acce
 QPushButton[variant="segment"] {
     background: transparent; border: none; border-radius: 9px; padding: 3px 10px; color: @muted;
 }
-QPushButton[variant="segment"]:checked { background: @accent; color: white; font-weight: 600; }
+QPushButton[variant="segment"]:checked { background: @accent; color: white; }
 QPushButton[variant="segment"]:hover:!checked { background: #EFEAFB; }
 QToolButton { border: 1px solid @divider; border-radius: 10px; background: @card; }
 QToolButton:hover { background: #F5F2FD; border-color: @accent; }

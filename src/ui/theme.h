@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 class QApplication;
@@ -8,8 +9,12 @@ class QApplication;
 // style sheet that gives every widget the clinic's colours.
 class Theme {
 public:
-    // Registers the bundled Outfit and Fraunces faces; returns how many faces were added.
+    // Registers the bundled Outfit, Fraunces and Tajawal faces; returns how many were added.
     static int registerFonts();
+    // Outfit, with Tajawal for the Arabic letters Outfit lacks: Arabic in the window (labels,
+    // right-to-left inputs, placeholders) then looks the same on every system and matches the
+    // report, instead of taking whichever font the system's fallback finds first.
+    static QFont interfaceFont();
     static void apply(QApplication& app);
     static QString styleSheet();
 };

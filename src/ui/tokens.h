@@ -24,6 +24,8 @@ constexpr QRgb kInputFill = 0xFFECE7FB;
 
 inline const QString kInterfaceFamily = QStringLiteral("Outfit");
 inline const QString kTitleFamily = QStringLiteral("Fraunces");
+// The interface font's companion for Arabic, the report's own Arabic face.
+inline const QString kArabicFamily = QStringLiteral("Tajawal");
 
 inline QString css(QRgb rgb) {
     return QColor::fromRgba(rgb).name(QColor::HexRgb);

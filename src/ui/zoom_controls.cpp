@@ -8,17 +8,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/selectable_button.h"
 #include "ui/zoom_state.h"
 
 ZoomControls::ZoomControls(ZoomState* zoom, QWidget* parent)
     : QWidget(parent),
       zoom_(zoom),
-      fit_(new QPushButton(tr("Fit"))),
+      fit_(new SelectableButton(QStringLiteral("Fit"))),
       minus_(new QPushButton(QStringLiteral("−"))),
       plus_(new QPushButton(QStringLiteral("+"))),
       slider_(new QSlider(Qt::Horizontal)),
       percent_(new QLabel) {
-    fit_->setCheckable(true);
     for (QPushButton* button : {fit_, minus_, plus_}) {
         button->setProperty("variant", "segment");
         button->setFocusPolicy(Qt::NoFocus);

@@ -1,9 +1,9 @@
 #include <QSet>
 
-#include "app/pdf_rasterizer.h"
 #include "model_fixture.h"
 #include "models/app_error.h"
-#include "pdf/build_report_pdf.h"
+#include "pdf/pdf_rasterizer.h"
+#include "report/build_report_pdf.h"
 
 namespace {
 

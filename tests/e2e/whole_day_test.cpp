@@ -30,6 +30,7 @@
 #include "support/pdf_probe.h"
 #include "support/scripted_file_dialogs.h"
 #include "support/slider_drag.h"
+#include "support/temporary_dialog_folders.h"
 #include "support/wait_until.h"
 #include "ui/app_shell.h"
 #include "ui/bootstrap.h"
@@ -157,7 +158,9 @@ protected:
     }
 
     void start() {
-        window = std::make_unique<Bootstrap>(&PdfAssets::load, reportsFolder(), dialogs,
+        // A new run reads the folders the last one remembered.
+        folders = temporaryDialogFolders(home.path());
+        window = std::make_unique<Bootstrap>(&PdfAssets::load, reportsFolder(), dialogs, *folders,
                                              translation.baseUrl());
         window->resize(1400, 900);
         window->show();
@@ -365,6 +368,8 @@ protected:
         }
         const QStringList arabic =
             letterWords(exportIn(ReportLang::ar, QStringLiteral("report-ar.pdf")));
+        // The second PDF was proposed where the first went.
+        EXPECT_EQ(dialogs.shown().last().startFolder, home.filePath(QStringLiteral("Exports")));
         for (const QString& entered : {kArabicName, kCustomFindingArabic, kArabicSummary}) {
             for (const QString& word : letterWords(entered)) {
                 EXPECT_TRUE(arabic.contains(word)) << "Arabic PDF lacks " << word.toStdString();
@@ -483,6 +488,7 @@ protected:
     QByteArray savedHome;
     LocalHttpServer translation;
     ScriptedFileDialogs dialogs;
+    std::unique_ptr<DialogFolders> folders;
     std::unique_ptr<Bootstrap> window;
     ReportState expected;  // the choices as the form showed them
     ReportState typed;     // the report as it stood before quitting

@@ -2,8 +2,8 @@
 
 #include <QFile>
 
-#include "engine_fixture.h"
 #include "models/app_error.h"
+#include "report/engine_fixture.h"
 
 namespace {
 
@@ -55,10 +55,10 @@ TEST(PdfAssets, ImagesAreLoaded) {
 }
 
 TEST(PdfAssets, DataThatIsNotAFontFails) {
-    EXPECT_THROW(PdfAssets::_face(QByteArray("not a font at all"), "x"), AppError);
+    EXPECT_THROW(PdfAssets::parseFace(QByteArray("not a font at all"), "x"), AppError);
     QFile png(":/images/signature.png");
     ASSERT_TRUE(png.open(QIODevice::ReadOnly));
-    EXPECT_THROW(PdfAssets::_face(png.readAll(), "x"), AppError);
+    EXPECT_THROW(PdfAssets::parseFace(png.readAll(), "x"), AppError);
 }
 
 TEST(PdfAssets, LoadingAgainReusesTheRegisteredFonts) {

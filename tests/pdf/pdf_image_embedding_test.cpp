@@ -16,10 +16,13 @@
 #include <functional>
 #include <future>
 
-#include "engine_fixture.h"
-#include "pdf/build_report_pdf.h"
-#include "pdf/frame_painter.h"
-#include "pdf_page_raster.h"
+#include "layout/frame_painter.h"
+#include "pdf/pdf_image_slots.h"
+#include "pdf/pdf_text_layer.h"
+#include "pdf/point_pages.h"
+#include "report/build_report_pdf.h"
+#include "report/engine_fixture.h"
+#include "support/pdf_page_raster.h"
 #include "support/pdf_probe.h"
 
 namespace {
@@ -96,16 +99,14 @@ Composed compose(const QByteArray& data, int times = 1,
     const QRectF rect(20, 30, 4.0 * px.width(), 4.0 * px.height());
     auto frame = std::make_shared<Frame>(QSizeF(300, 400));
     for (int i = 0; i < times; ++i) {
-        frame->add(ImageItem{image, rect});
+        frame->add(ImageItem{image.frameImage(), rect});
     }
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     PdfImageSlots images;
     {
         QPdfWriter writer(&buffer);
-        writer.setResolution(72);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A6), QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+        pointPages::setUp(writer, QPageSize::A6);
         QPainter painter(&writer);
         PdfTextLayer noText;
         FramePainter(painter, images, noText, imageDpi).paint(*frame, QPointF(0, 0));

@@ -6,21 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QPageLayout>
 #include <QPdfWriter>
 #include <QRegularExpression>
 
-#include "frame_probe.h"
+#include "layout/frame_painter.h"
+#include "layout/layout_context.h"
+#include "layout/shaped_text.h"
 #include "models/content.h"
 #include "models/content_ar.h"
-#include "pdf/build_report_pdf.h"
-#include "pdf/frame_painter.h"
-#include "pdf/layout_context.h"
-#include "pdf/shaped_text.h"
-#include "pdf/text_builders.h"
-#include "pdf/txt.h"
-#include "pdf_page_raster.h"
-#include "sections_fixture.h"
+#include "pdf/pdf_image_slots.h"
+#include "pdf/point_pages.h"
+#include "report/build_report_pdf.h"
+#include "report/report_wording.h"
+#include "report/sections_fixture.h"
+#include "report/text_builders.h"
+#include "support/frame_probe.h"
+#include "support/pdf_page_raster.h"
 #include "support/pdf_probe.h"
 
 namespace {
@@ -39,9 +40,7 @@ QByteArray written(const std::vector<std::vector<BoxPtr>>& parts, PdfTextLayer& 
     PdfImageSlots images;
     {
         QPdfWriter writer(&buffer);
-        writer.setResolution(72);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+        pointPages::setUp(writer, QPageSize::A4);
         QPainter painter(&writer);
         painter.setRenderHint(QPainter::Antialiasing);
         FramePainter paint(painter, images, textLayer);
@@ -207,19 +206,24 @@ void append(QStringList& to, const DimTier& tier) {
     append(to, tier.meanings);
 }
 
-void appendTxt(QStringList& to, const Txt& t) {
-    for (QString Txt::*field :
-         {&Txt::overviewTitle,      &Txt::overviewText,    &Txt::keyFindingsTitle,
-          &Txt::keyFindingsLede,    &Txt::focusTitle,      &Txt::focusLede,
-          &Txt::brainTitle,         &Txt::dashTitle,       &Txt::dashLede,
-          &Txt::recsTitle,          &Txt::recsLede,        &Txt::summaryTitle,
-          &Txt::benefitsTitle,      &Txt::treatmentTitle,  &Txt::treatmentText,
-          &Txt::programmeText,      &Txt::approachTitle,   &Txt::approachLede,
-          &Txt::monitoringText,     &Txt::learningText,    &Txt::finalNote,
-          &Txt::disclaimer,         &Txt::noneSelected,    &Txt::patientHeading,
-          &Txt::recordingHeading,   &Txt::associatedLabel, &Txt::influenceLabel,
-          &Txt::findingsLabel,      &Txt::evidenceLabel,   &Txt::meaningLabel,
-          &Txt::recommendationLabel}) {
+void appendTxt(QStringList& to, const ReportWording& t) {
+    for (QString ReportWording::*field :
+         {&ReportWording::overviewTitle,      &ReportWording::overviewText,
+          &ReportWording::keyFindingsTitle,   &ReportWording::keyFindingsLede,
+          &ReportWording::focusTitle,         &ReportWording::focusLede,
+          &ReportWording::brainTitle,         &ReportWording::dashTitle,
+          &ReportWording::dashLede,           &ReportWording::recsTitle,
+          &ReportWording::recsLede,           &ReportWording::summaryTitle,
+          &ReportWording::benefitsTitle,      &ReportWording::treatmentTitle,
+          &ReportWording::treatmentText,      &ReportWording::programmeText,
+          &ReportWording::approachTitle,      &ReportWording::approachLede,
+          &ReportWording::monitoringText,     &ReportWording::learningText,
+          &ReportWording::finalNote,          &ReportWording::disclaimer,
+          &ReportWording::noneSelected,       &ReportWording::patientHeading,
+          &ReportWording::recordingHeading,   &ReportWording::associatedLabel,
+          &ReportWording::influenceLabel,     &ReportWording::findingsLabel,
+          &ReportWording::evidenceLabel,      &ReportWording::meaningLabel,
+          &ReportWording::recommendationLabel}) {
         to.push_back(QString(t.*field).remove(QStringLiteral("**")));
     }
 }
@@ -279,8 +283,8 @@ QStringList catalogueTexts() {
             append(texts, tier);
         }
     }
-    appendTxt(texts, Txt::en());
-    appendTxt(texts, Txt::ar());
+    appendTxt(texts, ReportWording::en());
+    appendTxt(texts, ReportWording::ar());
     for (int n : {1, 2, 3, 10, 11, 20, 24}) {
         texts << sessionLabelEn(n) << sessionLabelAr(n);
     }
@@ -319,7 +323,7 @@ public:
     explicit FaceText(const Face& face) {
         SpanStyle style;
         style.face = face;
-        style.fallback = fixture_.pdf->_fb();
+        style.fallback = fixture_.pdf->fallbackFaces();
         style.size = 10.2;
         const CoverageWords coverage = coverageOf(face);
         // A line's worth of words each, so that no word is broken over two lines.
@@ -362,9 +366,9 @@ private:
     };
 
     void add(const QString& text, const SpanStyle& style, Part& part) {
-        part.boxes.push_back(
-            spansPara({{text, style}}, fixture_.pdf->pSty,
-                      part.dir == Qt::RightToLeft ? TextAlign::right : TextAlign::left, part.dir));
+        part.boxes.push_back(spansParagraph(
+            {{text, style}}, fixture_.pdf->paragraphStyle,
+            part.dir == Qt::RightToLeft ? TextAlign::right : TextAlign::left, part.dir));
         part.typed.push_back(text);
     }
 
@@ -455,11 +459,11 @@ protected:
                 }
             }
         };
-        collect(fixture.pdf->_header());
-        for (const Blk& block : fixture.blocks()) {
+        collect(fixture.pdf->pageHeader());
+        for (const ReportBlock& block : fixture.blocks()) {
             collect(block.child);
         }
-        collect(fixture.pdf->_footer(1, pages));
+        collect(fixture.pdf->pageFooter(1, pages));
         return texts;
     }
 };
@@ -478,14 +482,15 @@ TEST_P(SampleReportText, ReadsBackWordForWord) {
     EXPECT_TRUE(lost.isEmpty()) << lost.size() << " of " << typed.size()
                                 << " words lost, such as: " << firstOf(lost);
 
-    const Txt& txt = Txt::of(GetParam() == ReportLang::ar);
+    const ReportWording& wording = ReportWording::of(GetParam() == ReportLang::ar);
     QStringList lines;
     for (const QString& line : extracted.split('\n')) {
         lines.push_back(letterWords(line).join(' '));
     }
-    for (const QString& heading : {txt.overviewTitle, txt.keyFindingsTitle, txt.focusTitle,
-                                   txt.brainTitle, txt.dashTitle, txt.recsTitle, txt.summaryTitle,
-                                   txt.benefitsTitle, txt.treatmentTitle, txt.approachTitle}) {
+    for (const QString& heading :
+         {wording.overviewTitle, wording.keyFindingsTitle, wording.focusTitle, wording.brainTitle,
+          wording.dashTitle, wording.recsTitle, wording.summaryTitle, wording.benefitsTitle,
+          wording.treatmentTitle, wording.approachTitle}) {
         EXPECT_TRUE(lines.contains(letterWords(heading).join(' '))) << heading.toStdString();
     }
 }

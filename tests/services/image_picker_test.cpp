@@ -11,6 +11,7 @@
 #include "models/app_error.h"
 #include "support/await_future.h"
 #include "support/scripted_file_dialogs.h"
+#include "support/temporary_dialog_folders.h"
 
 using namespace library_test;
 
@@ -85,12 +86,13 @@ protected:
     }
     std::optional<PickedImage> pick(const QString& path, bool trim = false) {
         dialogs_.pick(path);
-        return awaitFuture(picker_.pickImage(trim));
+        return awaitFuture(picker_.pickImage(FileKind::mapImage, trim));
     }
 
     QTemporaryDir temp_;
     ScriptedFileDialogs dialogs_;
-    ImagePicker picker_{dialogs_};
+    std::unique_ptr<DialogFolders> folders_ = temporaryDialogFolders(temp_.path());
+    ImagePicker picker_{dialogs_, *folders_};
 };
 
 TEST_F(ImagePickerTest, APickedJpegComesBackAsAPngDataUrlOfTheSameSize) {
@@ -102,7 +104,7 @@ TEST_F(ImagePickerTest, APickedJpegComesBackAsAPngDataUrlOfTheSameSize) {
     EXPECT_EQ(fromDataUrl(picked->url).size(), QSize(300, 200));
     ASSERT_EQ(dialogs_.shown().size(), 1);
     EXPECT_EQ(dialogs_.shown()[0].kind, "open file");
-    EXPECT_FALSE(dialogs_.shown()[0].startFolder.has_value());
+    EXPECT_EQ(dialogs_.shown()[0].startFolder, temp_.path() + "/Documents");
     EXPECT_EQ(dialogs_.shown()[0].filter.toQtFilter(),
               "Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp)");
 }
@@ -181,9 +183,10 @@ TEST_F(ImagePickerTest, UndecodableTruncatedAndOversizedFilesGiveNothing) {
 
 TEST_F(ImagePickerTest, CancelGivesNothingAndAnUnreadableFileIsAnError) {
     dialogs_.cancel();
-    EXPECT_EQ(awaitFuture(picker_.pickImage()), std::nullopt);
+    EXPECT_EQ(awaitFuture(picker_.pickImage(FileKind::signatureImage)), std::nullopt);
     dialogs_.pick(temp_.path() + "/absent.png");
-    EXPECT_TRUE(awaitError<AppError>(picker_.pickImage()).startsWith("Cannot open file"));
+    EXPECT_TRUE(awaitError<AppError>(picker_.pickImage(FileKind::signatureImage))
+                    .startsWith("Cannot open file"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "support/await_future.h"
 #include "support/fixtures.h"
 #include "support/scripted_file_dialogs.h"
+#include "support/temporary_dialog_folders.h"
 
 using namespace library_test;
 
@@ -58,7 +59,8 @@ protected:
 
     QTemporaryDir temp_;
     ScriptedFileDialogs dialogs_;
-    ReportFiles files_{dialogs_, reports()};
+    std::unique_ptr<DialogFolders> folders_ = temporaryDialogFolders(temp_.path());
+    ReportFiles files_{dialogs_, *folders_, reports()};
 };
 
 TEST_F(ReportFilesTest, ExportPdfWritesTheBytesWhereTheUserChooses) {
@@ -70,11 +72,13 @@ TEST_F(ReportFilesTest, ExportPdfWritesTheBytesWhereTheUserChooses) {
     EXPECT_EQ(awaitFuture(files_.exportPdf("%PDF-1.4 bytes", state, "_AR")),
               std::optional<QString>("Saved out.pdf"));
     EXPECT_EQ(readBytes(path("out.pdf")), QByteArray("%PDF-1.4 bytes"));
-    EXPECT_EQ(QDir(temp_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.pdf"});
+    // No temporary file of the write is left beside it.
+    EXPECT_EQ(QDir(temp_.path()).entryList({"out.pdf*"}, QDir::Files | QDir::Hidden),
+              QStringList{"out.pdf"});
     ASSERT_EQ(dialogs_.shown().size(), 1);
     EXPECT_EQ(dialogs_.shown()[0].kind, "save");
     EXPECT_EQ(dialogs_.shown()[0].suggestedName, "QEEG_Jane_Doe_2026-03-05_AR.pdf");
-    EXPECT_FALSE(dialogs_.shown()[0].startFolder.has_value());
+    EXPECT_EQ(dialogs_.shown()[0].startFolder, temp_.path() + "/Documents");
     EXPECT_EQ(dialogs_.shown()[0].filter.toQtFilter(), "PDF (*.pdf)");
 }
 
@@ -118,7 +122,8 @@ TEST_F(ReportFilesTest, ASavedReportFileOpensAgainAsTheSameReport) {
     EXPECT_EQ(opened[1].fileName, "complete.qeeg.json");
     EXPECT_EQ(opened[1].state, fixtureReport("complete.qeeg.json"));
     EXPECT_EQ(dialogs_.shown()[1].kind, "open files");
-    EXPECT_EQ(dialogs_.shown()[1].startFolder, std::optional<QString>(reports()));
+    // The open dialog starts where the copy was just saved.
+    EXPECT_EQ(dialogs_.shown()[1].startFolder, temp_.path());
 }
 
 TEST_F(ReportFilesTest, OneBadFileInTheSelectionOpensNone) {

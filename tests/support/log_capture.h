@@ -10,7 +10,7 @@
 // Collects the warnings logged while it lives (the program's debug log), from any thread.
 class LogCapture {
 public:
-    LogCapture() { previous_ = qInstallMessageHandler(&LogCapture::_record); }
+    LogCapture() { previous_ = qInstallMessageHandler(&LogCapture::record); }
     ~LogCapture() {
         qInstallMessageHandler(previous_);
         QMutexLocker lock(&mutex());
@@ -36,7 +36,7 @@ private:
         static QMutex mutex;
         return mutex;
     }
-    static void _record(QtMsgType, const QMessageLogContext&, const QString& message) {
+    static void record(QtMsgType, const QMessageLogContext&, const QString& message) {
         QMutexLocker lock(&mutex());
         lines().append(message);
     }

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 
 #include "models/report_state.h"
-#include "pdf/build_report_pdf.h"
+#include "report/build_report_pdf.h"
 #include "support/fixtures.h"
 #include "support/pdf_probe.h"
 #include "support/test_assets.h"

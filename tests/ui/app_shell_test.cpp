@@ -11,6 +11,7 @@
 #include "ui/library_column.h"
 #include "ui/preview_canvas.h"
 #include "ui/progress_ring.h"
+#include "ui/selectable_button.h"
 #include "ui/shell_fixture.h"
 #include "ui/shell_header.h"
 #include "ui/shell_status_bar.h"

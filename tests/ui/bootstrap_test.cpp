@@ -9,6 +9,7 @@
 
 #include "models/app_error.h"
 #include "support/scripted_file_dialogs.h"
+#include "support/temporary_dialog_folders.h"
 #include "support/test_assets.h"
 #include "ui/shell_fixture.h"
 
@@ -17,8 +18,9 @@ namespace {
 TEST(Bootstrap, AssetsThatFailToLoadShowTheFailureScreen) {
     QTemporaryDir dir;
     ScriptedFileDialogs dialogs;
+    const auto folders = temporaryDialogFolders(dir.path());
     Bootstrap start([]() -> PdfAssetsPtr { throw AppError("font Outfit-Regular.ttf is missing"); },
-                    dir.path(), dialogs, QUrl(QStringLiteral("http://127.0.0.1:9")));
+                    dir.path(), dialogs, *folders, QUrl(QStringLiteral("http://127.0.0.1:9")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return start.failed(); }, 5000));
     EXPECT_EQ(start.failureText()->text(), "Failed to start: font Outfit-Regular.ttf is missing");
     EXPECT_EQ(start.model(), nullptr);
@@ -28,7 +30,8 @@ TEST(Bootstrap, AssetsThatFailToLoadShowTheFailureScreen) {
 TEST(Bootstrap, LoadedAssetsOpenTheWorkspace) {
     QTemporaryDir dir;
     ScriptedFileDialogs dialogs;
-    Bootstrap start([] { return testAssets(); }, dir.path(), dialogs,
+    const auto folders = temporaryDialogFolders(dir.path());
+    Bootstrap start([] { return testAssets(); }, dir.path(), dialogs, *folders,
                     QUrl(QStringLiteral("http://127.0.0.1:9")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return start.shell() != nullptr; }, 10000));
     EXPECT_FALSE(start.failed());

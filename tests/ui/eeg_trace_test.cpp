@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 
 #include "ui/eeg_trace_geometry.h"
+#include "ui/tokens.h"
 
 namespace {
 
@@ -60,32 +63,40 @@ TEST(EegTraceGeometry, SubPathFollowsTheTraceByLength) {
 TEST(EegTrace, ReducedMotionDrawsTheWholeTraceStill) {
     EegTrace strip;
     strip.resize(600, EegTrace::kHeight);
+    strip.show();
     strip.setReducedMotion(true);
     EXPECT_FALSE(strip.isAnimating());
     EXPECT_EQ(strip.phase(), -1);
 
-    QImage still(strip.size(), QImage::Format_ARGB32);
-    still.fill(Qt::transparent);
-    strip.render(&still);
-    // The middle of the tallest spike (design x 614) is drawn at full strength.
+    const QImage still = strip.grab().toImage();
+    // The middle of the tallest spike (design x 614) is drawn at full strength: far from the
+    // window colour behind it, where the faint trace would hardly show.
+    const QColor window = QColor::fromRgba(tokens::kWindow);
     int strongest = 0;
     for (int y = 0; y < still.height(); ++y) {
-        strongest = std::max(strongest, qAlpha(still.pixel(307, y)));
+        const QColor pixel = still.pixelColor(307, y);
+        strongest = std::max(strongest, std::abs(pixel.red() - window.red()) +
+                                            std::abs(pixel.green() - window.green()) +
+                                            std::abs(pixel.blue() - window.blue()));
     }
     EXPECT_GT(strongest, 200);
 
     strip.setReducedMotion(false);
-    EXPECT_TRUE(strip.isAnimating());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return strip.isAnimating(); }, 5000));
 }
 
 TEST(EegTrace, LoopsEvery3800Milliseconds) {
     qputenv("VARNELO_REDUCE_MOTION", "1");
     EXPECT_TRUE(EegTrace::systemReducesMotion());
     EegTrace still;
+    still.show();
+    QApplication::processEvents();
     EXPECT_FALSE(still.isAnimating());
+    EXPECT_EQ(still.phase(), -1);
     qunsetenv("VARNELO_REDUCE_MOTION");
     EegTrace moving;
-    EXPECT_TRUE(moving.isAnimating());
+    moving.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return moving.isAnimating(); }, 5000));
     EXPECT_EQ(EegTrace::kLoopMs, 3800);
 }
 

@@ -11,7 +11,7 @@ ShellFixture::ShellFixture(int width, int height, const QUrl& translation, Clock
     timing.renderDebounceMs = 20;
     timing.autosaveDelayMs = 60000;  // no background writes while a test looks at the tabs
     model = std::make_unique<AppModel>(testAssets(), reportsFolder(), timing, std::move(clock));
-    files = std::make_unique<ReportFiles>(dialogs, reportsFolder());
+    files = std::make_unique<ReportFiles>(dialogs, *folders, reportsFolder());
     shell =
         std::make_unique<AppShell>(model.get(), *files, FormServices{&images, &dates, &translator});
     shell->resize(width, height);

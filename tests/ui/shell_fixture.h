@@ -10,6 +10,7 @@
 #include "services/translation_service.h"
 #include "support/scripted_date_picker.h"
 #include "support/scripted_file_dialogs.h"
+#include "support/temporary_dialog_folders.h"
 #include "support/wait_until.h"
 #include "ui/app_shell.h"
 #include "ui/toast_host.h"
@@ -43,8 +44,9 @@ public:
 
     QTemporaryDir dir;
     ScriptedFileDialogs dialogs;
+    std::unique_ptr<DialogFolders> folders = temporaryDialogFolders(dir.path());
     ScriptedDatePicker dates;
-    ImagePicker images{dialogs};
+    ImagePicker images{dialogs, *folders};
     TranslationService translator;
     std::unique_ptr<AppModel> model;
     std::unique_ptr<ReportFiles> files;

@@ -13,6 +13,7 @@
 #include "services/report_library.h"
 #include "support/await_future.h"
 #include "support/scripted_file_dialogs.h"
+#include "support/temporary_dialog_folders.h"
 #include "support/test_assets.h"
 #include "ui/bootstrap.h"
 #include "ui/shell_fixture.h"
@@ -39,7 +40,8 @@ TEST(TerminationSignals, ArriveOnTheEventLoop) {
 TEST(TerminationSignals, QuittingBySignalWritesTheUnsavedReport) {
     QTemporaryDir dir;
     ScriptedFileDialogs dialogs;
-    Bootstrap start([] { return testAssets(); }, dir.path(), dialogs,
+    const auto folders = temporaryDialogFolders(dir.path());
+    Bootstrap start([] { return testAssets(); }, dir.path(), dialogs, *folders,
                     QUrl(QStringLiteral("http://127.0.0.1:9")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return start.model() != nullptr; }, 10000));
     start.model()->editActive(

@@ -11,11 +11,11 @@
 #include <optional>
 #include <vector>
 
-#include "app/pdf_rasterizer.h"
 #include "models/app_error.h"
 #include "models/report_state.h"
-#include "pdf/build_report_pdf.h"
 #include "pdf/pdf_assets.h"
+#include "pdf/pdf_rasterizer.h"
+#include "report/build_report_pdf.h"
 
 namespace {
 

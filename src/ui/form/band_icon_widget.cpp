@@ -4,7 +4,7 @@
 #include <QPainterPath>
 
 #include "models/content.h"
-#include "pdf/band_icon.h"
+#include "report/band_icon.h"
 
 BandIconWidget::BandIconWidget(const Band& band, int size, QWidget* parent)
     : QWidget(parent),

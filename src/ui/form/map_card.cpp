@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
-#include "pdf/print_quality.h"
+#include "report/print_quality.h"
 #include "services/image_picker.h"
 #include "ui/form/form_fields.h"
 #include "ui/form/state_mark.h"
@@ -25,9 +25,9 @@ namespace {
 constexpr int kPictureHeight = 92;
 
 // The map scaled to the card's picture height with rounded corners; runs on a worker thread, as
-// decoding a large map takes long enough to be felt.
-QImage thumbnail(const QByteArray& bytes, qreal ratio) {
-    const QImage image = ImagePicker::decodeImage(bytes);
+// reading a large map out of its data URL and decoding it take long enough to be felt.
+QImage thumbnail(const MapImage& map, qreal ratio) {
+    const QImage image = ImagePicker::decodeImage(map.bytes());
     if (image.isNull()) {
         return {};
     }
@@ -156,7 +156,7 @@ void MapCard::showPicture(const std::optional<MapImage>& image) {
     }
     // The previous picture stays until the new one is decoded.
     const QPointer<MapCard> self(this);
-    QtConcurrent::run(&thumbnail, image->bytes(), devicePixelRatioF())
+    QtConcurrent::run(&thumbnail, *image, devicePixelRatioF())
         .then(this, [self, url](const QImage& thumb) {
             if (self && self->shownUrl_ == url) {
                 self->picture_->setPixmap(QPixmap::fromImage(thumb));
@@ -184,7 +184,8 @@ void MapCard::pickImage() {
         return;
     }
     // The dialog is modal; decoding and trimming run on the thread pool.
-    QFuture<std::optional<PickedImage>> picked = context_.services().images->pickImage(true);
+    QFuture<std::optional<PickedImage>> picked =
+        context_.services().images->pickImage(FileKind::mapImage, true);
     setBusy(true);
     const FormContext context = context_;
     const quint64 uid = uid_;

@@ -30,9 +30,10 @@ QByteArray signatureBytes(const std::optional<SigImage>& signature) {
     return QByteArray::fromBase64(signature->url.mid(comma + 1).toLatin1());
 }
 
-// Runs on a worker thread: a picked signature can be a photo large enough for decoding to be felt.
-QImage scaledSignature(const QByteArray& bytes, qreal ratio) {
-    const QImage image = ImagePicker::decodeImage(bytes);
+// Runs on a worker thread: a picked signature can be a photo large enough for reading and
+// decoding it to be felt.
+QImage scaledSignature(const std::optional<SigImage>& signature, qreal ratio) {
+    const QImage image = ImagePicker::decodeImage(signatureBytes(signature));
     if (image.isNull()) {
         return {};
     }
@@ -89,7 +90,7 @@ void SignatureSlot::refresh(const std::optional<SigImage>& signature) {
     shown_ = url;
     // The previous picture stays until the new one is decoded.
     const QPointer<SignatureSlot> self(this);
-    QtConcurrent::run(&scaledSignature, signatureBytes(signature), devicePixelRatioF())
+    QtConcurrent::run(&scaledSignature, signature, devicePixelRatioF())
         .then(this, [self, url](const QImage& image) {
             if (self && self->shown_ == url) {
                 self->picture_->setPixmap(QPixmap::fromImage(image));
@@ -106,7 +107,7 @@ void SignatureSlot::pick() {
     picking_ = true;
     const FormContext context = context_;
     context_.services()
-        .images->pickImage(false)
+        .images->pickImage(FileKind::signatureImage)
         .then(this,
               [this, context](const std::optional<PickedImage>& image) {
                   picking_ = false;

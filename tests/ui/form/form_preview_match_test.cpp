@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 
-#include "pdf/build_report_pdf.h"
+#include "report/build_report_pdf.h"
 #include "support/pdf_probe.h"
 #include "support/test_assets.h"
 #include "ui/form/custom_item_row.h"

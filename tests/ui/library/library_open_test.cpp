@@ -97,13 +97,18 @@ TEST(LibraryOpen, ClickingAnOpenReportSwitchesToItsTab) {
     EXPECT_FALSE(f.rowData(ids[1], LibraryListModel::CurrentRole).toBool());
 }
 
+// Stores a report titled `title` whose file is then cut short, as a failed disk would leave it.
+QString storeUnreadable(LibraryFixture& f, const QString& title) {
+    const QString id = f.store(title, LibraryFixture::now());
+    QFile file(f.fileOf(id));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("{\"patient\": ");
+    return id;
+}
+
 TEST(LibraryOpen, AnUnreadableReportShowsAnErrorToast) {
     LibraryFixture f;
-    const QString id = f.store(QStringLiteral("Broken <b>file</b>"), LibraryFixture::now());
-    QFile file(f.fileOf(id));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("{\"patient\": ");
-    file.close();
+    const QString id = storeUnreadable(f, QStringLiteral("Broken <b>file</b>"));
     const QString before = f.model->activeDoc().id;
 
     f.click(id);
@@ -173,11 +178,7 @@ TEST(LibraryOpen, TheRowMenuStartsAFollowUpOfAStoredReport) {
 
 TEST(LibraryOpen, AFollowUpOfAnUnreadableReportShowsAnErrorToast) {
     LibraryFixture f;
-    const QString id = f.store(QStringLiteral("Badr Aziz"), LibraryFixture::now());
-    QFile file(f.fileOf(id));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("[1, 2");
-    file.close();
+    const QString id = storeUnreadable(f, QStringLiteral("Badr Aziz"));
 
     pickFromRowMenu(f, id, QStringLiteral("New follow-up report"));
     ASSERT_TRUE(waitUntil([&] { return f.toast() != nullptr; }));

@@ -1,0 +1,48 @@
+#include "ui/eeg_trace.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+
+#include "ui/eeg_trace_painter.h"
+#include "ui/tokens.h"
+
+namespace {
+
+constexpr QSize kStrip(1400, EegTrace::kHeight);
+
+// One animation frame of the header's EEG strip at 1400 logical pixels wide, painted the way
+// the strip paints it: the still trace from its cache, the comet stroked over it. Argument: the
+// device pixel ratio in percent. With "changed area only", the frame is clipped to what moved
+// since the previous frame, as the widget asks Qt to repaint.
+void paintFrames(benchmark::State& state, bool changedAreaOnly) {
+    const qreal ratio = state.range(0) / 100.0;
+    QImage strip((QSizeF(kStrip) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    strip.setDevicePixelRatio(ratio);
+    EegTracePainter painter(QColor::fromRgba(tokens::kWindow));
+    const double step = 1000.0 / EegTrace::kMaxFramesPerSecond / EegTrace::kLoopMs;
+    double phase = 0;
+    for (auto _ : state) {
+        const double next = std::fmod(phase + step, 1.0);
+        QPainter frame(&strip);
+        if (changedAreaOnly) {
+            frame.setClipRegion(painter.cometArea(kStrip, phase) + painter.cometArea(kStrip, next));
+        }
+        painter.paint(frame, kStrip, ratio, next);
+        phase = next;
+    }
+}
+
+void BM_EegTraceFrameWholeStrip(benchmark::State& state) {
+    paintFrames(state, false);
+}
+BENCHMARK(BM_EegTraceFrameWholeStrip)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+void BM_EegTraceFrameChangedArea(benchmark::State& state) {
+    paintFrames(state, true);
+}
+BENCHMARK(BM_EegTraceFrameChangedArea)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QPaintDevice>
+#include <memory>
+
+#include "layout/face.h"
+
+// The measuring context of one composition: a 72 dpi device (one unit = one point, as on the
+// PDF page) and the fonts of the text styles in use. Every layout, for measuring and for
+// printing, goes through it, so measured heights equal printed heights. One per composition and
+// thread; not shared.
+class LayoutContext {
+public:
+    // Qt rounds a font's size to whole device pixels, which on a 72 dpi device would print a
+    // 10.2-point style at 10 points. Fonts are therefore made this many times larger than they
+    // print (the styles' sizes have one decimal), and text layouts work in units of
+    // 1/kTextScale point (see TextItem).
+    static constexpr qreal kTextScale = 10;
+
+    LayoutContext();
+    ~LayoutContext();
+    LayoutContext(const LayoutContext&) = delete;
+    LayoutContext& operator=(const LayoutContext&) = delete;
+
+    // The device that QTextLayout resolves fonts against.
+    QPaintDevice* device() const;
+    // The font of one face at a size with a letter spacing (in points), scaled by kTextScale,
+    // cached. It never falls back to
+    // another font: runs are split by face before they reach Qt (see FaceRuns).
+    QFont font(const Face& face, qreal size, qreal letterSpacing = 0);
+
+private:
+    class PointDevice;
+    std::unique_ptr<PointDevice> device_;
+    QHash<QString, QFont> fonts_;
+};

@@ -1,0 +1,76 @@
+#include "report/patient_block.h"
+
+#include <QStringList>
+
+#include "layout/column.h"
+#include "layout/decorated_box.h"
+#include "layout/millimetres.h"
+#include "layout/row.h"
+#include "layout/sized_box.h"
+#include "models/content_ar.h"
+#include "report/hex_color.h"
+#include "report/report_palette.h"
+
+namespace {
+constexpr quint32 kFill = 0xFDFCFA;
+constexpr quint32 kBorder = 0xDDD9D0;
+constexpr qreal kPadX = mm(4.5);
+constexpr qreal kPadY = mm(3.6);
+constexpr qreal kRadius = mm(2.5);
+constexpr qreal kHeadingGap = mm(1.5);
+constexpr qreal kLineGap = mm(0.9);
+}  // namespace
+
+QString PatientBlock::dateText(const QString& date) {
+    if (date.isEmpty()) {
+        return {};
+    }
+    const QStringList parts = date.split(QLatin1Char('-'));
+    if (parts.size() != 3) {
+        return date;
+    }
+    return parts[2] + QLatin1Char('/') + parts[1] + QLatin1Char('/') + parts[0];
+}
+
+BoxPtr PatientBlock::column(const QString& heading,
+                            const std::vector<std::pair<QString, QString>>& lines,
+                            qreal width) const {
+    const ReportPdf& pdf = kit_.pdf();
+    const TypeStyle headStyle =
+        pdf.typeStyle(pdf.bodySemiBold(), hexColor(reportPalette::violet), 10.2);
+    const TypeStyle lineStyle = pdf.typeStyle(pdf.body(), hexColor(reportPalette::ink), 10.2);
+    std::vector<BoxPtr> items{textParagraph(heading, headStyle, pdf.startAlign(), pdf.dir(), true),
+                              vgap(kHeadingGap)};
+    for (const auto& [label, value] : lines) {
+        const QString shown = pdf.tr(label, kPatientLabelsAr) + QStringLiteral(": ") + value;
+        items.push_back(textParagraph(shown, lineStyle, pdf.startAlign(), pdf.dir()));
+        items.push_back(vgap(kLineGap));
+    }
+    return std::make_shared<SizedBox>(
+        width, std::nullopt, std::make_shared<Column>(std::move(items), kit_.startCross()));
+}
+
+BoxPtr PatientBlock::patientInfo() const {
+    const ReportPdf& pdf = kit_.pdf();
+    const ReportState& s = kit_.state();
+    const QString nameAr = s.nameAr.trimmed();
+    const QString name = pdf.ar() && !nameAr.isEmpty() ? nameAr : s.name;
+    const qreal columnW = (ReportPdf::bodyW - 2 * kPadX - SectionKit::kColumnGap) / 2;
+
+    BoxPtr patient = column(kit_.wording().patientHeading,
+                            {{QStringLiteral("Name"), name},
+                             {QStringLiteral("Age"), s.age},
+                             {QStringLiteral("Gender"), pdf.tr(s.gender, kGenderAr)},
+                             {QStringLiteral("Handedness"), pdf.tr(s.hand, kHandAr)},
+                             {QStringLiteral("Eyes"), pdf.tr(s.eyes, kEyesAr)}},
+                            columnW);
+    BoxPtr recording = column(kit_.wording().recordingHeading,
+                              {{QStringLiteral("Date"), dateText(s.date)},
+                               {QStringLiteral("Assessment"), pdf.tr(s.assess, kAssessAr)}},
+                              columnW);
+    auto row = std::make_shared<Row>(kit_.inReadingOrder({patient, recording}), CrossAlign::start,
+                                     SectionKit::kColumnGap);
+    return std::make_shared<DecoratedBox>(
+        Decoration::border(0.6, hexColor(kBorder), hexColor(kFill), kRadius),
+        EdgeInsets::symmetric(kPadX, kPadY), row, ReportPdf::bodyW);
+}

@@ -1,0 +1,84 @@
+#include "report/recommendation_rows.h"
+
+#include <algorithm>
+
+#include "layout/decorated_box.h"
+#include "layout/expanded.h"
+#include "layout/millimetres.h"
+#include "layout/padding_box.h"
+#include "layout/row.h"
+#include "layout/sized_box.h"
+#include "models/content_ar.h"
+#include "report/hex_color.h"
+#include "report/report_palette.h"
+
+namespace {
+constexpr quint32 kRule = 0xEAE7DF;
+constexpr qreal kNumberW = mm(11);
+constexpr qreal kTitleW = mm(46);
+constexpr qreal kGap = mm(3);
+constexpr qreal kPadY = mm(2.4);
+
+QString arabicOrStored(bool ar, const QString& arabic, const QString& stored) {
+    const QString trimmed = arabic.trimmed();
+    return ar && !trimmed.isEmpty() ? trimmed : stored;
+}
+}  // namespace
+
+QVector<Recommendation> RecommendationRows::chosen() const {
+    const ReportState& s = kit_.state();
+    const ReportPdf& pdf = kit_.pdf();
+    QVector<Recommendation> recs;
+    for (int i = 0; i < static_cast<int>(kRecommendations.size()); ++i) {
+        if (i < s.rc.size() && s.rc[i]) {
+            const Recommendation& rec = kRecommendations[static_cast<std::size_t>(i)];
+            recs.append({pdf.tr(rec.title, kRecTitlesAr), pdf.tr(rec.text, kRecTextsAr)});
+        }
+    }
+    for (const CustomItem& item : s.customRC) {
+        if (item.checked) {
+            recs.append({arabicOrStored(pdf.ar(), item.textAr, item.text),
+                         arabicOrStored(pdf.ar(), item.noteAr, item.note)});
+        }
+    }
+    return recs;
+}
+
+BoxPtr RecommendationRows::rowBox(int index, const QString& title, const QString& body) const {
+    const ReportPdf& pdf = kit_.pdf();
+    using namespace reportPalette;
+    const TypeStyle numberStyle =
+        pdf.typeStyle(pdf.display(), hexColor(magenta), 11, pdf.display());
+    const TypeStyle titleStyle = pdf.typeStyle(pdf.bodySemiBold(), hexColor(ink), 10.2);
+    const TypeStyle textStyle = pdf.typeStyle(pdf.body(), hexColor(lede), 10.2);
+    // The first lines of all three cells stand on one baseline.
+    const qreal baseline = std::max(
+        {numberStyle.firstBaseline(), titleStyle.firstBaseline(), textStyle.firstBaseline()});
+    const auto onBaseline = [baseline](const TypeStyle& style, BoxPtr box) -> BoxPtr {
+        return std::make_shared<PaddingBox>(
+            EdgeInsets::only(0, baseline - style.firstBaseline(), 0, 0), std::move(box));
+    };
+
+    const QString number = QStringLiteral("%1").arg(index + 1, 2, 10, QLatin1Char('0'));
+    std::vector<BoxPtr> cells{
+        std::make_shared<SizedBox>(
+            kNumberW, std::nullopt,
+            onBaseline(numberStyle,
+                       textParagraph(number, numberStyle, pdf.startAlign(), pdf.dir()))),
+        hgap(kGap)};
+    BoxPtr titleBox = onBaseline(
+        titleStyle, textParagraph(title, titleStyle, pdf.startAlign(), pdf.dirFor(title)));
+    if (body.trimmed().isEmpty()) {
+        cells.push_back(std::make_shared<Expanded>(titleBox));
+    } else {
+        cells.push_back(std::make_shared<SizedBox>(kTitleW, std::nullopt, titleBox));
+        cells.push_back(hgap(kGap));
+        cells.push_back(std::make_shared<Expanded>(onBaseline(
+            textStyle, textParagraph(body, textStyle, pdf.startAlign(), pdf.dirFor(body)))));
+    }
+    Decoration rule;
+    rule.bottom = BorderSide{0.5, hexColor(kRule)};
+    return std::make_shared<DecoratedBox>(
+        rule, EdgeInsets::only(0, kPadY, 0, kPadY),
+        std::make_shared<Row>(kit_.inReadingOrder(std::move(cells)), CrossAlign::start));
+}

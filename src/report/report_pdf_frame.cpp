@@ -1,0 +1,69 @@
+// The page frame: the clinic logo at the head of every page, contact block and page number at
+// its foot.
+#include "build_settings.h"
+#include "layout/align_box.h"
+#include "layout/decorated_box.h"
+#include "layout/expanded.h"
+#include "layout/image_box.h"
+#include "layout/millimetres.h"
+#include "layout/row.h"
+#include "layout/sized_box.h"
+#include "models/content_ar.h"
+#include "report/report_palette.h"
+#include "report/report_pdf.h"
+
+namespace {
+
+constexpr qreal kLogoW = mm(52);
+constexpr qreal kLogoH = mm(26);
+constexpr qreal kFooterRule = 0.5;
+constexpr QRgb kFooterRuleColor = 0xD8D5CC;
+constexpr qreal kFooterPadTop = mm(2.5);
+constexpr qreal kFooterGap = mm(8);
+constexpr QChar kLineBreak(QChar::LineSeparator);
+
+QString contactBlock(bool ar) {
+    const QString name = QString::fromUtf8(buildSettings::clinicLegalName);
+    const QString phone = QString::fromUtf8(buildSettings::clinicPhone);
+    const QString email = QString::fromUtf8(buildSettings::clinicEmail);
+    const QString web = QString::fromUtf8(buildSettings::clinicWeb);
+    if (ar) {
+        // The phone number sits in a left-to-right embedding so that it reads left to right.
+        return name + " · " + QString::fromUtf8(buildSettings::clinicAddressAr) + kLineBreak +
+               QString::fromUtf8("هاتف: ") + QChar(0x202A) + phone + QChar(0x202C) +
+               QString::fromUtf8(" · بريد إلكتروني: ") + email + QString::fromUtf8(" · الموقع: ") +
+               web;
+    }
+    return name + " · " + QString::fromUtf8(buildSettings::clinicAddressEn) + kLineBreak +
+           "P: " + phone + " · E: " + email + " · W: " + web;
+}
+
+}  // namespace
+
+BoxPtr ReportPdf::pageHeader() const {
+    return std::make_shared<SizedBox>(
+        bodyW, std::nullopt,
+        std::make_shared<AlignBox>(
+            Qt::AlignHCenter,
+            std::make_shared<ImageBox>(assets_->logo.frameImage(), kLogoW, kLogoH)));
+}
+
+BoxPtr ReportPdf::pageFooter(int page, int pages) const {
+    const TypeStyle footStyle =
+        typeStyle(body(), reportPalette::faintGrey, 6.8, std::nullopt, 1.45);
+    BoxPtr contact = std::make_shared<Expanded>(
+        textParagraph(contactBlock(ar()), footStyle, startAlign(), dir()));
+    BoxPtr label = ar() ? textParagraph(pageLabelAr(page, pages), footStyle, TextAlign::left, dir())
+                        : textParagraph(QString("Page %1 of %2").arg(page).arg(pages), footStyle,
+                                        TextAlign::right, dir());
+    std::vector<BoxPtr> items = {contact, hgap(kFooterGap), label};
+    if (ar()) {
+        std::reverse(items.begin(), items.end());
+    }
+    Decoration rule;
+    rule.top = BorderSide{kFooterRule, QColor(kFooterRuleColor)};
+    return std::make_shared<SizedBox>(
+        bodyW, std::nullopt,
+        std::make_shared<DecoratedBox>(rule, EdgeInsets::only(0, kFooterPadTop, 0, 0),
+                                       std::make_shared<Row>(std::move(items), CrossAlign::end)));
+}

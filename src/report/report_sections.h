@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "report/report_block.h"
+#include "report/section_kit.h"
+
+class ReportPdf;
+
+// What the report says and in which order: patient and overview, one page per brain map, band
+// and connectivity findings, dashboard, recommendations with summary and benefits, treatment, and
+// the sign-off. Each block carries its spacing and its page-flow flags.
+class ReportSections {
+public:
+    explicit ReportSections(const ReportPdf& pdf) : kit_(pdf) {}
+
+    std::vector<ReportBlock> buildBlocks() const;
+
+private:
+    void overview(std::vector<ReportBlock>& blocks) const;
+    void brain(std::vector<ReportBlock>& blocks) const;
+    void dashboard(std::vector<ReportBlock>& blocks) const;
+    void recommendations(std::vector<ReportBlock>& blocks) const;
+    void treatment(std::vector<ReportBlock>& blocks) const;
+
+    SectionKit kit_;
+};
+
+// The blocks of the report that `pdf` composes.
+std::vector<ReportBlock> buildReportBlocks(const ReportPdf& pdf);

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QPdfDocument>
+#include <QRegularExpression>
+#include <future>
+
+#include "layout/column.h"
+#include "models/content_ar.h"
+#include "report/engine_fixture.h"
+#include "report/text_builders.h"
+#include "support/pdf_probe.h"
+
+namespace {
+
+// Words that Outfit would otherwise print as ligatures (fi, ff, tt, ...).
+const QString kEnglish =
+    "Affluent officers fitted the staff with effective traffic filters, settled little "
+    "matters and shuffled waffles; attention to fine details benefits everyone.";
+const QString kArabic = QString::fromUtf8(
+    "حدّد تقييم تخطيط الدماغ الكمّي الأنماط الأساسية لنشاط الدماغ التي لوحظت أثناء "
+    "التسجيل وتقدّم النتائج الملخّصة أدناه نظرة عامة على نتائج التقييم");
+
+// Test content: `pages` pages of paragraphs in the report's body style.
+ReportPdf::BlockBuilder paragraphs(const QString& body, int pages) {
+    return [=](const ReportPdf& pdf) {
+        std::vector<ReportBlock> blocks;
+        for (int i = 0; i < pages; ++i) {
+            ReportBlock b;
+            b.child = emphasisParagraph(body, pdf.paragraphStyle, TextAlign::justify, pdf.dir());
+            b.newPage = true;
+            blocks.push_back(b);
+        }
+        return blocks;
+    };
+}
+
+QByteArray compose(ReportLang lang, const QString& body, int pages, const QString& name = "") {
+    ReportState state = ReportState::blank();
+    state.name = name;
+    ReportPdf pdf(testAssets(), state, lang);
+    return pdf.build(paragraphs(body, pages));
+}
+
+QStringList words(const QString& text) {
+    return text.normalized(QString::NormalizationForm_KC)
+        .split(QRegularExpression("[\\s.,;:()\\x{060C}\\x{202A}-\\x{202E}]+"), Qt::SkipEmptyParts);
+}
+
+TEST(ReportPdfDocument, IsA4WithItsTitleAuthorAndCreator) {
+    const QByteArray pdf = compose(ReportLang::en, kEnglish, 2, "  Sarah Malik ");
+    const auto info = pdfProbe::info(pdf);
+    EXPECT_EQ(info.value("Title"), QString::fromUtf8("QEEG Report — Sarah Malik"));
+    EXPECT_EQ(info.value("Author"), ReportState::blank().signer.trimmed());
+    EXPECT_EQ(info.value("Creator"), "Varnelo");
+    EXPECT_EQ(info.value("Pages"), "2");
+    EXPECT_TRUE(info.value("Page size").endsWith("(A4)")) << info.value("Page size").toStdString();
+}
+
+TEST(ReportPdfDocument, EmbedsOnlyTheAssetFacesAsSubsets) {
+    const QByteArray en = compose(ReportLang::en, kEnglish + " **bold** " + kArabic, 1);
+    const QByteArray ar = compose(ReportLang::ar, kArabic + " Latin words", 1);
+    const QStringList allowed{"Outfit-Regular",        "Outfit-SemiBold",    "Outfit-Bold",
+                              "OutfitOblique-Regular", "OutfitOblique-Bold", "Fraunces-SemiBold",
+                              "Tajawal-Regular",       "Tajawal-Bold",       "Amiri-Regular"};
+    for (const QByteArray& pdf : {en, ar}) {
+        const QStringList fonts = pdfProbe::embeddedFonts(pdf);
+        ASSERT_FALSE(fonts.isEmpty());
+        for (const QString& font : fonts) {
+            EXPECT_TRUE(allowed.contains(font)) << font.toStdString();
+        }
+        EXPECT_TRUE(pdfProbe::unembeddedFonts(pdf).isEmpty());
+    }
+}
+
+TEST(ReportPdfDocument, EnglishTextReadsBackIntact) {
+    const QString text = pdfProbe::text(compose(ReportLang::en, kEnglish, 1));
+    const QStringList extracted = words(text);
+    for (const QString& word : words(kEnglish)) {
+        EXPECT_TRUE(extracted.contains(word)) << word.toStdString();
+    }
+}
+
+// A paragraph as the Arabic report prints it, from the catalogue: about one word in eight carries
+// a vowel mark, a shadda or tanween.
+QString catalogueParagraph() {
+    return kArabic + QString::fromUtf8("، ") + kApproachTextsAr.value("Calming & Stabilising") +
+           " " + kDimTiersAr.value("Mental Energy").value("lo").recommendation + " " +
+           kDimTiersAr.value("Attention & Focus").value("lo").recommendation + " " +
+           kBenefitsAr.value("Improved attention & focus") + QString::fromUtf8("، ") +
+           kBenefitsAr.value("Increased cognitive endurance") + ".";
+}
+
+// What pdftotext reads back, after NFKC, holds the words as they were typed, marked ones too.
+TEST(ReportPdfDocument, ArabicTextReadsBack) {
+    const QString paragraph = catalogueParagraph();
+    const QStringList extracted = words(pdfProbe::text(compose(ReportLang::ar, paragraph, 1)));
+    const QStringList typed = words(paragraph);
+    QStringList marked;
+    QStringList missing;
+    for (const QString& word : typed) {
+        if (word.contains(QRegularExpression("[\\x{064B}-\\x{0652}]"))) {
+            marked.push_back(word);
+        }
+        if (!extracted.contains(word)) {
+            missing.push_back(word);
+        }
+    }
+    ASSERT_GE(marked.size(), 10);
+    EXPECT_GE(typed.size() - missing.size(), 0.95 * typed.size())
+        << "missing: " << missing.join(' ').toStdString();
+}
+
+TEST(ReportPdfDocument, FooterCountsPagesInBothLanguages) {
+    const QString en = pdfProbe::text(compose(ReportLang::en, "x", 3));
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_TRUE(en.contains(QString("Page %1 of 3").arg(i))) << i;
+    }
+    EXPECT_TRUE(pdfProbe::text(compose(ReportLang::en, "x", 1)).contains("Page 1 of 1"));
+    const QString ar = pdfProbe::text(compose(ReportLang::ar, "x", 2));
+    const QString label = pageLabelAr(2, 2).normalized(QString::NormalizationForm_KC);
+    EXPECT_TRUE(ar.normalized(QString::NormalizationForm_KC).contains(label) ||
+                words(ar).contains(words(label).value(0)));
+    EXPECT_TRUE(ar.contains("+971 4 555 0192")) << "the phone number reads left to right";
+}
+
+TEST(ReportPdfDocument, SameBytesWhenComposedConcurrently) {
+    const QByteArray alone = compose(ReportLang::ar, kArabic + " " + kEnglish, 2, "Sarah");
+    const auto run = [] { return compose(ReportLang::ar, kArabic + " " + kEnglish, 2, "Sarah"); };
+    auto first = std::async(std::launch::async, run);
+    auto second = std::async(std::launch::async, run);
+    EXPECT_EQ(first.get(), alone);
+    EXPECT_EQ(second.get(), alone);
+}
+
+TEST(ReportPdfDocument, RasterisesWithQtPdf) {
+    const QByteArray bytes = compose(ReportLang::en, kEnglish, 1);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QPdfDocument doc;
+    doc.load(&buffer);
+    ASSERT_EQ(doc.status(), QPdfDocument::Status::Ready);
+    const QImage page = doc.render(0, QSize(595, 842));
+    ASSERT_FALSE(page.isNull());
+    // Ink in the header (the logo) and in the body text.
+    const auto inkInRows = [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                if (qGray(page.pixel(x, y)) < 128) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(inkInRows(31, 105));
+    EXPECT_TRUE(inkInRows(120, 200));
+}
+
+TEST(ReportPdfDocument, BuildsOnce) {
+    ReportState state = ReportState::blank();
+    ReportPdf pdf(testAssets(), state, ReportLang::en);
+    pdf.build(paragraphs("x", 1));
+    EXPECT_THROW(pdf.build(paragraphs("x", 1)), std::logic_error);
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "layout/millimetres.h"
+#include "layout/paragraph.h"
+#include "models/content_ar.h"
+#include "report/patient_block.h"
+#include "report/sections_fixture.h"
+#include "report/signature_block.h"
+#include "report/summary_block.h"
+#include "report/treatment_blocks.h"
+#include "support/frame_probe.h"
+
+namespace {
+
+TEST(PatientBlock, DateText) {
+    EXPECT_EQ(PatientBlock::dateText("2024-03-07"), "07/03/2024");
+    EXPECT_EQ(PatientBlock::dateText(""), "");
+    EXPECT_EQ(PatientBlock::dateText("7 March 2024"), "7 March 2024");
+    EXPECT_EQ(PatientBlock::dateText("2024-03"), "2024-03");
+}
+
+TEST(PatientBlock, ArabicNameAndLabelsWithEnglishFallback) {
+    ReportState state = fixtureReport("complete.qeeg.json");
+    state.gender = "Unlisted";
+    const SectionsFixture f(state, ReportLang::ar);
+    const auto items = probeFrame(*f.layout(PatientBlock(SectionKit(*f.pdf)).patientInfo()));
+    EXPECT_EQ(probeTexts(items, kPatientLabelsAr.value("Name") + ": " + state.nameAr).size(), 1U);
+    // A value the table lacks prints as stored.
+    EXPECT_EQ(probeTexts(items, kPatientLabelsAr.value("Gender") + ": Unlisted").size(), 1U);
+    EXPECT_EQ(probeTexts(items, kPatientLabelsAr.value("Date") + ": 14/03/2026").size(), 1U);
+}
+
+TEST(SelectionList, CustomItemsFollowTheCatalogueAndBlankArabicFallsBack) {
+    ReportState state = ReportState::blank();
+    state.kf[1] = true;
+    state.kf[0] = true;
+    state.customKF = {CustomItem{"Own finding", "", true, "   ", ""},
+                      CustomItem{"Unticked", "", false, "", ""},
+                      CustomItem{"Second own", "", true, QString::fromUtf8("نتيجة خاصة"), ""}};
+    for (const ReportLang lang : {ReportLang::en, ReportLang::ar}) {
+        const SectionsFixture f(state, lang);
+        const SectionKit kit(*f.pdf);
+        const QVector<QString> list =
+            kit.selectedItems(state.kf, kKeyFindings, kKeyFindingsAr, state.customKF);
+        const bool ar = lang == ReportLang::ar;
+        EXPECT_EQ(list,
+                  (QVector<QString>{f.pdf->tr(kKeyFindings[0], kKeyFindingsAr),
+                                    f.pdf->tr(kKeyFindings[1], kKeyFindingsAr), "Own finding",
+                                    ar ? QString::fromUtf8("نتيجة خاصة") : QString("Second own")}));
+    }
+}
+
+TEST(Treatment, SessionsLabelAndApproach) {
+    struct Case {
+        QString sessions;
+        ReportLang lang;
+        QString label;
+    };
+    for (const Case& c : {Case{"15 weekly sessions", ReportLang::en, "15 weekly sessions"},
+                          Case{"15 weekly sessions", ReportLang::ar, sessionLabelAr(15)},
+                          Case{"as needed", ReportLang::ar, "as needed"},
+                          Case{"", ReportLang::en, QString::fromUtf8("—")},
+                          Case{"", ReportLang::ar, QString::fromUtf8("—")}}) {
+        ReportState state = ReportState::blank();
+        state.sessions = c.sessions;
+        const SectionsFixture f(state, c.lang);
+        EXPECT_EQ(TreatmentBlocks(SectionKit(*f.pdf)).sessionsLabel(), c.label)
+            << c.sessions.toStdString();
+    }
+
+    struct ApproachCase {
+        QString approach;
+        QString printed;
+    };
+    const QString name2 = kApproaches[2].name + ": " + kApproaches[2].text;
+    for (const ApproachCase& c :
+         {ApproachCase{"7", name2}, ApproachCase{"2", name2},
+          ApproachCase{"-3", kApproaches[0].name + ": " + kApproaches[0].text},
+          ApproachCase{"", QString::fromUtf8("—")}, ApproachCase{"calm", QString::fromUtf8("—")}}) {
+        ReportState state = ReportState::blank();
+        state.approach = c.approach;
+        const SectionsFixture f(state, ReportLang::en);
+        const BoxPtr box = TreatmentBlocks(SectionKit(*f.pdf)).approachParagraph();
+        const auto* para = dynamic_cast<const Paragraph*>(box.get());
+        ASSERT_NE(para, nullptr);
+        EXPECT_EQ(para->plainText(), c.printed) << c.approach.toStdString();
+        // The name (or the dash) is the bold run.
+        EXPECT_EQ(para->spans().first().style.face, f.pdf->paragraphStyle.bold)
+            << c.approach.toStdString();
+    }
+}
+
+TEST(Summary, SourcesAndParagraphs) {
+    const QString richEn = R"([{"insert":"English rich\n"}])";
+    const QString richAr = QString::fromUtf8(R"([{"insert":"ملخص عربي\n"}])");
+    struct Case {
+        std::optional<QString> rich, richAr;
+        QString plain;
+        ReportLang lang;
+        QStringList printed;
+    };
+    const QStringList none;
+    const std::vector<Case> cases{
+        {richEn, richAr, "plain", ReportLang::ar, {QString::fromUtf8("ملخص عربي")}},
+        {richEn, richAr, "plain", ReportLang::en, {"English rich"}},
+        {richEn, std::nullopt, "plain", ReportLang::ar, {"English rich"}},
+        {std::nullopt,
+         std::nullopt,
+         "  One\n still one\n \t \nTwo  ",
+         ReportLang::ar,
+         {QString("One") + QChar(QChar::LineSeparator) + " still one", "Two"}},
+        {std::nullopt, std::nullopt, "   ", ReportLang::en, {QString::fromUtf8("—")}},
+    };
+    for (const Case& c : cases) {
+        ReportState state = ReportState::blank();
+        state.summaryRich = c.rich;
+        state.summaryRichAr = c.richAr;
+        state.summary = c.plain;
+        const SectionsFixture f(state, c.lang);
+        QStringList printed;
+        for (const ProbeItem& item :
+             probeFrame(*f.layout(SummaryBlock(SectionKit(*f.pdf)).build()))) {
+            if (item.kind == ProbeItem::Kind::text) {
+                printed << item.text;
+            }
+        }
+        EXPECT_EQ(printed, c.printed) << c.plain.toStdString();
+    }
+}
+
+TEST(Signature, PrintedSize) {
+    EXPECT_NEAR(SignatureBlock::printedSize({1400, 350}).width(), mm(70), 1e-9);
+    EXPECT_NEAR(SignatureBlock::printedSize({1400, 350}).height(), mm(17.5), 1e-9);
+    EXPECT_NEAR(SignatureBlock::printedSize({400, 400}).width(), mm(30), 1e-9);
+    EXPECT_NEAR(SignatureBlock::printedSize({400, 400}).height(), mm(30), 1e-9);
+    // Unknown size: as 700 x 174.
+    EXPECT_NEAR(SignatureBlock::printedSize({}).height(), mm(70) * 174 / 700, 1e-9);
+}
+
+TEST(Signature, DefaultSignatureAndArabicSigner) {
+    ReportState state = fixtureReport("complete.qeeg.json");
+    state.signature.reset();
+    const SectionsFixture f(state, ReportLang::ar);
+    const auto items = probeFrame(*f.layout(SignatureBlock(SectionKit(*f.pdf)).signature()));
+    int images = 0;
+    for (const ProbeItem& item : items) {
+        images += item.kind == ProbeItem::Kind::image;
+    }
+    EXPECT_EQ(images, 1);
+    const QSize defaultSize = PdfImage::fromData(f.pdf->assets().defaultSignature).pixelSize();
+    ASSERT_FALSE(defaultSize.isEmpty());
+    const QString signer = state.signerAr + QChar(QChar::LineSeparator) + state.roleAr;
+    const auto text = probeTexts(items, signer);
+    ASSERT_EQ(text.size(), 1U);
+    EXPECT_TRUE(text[0].rightToLeft);
+}
+
+}  // namespace

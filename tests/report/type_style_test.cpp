@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "models/content_ar.h"
+#include "report/emphasis_run.h"
+#include "report/engine_fixture.h"
+
+namespace {
+
+TEST(SplitEmphasis, SplitsAtBoldMarkers) {
+    struct Case {
+        QString text;
+        QVector<EmphasisRun> runs;
+    };
+    const Case cases[] = {
+        {"**Label:** sentence", {{"Label:", true}, {" sentence", false}}},
+        {"before**after", {{"before", false}, {"after", true}}},
+        {"****", {}},
+        {"", {}},
+        {"plain text", {{"plain text", false}}},
+        {"a **b** c **d", {{"a ", false}, {"b", true}, {" c ", false}, {"d", true}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(splitEmphasis(c.text), c.runs) << c.text.toStdString();
+    }
+}
+
+TEST(StartsRtl, FirstStrongLetterDecides) {
+    struct Case {
+        QString text;
+        bool rtl;
+    };
+    const Case cases[] = {
+        {QString::fromUtf8("12 - مرحبا"), true},
+        {QString::fromUtf8("Hello مرحبا"), false},
+        {"", false},
+        {"123 !?", false},
+        {QString::fromUtf8("😀 ݐ"), true},  // a surrogate pair is skipped as one code point
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReportPdf::startsRightToLeft(c.text), c.rtl) << c.text.toStdString();
+    }
+}
+
+TEST(TextRules, DirectionAlignmentAndWordingFollowTheLanguage) {
+    EngineFixture en(ReportLang::en);
+    EngineFixture ar(ReportLang::ar);
+    const QString latin = "Sarah Malik";
+    const QString arabic = QString::fromUtf8("سارة مالك");
+    EXPECT_EQ(en.pdf->dirFor(arabic), Qt::LeftToRight);
+    EXPECT_EQ(en.pdf->freeJustify(latin), TextAlign::justify);
+    EXPECT_EQ(ar.pdf->dirFor(latin), Qt::LeftToRight);
+    EXPECT_EQ(ar.pdf->freeJustify(latin), TextAlign::right);
+    EXPECT_EQ(ar.pdf->dirFor(arabic), Qt::RightToLeft);
+    EXPECT_EQ(ar.pdf->freeJustify(arabic), TextAlign::justify);
+
+    EXPECT_EQ(en.pdf->tr("Male", kGenderAr), "Male");
+    EXPECT_EQ(ar.pdf->tr("Male", kGenderAr), kGenderAr.value("Male"));
+    EXPECT_NE(ar.pdf->tr("Male", kGenderAr), "Male");
+    EXPECT_EQ(ar.pdf->tr("Not in the table", kGenderAr), "Not in the table");
+}
+
+TEST(TextRules, SharedStylesAndFaces) {
+    EngineFixture en(ReportLang::en);
+    EngineFixture ar(ReportLang::ar);
+    const PdfAssets& a = *testAssets();
+    EXPECT_EQ(en.pdf->headingStyle.letterSpacing, 0.14);
+    EXPECT_EQ(ar.pdf->headingStyle.letterSpacing, 0) << "letter spacing would break Arabic joining";
+    EXPECT_EQ(en.pdf->headingStyle.face, a.frauncesSemiBold);
+    EXPECT_EQ(en.pdf->headingStyle.bold, a.frauncesSemiBold);
+    EXPECT_EQ(ar.pdf->subheadingStyle.face, a.tajawalBold);
+    EXPECT_EQ(en.pdf->paragraphStyle.bold, a.outfitBold);
+    EXPECT_EQ(en.pdf->emptyValueStyle.face, a.outfitOblique);
+    EXPECT_EQ(ar.pdf->emptyValueStyle.face, a.tajawalRegular);
+    EXPECT_EQ(en.pdf->paragraphStyle.fallbacks,
+              (QVector<Face>{a.outfitRegular, a.outfitBold, a.tajawalRegular, a.amiriRegular}));
+    EXPECT_EQ(ar.pdf->paragraphStyle.fallbacks, en.pdf->paragraphStyle.fallbacks);
+}
+
+TEST(TextRules, RichSpanFacesDependOnTheSpanAlone) {
+    EngineFixture ar(ReportLang::ar);
+    const PdfAssets& a = *testAssets();
+    const auto latin = ar.pdf->spanFace(true, true, false);
+    EXPECT_EQ(latin.first, a.outfitBoldOblique);
+    EXPECT_EQ(latin.second, (QVector<Face>{a.tajawalBold, a.amiriRegular}));
+    const auto arabic = ar.pdf->spanFace(true, true, true);
+    EXPECT_EQ(arabic.first, a.tajawalBold);
+    EXPECT_EQ(arabic.second, (QVector<Face>{a.outfitBoldOblique, a.amiriRegular}));
+    EXPECT_EQ(ar.pdf->spanFace(false, true, false).first, a.outfitOblique);
+    EXPECT_EQ(ar.pdf->spanFace(false, false, true).first, a.tajawalRegular);
+}
+
+TEST(TextRules, StyDerivedMetrics) {
+    EngineFixture en;
+    const TypeStyle s =
+        en.pdf->typeStyle(testAssets()->outfitRegular, Qt::black, 10, std::nullopt, 1.5);
+    // Outfit: unitsPerEm 1000, ascent 1000, descent -260.
+    EXPECT_NEAR(s.halfLeading(), (15 - 12.6) / 2, 1e-12);
+    EXPECT_NEAR(s.firstBaseline(), 1.2 + 10, 1e-12);
+}
+
+}  // namespace
