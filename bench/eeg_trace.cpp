@@ -27,10 +27,11 @@ void paintFrames(benchmark::State& state, bool changedAreaOnly) {
     for (auto _ : state) {
         const double next = std::fmod(phase + step, 1.0);
         QPainter frame(&strip);
-        if (changedAreaOnly) {
-            frame.setClipRegion(painter.cometArea(kStrip, phase) + painter.cometArea(kStrip, next));
-        }
-        painter.paint(frame, kStrip, ratio, next);
+        const QRegion area = changedAreaOnly ? painter.changedArea(kStrip, phase, next)
+                                             : QRegion(QRect(QPoint(0, 0), kStrip));
+        // Qt clips a widget's painting to the area it asked to repaint.
+        frame.setClipRegion(area);
+        painter.paint(frame, kStrip, ratio, next, area);
         phase = next;
     }
 }

@@ -17,6 +17,7 @@
 #include "support/sample_report.h"
 #include "ui/form/document_form.h"
 #include "ui/form/form_style.h"
+#include "ui/form/picture_worker.h"
 #include "ui/form/summary_editor.h"
 #include "ui/form/summary_section.h"
 #include "ui/form/translation_tracker.h"
@@ -51,6 +52,7 @@ struct SummaryForm {
     QTemporaryDir folder;
     std::unique_ptr<AppModel> model;
     TranslationTracker tracker;
+    PictureWorker pictures;
     std::unique_ptr<DocumentForm> form;
     SummaryEditor* editor = nullptr;
 
@@ -61,8 +63,8 @@ struct SummaryForm {
         state.summaryRich = mixedSummaryDelta();
         model->newReport(state);
         const QString id = model->activeDoc().id;
-        form =
-            std::make_unique<DocumentForm>(FormContext(model.get(), id, FormServices(), &tracker));
+        form = std::make_unique<DocumentForm>(FormContext(
+            model.get(), id, FormServices{nullptr, nullptr, nullptr, &pictures}, &tracker));
         form->setStyleSheet(FormStyle::sheet());
         QObject::connect(model.get(), &AppModel::reportEdited, form.get(),
                          [this](const QString&) { form->refresh(); });

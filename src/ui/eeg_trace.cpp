@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QSettings>
@@ -93,13 +94,7 @@ void EegTrace::setPhase(double t) {
     if (t == phase_) {
         return;
     }
-    if (t < 0 || phase_ < 0) {
-        phase_ = t;
-        update();
-        return;
-    }
-    // Only where the comet was and where it is now changes.
-    const QRegion changed = painter_.cometArea(size(), phase_) + painter_.cometArea(size(), t);
+    const QRegion changed = painter_.changedArea(size(), phase_, t);
     phase_ = t;
     update(changed);
 }
@@ -151,7 +146,7 @@ bool EegTrace::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void EegTrace::paintEvent(QPaintEvent*) {
+void EegTrace::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter_.paint(painter, size(), devicePixelRatioF(), phase_);
+    painter_.paint(painter, size(), devicePixelRatioF(), phase_, event->region());
 }

@@ -58,6 +58,48 @@ double EegTraceGeometry::xAt(double position) const {
     return pointAt(position, &segment).x();
 }
 
+QPair<double, double> EegTraceGeometry::xRangeAffectedByAnEndAt(double position) const {
+    int segment = 0;
+    const QPointF point = pointAt(position, &segment);
+    const QPointF& from = points_[segment - 1];
+    const QPointF& to = points_[segment];
+    if (from.y() == to.y()) {
+        return {point.x(), point.x()};
+    }
+    return {from.x(), to.x()};
+}
+
+int EegTraceGeometry::segmentUnder(double x) const {
+    const auto after =
+        std::upper_bound(points_.begin(), points_.end(), x,
+                         [](double value, const QPointF& p) { return value < p.x(); });
+    return std::clamp(int(after - points_.begin()), 1, int(points_.size()) - 1);
+}
+
+double EegTraceGeometry::cutAtOrLeftOf(double x) const {
+    if (x <= 0) {
+        return 0;
+    }
+    const int segment = segmentUnder(x);
+    const QPointF& from = points_[segment - 1];
+    if (from.y() != points_[segment].y()) {
+        return cumulative_[segment - 1];
+    }
+    return std::min(cumulative_[segment - 1] + (x - from.x()), cumulative_[segment]);
+}
+
+double EegTraceGeometry::cutAtOrRightOf(double x) const {
+    if (x >= points_.last().x()) {
+        return length_;
+    }
+    const int segment = segmentUnder(x);
+    const QPointF& from = points_[segment - 1];
+    if (from.y() != points_[segment].y()) {
+        return cumulative_[segment];
+    }
+    return std::max(cumulative_[segment - 1] + (x - from.x()), cumulative_[segment - 1]);
+}
+
 QPainterPath EegTraceGeometry::subPath(double from, double to) const {
     int first = 0;
     int last = 0;

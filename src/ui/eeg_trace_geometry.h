@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPainterPath>
+#include <QPair>
 #include <QPointF>
 #include <QSizeF>
 #include <QVector>
@@ -26,6 +27,16 @@ public:
     // The horizontal position of a point along the trace; the trace runs left to right, so a
     // stretch of it lies between the positions of its ends.
     double xAt(double position) const;
+    // The horizontal stretch whose pixels can change when a stroked stretch of the trace starts
+    // or ends at `position`, pen width aside. On a flat segment that is the point itself; on a
+    // slanted one it is the whole segment, whose stroke direction, computed from the moved end,
+    // may round differently.
+    QPair<double, double> xRangeAffectedByAnEndAt(double position) const;
+    // Where to cut the trace so that the cut end changes no pixel right of `x` (left of it for
+    // the second), as close to `x` as that allows: on a flat segment the point above `x`, on a
+    // slanted one its corner on the far side. 0 and the length beyond the trace's ends.
+    double cutAtOrLeftOf(double x) const;
+    double cutAtOrRightOf(double x) const;
 
     // The comet's pieces for animation value t in [0, 1), tail to head; a piece that wraps past
     // the trace's end comes back as two spans.
@@ -37,6 +48,8 @@ public:
 
 private:
     QPointF pointAt(double position, int* segment) const;
+    // The segment whose horizontal stretch holds `x` (its end point's index).
+    int segmentUnder(double x) const;
 
     QVector<QPointF> points_;
     QVector<double> cumulative_;

@@ -2,7 +2,9 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "ui/tokens.h"
 
@@ -10,6 +12,45 @@ namespace {
 
 constexpr double kPenWidth = 2;
 constexpr double kFaintOpacity = 0.18;
+
+// The opacity the comet gives a trace position (0 where it does not reach).
+double opacityAt(const QVector<TraceSpan>& spans, double position) {
+    for (const TraceSpan& span : spans) {
+        if (span.start <= position && position < span.end) {
+            return span.opacity;
+        }
+    }
+    return 0;
+}
+
+void stroke(QPainter& painter, const QPen& pen, const QPainterPath& path, double opacity) {
+    painter.setPen(pen);
+    painter.setOpacity(opacity);
+    painter.drawPath(path);
+}
+
+// Full-height columns of the strip around the trace between two horizontal positions.
+QRect columns(QSize size, double left, double right) {
+    // Round caps and joins reach half a pen beyond the trace; antialiasing one pixel more.
+    const double reach = kPenWidth / 2 + 1;
+    const int x = int(std::floor(left - reach));
+    return QRect(x, 0, int(std::ceil(right + reach)) - x, size.height()) &
+           QRect(QPoint(0, 0), size);
+}
+
+// The stretch of `span` to stroke for the pixels of `part`: cut a pen's reach outside the part,
+// where the cut ends' caps fall outside it and every segment that does reach the part is stroked
+// as when the whole span is drawn.
+std::optional<QPair<double, double>> stretchReaching(const EegTraceGeometry& trace,
+                                                     const TraceSpan& span, const QRect& part) {
+    const double margin = kPenWidth / 2 + 2;
+    const double from = std::max(span.start, trace.cutAtOrLeftOf(part.left() - margin));
+    const double to = std::min(span.end, trace.cutAtOrRightOf(part.right() + 1 + margin));
+    if (from >= to) {
+        return std::nullopt;
+    }
+    return QPair<double, double>(from, to);
+}
 
 }  // namespace
 
@@ -23,17 +64,28 @@ const EegTraceGeometry& EegTracePainter::geometry(QSize size) {
     return *geometry_;
 }
 
-void EegTracePainter::stroke(QPainter& painter, double width, const QPainterPath& path,
-                             double opacity) const {
+// The trace's colours run from coral through the second accent to the accent across the strip.
+// They are painted once into a row of device pixels and stroked as a texture: unlike a gradient
+// brush, whose colours drift by a unit depending on where a painted span starts, a texture gives
+// every pixel the same colour however a frame's changed area cuts the strip.
+const QPen& EegTracePainter::gradientPen(QSize size, qreal devicePixelRatio) {
+    if (penSize_ == size && penRatio_ == devicePixelRatio) {
+        return gradientPen_;
+    }
+    const double width = size.width() * devicePixelRatio;
+    QImage colours(QSize(int(std::ceil(width)), 1), QImage::Format_ARGB32_Premultiplied);
     QLinearGradient gradient(0, 0, width, 0);
     const QRgb stops[] = {tokens::kCoral, tokens::kSecondAccent, tokens::kAccent};
     for (int i = 0; i < 3; ++i) {
-        QColor color = QColor::fromRgba(stops[i]);
-        color.setAlphaF(float(opacity));
-        gradient.setColorAt(i / 2.0, color);
+        gradient.setColorAt(i / 2.0, QColor::fromRgba(stops[i]));
     }
-    painter.setPen(QPen(QBrush(gradient), kPenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(path);
+    QPainter(&colours).fillRect(colours.rect(), gradient);
+    QBrush brush(colours);
+    brush.setTransform(QTransform::fromScale(1 / devicePixelRatio, 1 / devicePixelRatio));
+    gradientPen_ = QPen(brush, kPenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    penSize_ = size;
+    penRatio_ = devicePixelRatio;
+    return gradientPen_;
 }
 
 const QImage& EegTracePainter::stillImage(QSize size, qreal devicePixelRatio, bool fullStrength) {
@@ -48,39 +100,66 @@ const QImage& EegTracePainter::stillImage(QSize size, qreal devicePixelRatio, bo
     stillFullStrength_ = fullStrength;
     QPainter painter(&still_);
     painter.setRenderHint(QPainter::Antialiasing);
-    stroke(painter, size.width(), geometry(size).fullPath(), fullStrength ? 1.0 : kFaintOpacity);
+    stroke(painter, gradientPen(size, devicePixelRatio), geometry(size).fullPath(),
+           fullStrength ? 1.0 : kFaintOpacity);
     return still_;
 }
 
-void EegTracePainter::paint(QPainter& painter, QSize size, qreal devicePixelRatio, double phase) {
+void EegTracePainter::paint(QPainter& painter, QSize size, qreal devicePixelRatio, double phase,
+                            const QRegion& area) {
     if (size.isEmpty()) {
         return;
     }
-    painter.drawImage(QPointF(0, 0), stillImage(size, devicePixelRatio, phase < 0));
-    if (phase < 0) {
-        return;
-    }
+    const QImage& still = stillImage(size, devicePixelRatio, phase < 0);
     const EegTraceGeometry& trace = geometry(size);
+    const QVector<TraceSpan> comet =
+        phase < 0 ? QVector<TraceSpan>() : EegTraceGeometry::cometSpans(phase, trace.length());
+    const QPen& pen = gradientPen(size, devicePixelRatio);
     painter.setRenderHint(QPainter::Antialiasing);
-    for (const TraceSpan& span : EegTraceGeometry::cometSpans(phase, trace.length())) {
-        if (span.end > span.start) {
-            stroke(painter, size.width(), trace.subPath(span.start, span.end), span.opacity);
+    // Part by part, each clipped to a rectangle: Qt then copies the still image as a plain blit,
+    // and each stroke is only the stretch of the comet that reaches the part. Painting the whole
+    // comet through a many-rectangle clip costs as much as the whole strip.
+    for (const QRect& part : area& QRect(QPoint(0, 0), size)) {
+        painter.save();
+        painter.setClipRect(part, Qt::IntersectClip);
+        painter.drawImage(QPointF(0, 0), still);
+        for (const TraceSpan& span : comet) {
+            if (const auto stretch = stretchReaching(trace, span, part)) {
+                stroke(painter, pen, trace.subPath(stretch->first, stretch->second), span.opacity);
+            }
         }
+        painter.restore();
     }
 }
 
-QRegion EegTracePainter::cometArea(QSize size, double phase) {
-    QRegion area;
-    if (phase < 0 || size.isEmpty()) {
-        return area;
+QRegion EegTracePainter::changedArea(QSize size, double from, double to) {
+    if (size.isEmpty()) {
+        return {};
+    }
+    if (from < 0 || to < 0) {
+        return QRect(QPoint(0, 0), size);
     }
     const EegTraceGeometry& trace = geometry(size);
-    // The round caps reach half a pen beyond a span's ends; antialiasing one pixel more.
-    const double reach = kPenWidth / 2 + 1;
-    for (const TraceSpan& span : EegTraceGeometry::cometSpans(phase, trace.length())) {
-        const int left = int(std::floor(trace.xAt(span.start) - reach));
-        const int right = int(std::ceil(trace.xAt(span.end) + reach));
-        area += QRect(left, 0, right - left, size.height()) & QRect(QPoint(0, 0), size);
+    const QVector<TraceSpan> before = EegTraceGeometry::cometSpans(from, trace.length());
+    const QVector<TraceSpan> after = EegTraceGeometry::cometSpans(to, trace.length());
+    QVector<double> ends;
+    for (const QVector<TraceSpan>* spans : {&before, &after}) {
+        for (const TraceSpan& span : *spans) {
+            ends << span.start << span.end;
+        }
+    }
+    std::sort(ends.begin(), ends.end());
+    QRegion area;
+    for (const double end : ends) {
+        const auto [left, right] = trace.xRangeAffectedByAnEndAt(end);
+        area += columns(size, left, right);
+    }
+    // Between two neighbouring ends, each frame gives the trace one brightness throughout.
+    for (int i = 0; i + 1 < ends.size(); ++i) {
+        const double middle = (ends[i] + ends[i + 1]) / 2;
+        if (opacityAt(before, middle) != opacityAt(after, middle)) {
+            area += columns(size, trace.xAt(ends[i]), trace.xAt(ends[i + 1]));
+        }
     }
     return area;
 }

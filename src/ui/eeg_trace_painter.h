@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPen>
 #include <QRegion>
 #include <QSize>
 #include <optional>
@@ -18,22 +19,28 @@ class EegTracePainter {
 public:
     explicit EegTracePainter(QColor background);
 
-    // Paints the strip of `size` logical pixels for animation value `phase` (0..1, or negative
-    // for the still, full-strength trace) at the painter's origin.
-    void paint(QPainter& painter, QSize size, qreal devicePixelRatio, double phase);
+    // Paints `area` of the strip of `size` logical pixels for animation value `phase` (0..1, or
+    // negative for the still, full-strength trace) at the painter's origin.
+    void paint(QPainter& painter, QSize size, qreal devicePixelRatio, double phase,
+               const QRegion& area);
 
-    // The part of the strip that the comet covers at `phase`, its stroke included; empty for a
-    // negative phase. A frame changes only the union of the old and the new comet's areas.
-    QRegion cometArea(QSize size, double phase);
+    // The part of the strip whose pixels differ between animation values `from` and `to`: around
+    // the ends of the comet's pieces, where they were and where they are now, and wherever a
+    // piece's brightness changed. The rest of a moving comet stays as it was drawn. The whole
+    // strip when either value is negative.
+    QRegion changedArea(QSize size, double from, double to);
 
 private:
     const EegTraceGeometry& geometry(QSize size);
     const QImage& stillImage(QSize size, qreal devicePixelRatio, bool fullStrength);
-    void stroke(QPainter& painter, double width, const QPainterPath& path, double opacity) const;
+    const QPen& gradientPen(QSize size, qreal devicePixelRatio);
 
     QColor background_;
     std::optional<EegTraceGeometry> geometry_;
     QSize geometrySize_;
     QImage still_;
     bool stillFullStrength_ = false;
+    QPen gradientPen_;
+    QSize penSize_;
+    qreal penRatio_ = 0;
 };

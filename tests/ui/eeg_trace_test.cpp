@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "ui/eeg_trace_geometry.h"
+#include "ui/eeg_trace_painter.h"
 #include "ui/tokens.h"
 
 namespace {
@@ -59,6 +60,67 @@ TEST(EegTraceGeometry, SubPathFollowsTheTraceByLength) {
     EXPECT_NEAR(trace.subPath(trace.length() * 0.2, trace.length() * 0.7).length(),
                 trace.length() * 0.5, 1e-6);
 }
+
+struct StripCase {
+    QSize size;
+    qreal devicePixelRatio;
+};
+
+void PrintTo(const StripCase& strip, std::ostream* out) {
+    *out << strip.size.width() << " px at " << strip.devicePixelRatio << "x";
+}
+
+class EegTraceChangedArea : public testing::TestWithParam<StripCase> {};
+
+// A whole loop of frames, each painted only inside the area said to have changed, must leave the
+// strip exactly as a fresh paint of the same frame; and that area must be a small part of the
+// comet, or a frame would cost what a full repaint costs.
+TEST_P(EegTraceChangedArea, FramesPaintedThereLeaveTheStripAsAFreshPaint) {
+    const auto [size, ratio] = GetParam();
+    const auto blankImage = [&] {
+        QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::black);
+        return image;
+    };
+    EegTracePainter painter(QColor::fromRgba(tokens::kWindow));
+    const QRegion wholeStrip(QRect(QPoint(0, 0), size));
+    QImage shown = blankImage();
+    {
+        QPainter first(&shown);
+        painter.paint(first, size, ratio, 0, wholeStrip);
+    }
+    const int frames = EegTrace::kLoopMs * EegTrace::kMaxFramesPerSecond / 1000;
+    double largestShare = 0;
+    for (int frame = 1; frame <= frames; ++frame) {
+        const double from = double(frame - 1) / frames;
+        const double to = double(frame % frames) / frames;
+        const QRegion changed = painter.changedArea(size, from, to);
+        {
+            QPainter partial(&shown);
+            partial.setClipRegion(changed);
+            painter.paint(partial, size, ratio, to, changed);
+        }
+        QImage fresh = blankImage();
+        {
+            QPainter whole(&fresh);
+            painter.paint(whole, size, ratio, to, wholeStrip);
+        }
+        ASSERT_EQ(shown, fresh) << "frame " << frame << " at " << size.width() << " px";
+        int area = 0;
+        for (const QRect& part : changed) {
+            area += part.width() * part.height();
+        }
+        largestShare = std::max(largestShare, double(area) / (size.width() * size.height()));
+    }
+    // The comet covers 55 % of the trace's length.
+    EXPECT_LT(largestShare, 0.2);
+}
+
+INSTANTIATE_TEST_SUITE_P(EegTrace, EegTraceChangedArea,
+                         testing::Values(StripCase{QSize(1400, EegTrace::kHeight), 1},
+                                         StripCase{QSize(1400, EegTrace::kHeight), 2},
+                                         StripCase{QSize(633, EegTrace::kHeight), 1.5}));
 
 TEST(EegTrace, ReducedMotionDrawsTheWholeTraceStill) {
     EegTrace strip;

@@ -33,13 +33,18 @@ QWidget* actionBar(QPushButton* exportButton) {
     return bar;
 }
 
+FormServices withPictures(FormServices services, PictureWorker* pictures) {
+    services.pictures = pictures;
+    return services;
+}
+
 }  // namespace
 
 FormPanel::FormPanel(AppModel* model, ReportFiles& files, FormServices services,
                      std::function<void()> onExport, QWidget* parent)
     : QWidget(parent),
       model_(model),
-      services_(services),
+      services_(withPictures(services, &pictures_)),
       translating_(new TranslationTracker(this)),
       reportsBar_(new ReportsBar(model, files)),
       formStack_(new QStackedWidget),

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "ui/form/form_services.h"
+#include "ui/form/picture_worker.h"
 
 class AppModel;
 class DocumentForm;
@@ -46,6 +47,8 @@ private:
     void applyOpenSections();
 
     AppModel* model_;
+    // Declared before the services that hand it to the forms.
+    PictureWorker pictures_;
     FormServices services_;
     TranslationTracker* translating_;
     ReportsBar* reportsBar_;

@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QtConcurrent>
 
 #include "report/print_quality.h"
 #include "services/image_picker.h"
 #include "ui/form/form_fields.h"
+#include "ui/form/picture_worker.h"
 #include "ui/form/state_mark.h"
 #include "ui/progress_ring.h"
 #include "ui/tokens.h"
@@ -156,7 +156,9 @@ void MapCard::showPicture(const std::optional<MapImage>& image) {
     }
     // The previous picture stays until the new one is decoded.
     const QPointer<MapCard> self(this);
-    QtConcurrent::run(&thumbnail, *image, devicePixelRatioF())
+    context_.services()
+        .pictures
+        ->run([image = *image, ratio = devicePixelRatioF()] { return thumbnail(image, ratio); })
         .then(this, [self, url](const QImage& thumb) {
             if (self && self->shownUrl_ == url) {
                 self->picture_->setPixmap(QPixmap::fromImage(thumb));

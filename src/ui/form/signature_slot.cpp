@@ -8,11 +8,11 @@
 #include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include "models/report_state.h"
 #include "services/image_picker.h"
 #include "ui/form/form_fields.h"
+#include "ui/form/picture_worker.h"
 
 namespace {
 
@@ -90,7 +90,10 @@ void SignatureSlot::refresh(const std::optional<SigImage>& signature) {
     shown_ = url;
     // The previous picture stays until the new one is decoded.
     const QPointer<SignatureSlot> self(this);
-    QtConcurrent::run(&scaledSignature, signature, devicePixelRatioF())
+    context_.services()
+        .pictures
+        ->run(
+            [signature, ratio = devicePixelRatioF()] { return scaledSignature(signature, ratio); })
         .then(this, [self, url](const QImage& image) {
             if (self && self->shown_ == url) {
                 self->picture_->setPixmap(QPixmap::fromImage(image));
