@@ -68,8 +68,9 @@ TEST(Paragraph, AWordLongerThanManyLinesBreaksAnywhereAndTheWordsAroundItDoNot) 
     const QString before = longText();
     const QString after = QStringLiteral(" ") + longText();
     const QString text = before + QString(20000, QLatin1Char('m')) + after;
-    const FramePtr frame = textParagraph(text, f.pdf->paragraphStyle, TextAlign::left, Qt::LeftToRight)
-                               ->layout(ctx, BoxConstraints::loose(300));
+    const FramePtr frame =
+        textParagraph(text, f.pdf->paragraphStyle, TextAlign::left, Qt::LeftToRight)
+            ->layout(ctx, BoxConstraints::loose(300));
     const QTextLayout& layout = layoutOf(*frame);
     int wordLines = 0;
     for (int i = 0; i < layout.lineCount(); ++i) {
