@@ -12,17 +12,12 @@
 #include <memory>
 
 #include "app/app_model.h"
-#include "pdf/pdf_assets.h"
+#include "support/bench_assets.h"
 #include "support/sample_report.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-const PdfAssetsPtr& assets() {
-    static const PdfAssetsPtr loaded = PdfAssets::load();
-    return loaded;
-}
 
 // Runs the event loop until `done` holds, looking again whenever the model announces a change.
 // The GUI thread sleeps in between, as it does in the program: polling it on a short timer would
@@ -50,7 +45,7 @@ struct Workspace {
     QTemporaryDir folder;
     // A long autosave delay keeps library writes out of the measurements.
     std::unique_ptr<AppModel> model = std::make_unique<AppModel>(
-        assets(), folder.path() + QStringLiteral("/QEEG Reports"), ModelTiming{120, 600000});
+        benchAssets(), folder.path() + QStringLiteral("/QEEG Reports"), ModelTiming{120, 600000});
 
     Workspace() {
         model->newReport(sampleReportWithLargeMaps());

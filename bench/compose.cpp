@@ -5,16 +5,11 @@
 #include <QPdfDocument>
 #include <optional>
 
-#include "pdf/pdf_assets.h"
 #include "report/build_report_pdf.h"
+#include "support/bench_assets.h"
 #include "support/sample_report.h"
 
 namespace {
-
-const PdfAssetsPtr& assets() {
-    static const PdfAssetsPtr loaded = PdfAssets::load();
-    return loaded;
-}
 
 const ReportState& report() {
     static const ReportState state = sampleReportWithLargeMaps();
@@ -23,7 +18,7 @@ const ReportState& report() {
 
 void composeIn(benchmark::State& state, ReportLang lang) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(buildReportPdf(assets(), report(), lang));
+        benchmark::DoNotOptimize(buildReportPdf(benchAssets(), report(), lang));
     }
 }
 
@@ -40,7 +35,7 @@ void BM_RasterisePage144Dpi(benchmark::State& state) {
     const int page = int(state.range(0));
     const std::optional<double> previewDpi =
         state.range(1) ? std::optional<double>(144) : std::nullopt;
-    const QByteArray pdf = buildReportPdf(assets(), report(), ReportLang::en, previewDpi);
+    const QByteArray pdf = buildReportPdf(benchAssets(), report(), ReportLang::en, previewDpi);
     for (auto _ : state) {
         QBuffer buffer;
         buffer.setData(pdf);

@@ -15,6 +15,7 @@
 #include "services/image_picker.h"
 #include "services/report_files.h"
 #include "services/translation_service.h"
+#include "support/bench_assets.h"
 #include "support/sample_report.h"
 #include "ui/form/date_picker.h"
 #include "ui/form/document_form.h"
@@ -42,11 +43,6 @@ public:
     }
 };
 
-PdfAssetsPtr assets() {
-    static const PdfAssetsPtr loaded = PdfAssets::load();
-    return loaded;
-}
-
 struct FormWorkspace {
     QTemporaryDir folder;
     NoDialogs dialogs;
@@ -57,7 +53,7 @@ struct FormWorkspace {
     ImagePicker images{dialogs, folders};
     TranslationService translator{QUrl(QStringLiteral("http://127.0.0.1:9"))};
     // Long delays keep previews and library writes out of the measurements.
-    AppModel model{assets(), folder.path() + QStringLiteral("/QEEG Reports"),
+    AppModel model{benchAssets(), folder.path() + QStringLiteral("/QEEG Reports"),
                    ModelTiming{600000, 600000}};
     ReportFiles files{dialogs, folders, folder.path()};
     FormPanel panel{&model, files, FormServices{&images, &dialogs, &translator}, [] {}};

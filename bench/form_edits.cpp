@@ -16,10 +16,10 @@
 #include <memory>
 
 #include "app/app_model.h"
-#include "pdf/pdf_assets.h"
 #include "services/image_picker.h"
 #include "services/report_files.h"
 #include "services/translation_service.h"
+#include "support/bench_assets.h"
 #include "support/sample_report.h"
 #include "ui/app_shell.h"
 #include "ui/form/add_item_row.h"
@@ -42,11 +42,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kListLength = 50;
 
-const PdfAssetsPtr& assets() {
-    static const PdfAssetsPtr loaded = PdfAssets::load();
-    return loaded;
-}
-
 // The whole workspace on screen with the sample report's form, every section open.
 struct FormWorkspace {
     QTemporaryDir folder;
@@ -58,8 +53,9 @@ struct FormWorkspace {
     ImagePicker images{dialogs, folders};
     CalendarDatePicker dates;
     TranslationService translator{QUrl(QStringLiteral("http://127.0.0.1:9"))};
-    std::unique_ptr<AppModel> model = std::make_unique<AppModel>(
-        assets(), folder.path() + QStringLiteral("/QEEG Reports"), ModelTiming{600000, 600000});
+    std::unique_ptr<AppModel> model =
+        std::make_unique<AppModel>(benchAssets(), folder.path() + QStringLiteral("/QEEG Reports"),
+                                   ModelTiming{600000, 600000});
     ReportFiles files{dialogs, folders, folder.path() + QStringLiteral("/QEEG Reports")};
     AppShell shell{model.get(), files, FormServices{&images, &dates, &translator}};
 

@@ -15,6 +15,7 @@
 #include "app/app_model.h"
 #include "services/library_folder.h"
 #include "services/report_library.h"
+#include "support/bench_assets.h"
 #include "support/library_bench_data.h"
 #include "ui/library/library_list_model.h"
 #include "ui/library_column.h"
@@ -24,11 +25,6 @@ using library_bench::await;
 namespace {
 
 constexpr int kReports = 10000;
-
-PdfAssetsPtr assets() {
-    static const PdfAssetsPtr loaded = PdfAssets::load();
-    return loaded;
-}
 
 // Ten thousand stored reports, eight a day going back over three years, each with its file.
 QString fillReportsFolder(const QString& reports) {
@@ -77,7 +73,7 @@ private:
 // The library column as docked in the workspace, over the 10,000 reports, one of them open.
 struct LibraryWorkspace {
     // Long delays keep previews and autosaves out of the measurements.
-    AppModel model{assets(), reportsFolder(), ModelTiming{600000, 600000}};
+    AppModel model{benchAssets(), reportsFolder(), ModelTiming{600000, 600000}};
     // Connected before the column exists, so it starts before the panel's own slot runs.
     NotificationTimer notified{model};
     std::unique_ptr<LibraryColumn> column;

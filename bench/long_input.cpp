@@ -6,15 +6,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "pdf/pdf_assets.h"
 #include "report/build_report_pdf.h"
+#include "support/bench_assets.h"
 
 namespace {
-
-const PdfAssetsPtr& assets() {
-    static const PdfAssetsPtr loaded = PdfAssets::load();
-    return loaded;
-}
 
 // Words of two to nine letters, as a name or a summary typed at length would have.
 QString words(qsizetype length) {
@@ -46,7 +41,7 @@ QString formattedRuns(qsizetype length) {
 
 void compose(benchmark::State& state, const ReportState& report) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(buildReportPdf(assets(), report, ReportLang::en));
+        benchmark::DoNotOptimize(buildReportPdf(benchAssets(), report, ReportLang::en));
     }
     state.SetComplexityN(state.range(0));
 }

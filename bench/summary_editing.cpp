@@ -13,7 +13,7 @@
 
 #include "app/app_model.h"
 #include "models/rich_text_delta.h"
-#include "pdf/pdf_assets.h"
+#include "support/bench_assets.h"
 #include "support/sample_report.h"
 #include "ui/form/document_form.h"
 #include "ui/form/form_style.h"
@@ -23,11 +23,6 @@
 #include "ui/form/translation_tracker.h"
 
 namespace {
-
-const PdfAssetsPtr& assets() {
-    static const PdfAssetsPtr loaded = PdfAssets::load();
-    return loaded;
-}
 
 // About 1400 characters of summary in runs of plain, bold, italic, underlined and coloured text
 // over several lines.
@@ -57,8 +52,9 @@ struct SummaryForm {
     SummaryEditor* editor = nullptr;
 
     SummaryForm() {
-        model = std::make_unique<AppModel>(
-            assets(), folder.path() + QStringLiteral("/QEEG Reports"), ModelTiming{120, 600000});
+        model = std::make_unique<AppModel>(benchAssets(),
+                                           folder.path() + QStringLiteral("/QEEG Reports"),
+                                           ModelTiming{120, 600000});
         ReportState state = sampleReportWithLargeMaps();
         state.summaryRich = mixedSummaryDelta();
         model->newReport(state);
