@@ -10,7 +10,7 @@ AppModel::AppModel(PdfAssetsPtr assets, const QString& reportsFolder, ModelTimin
       preview_(std::move(assets), documents_, timing.renderDebounceMs) {
     connect(&documents_, &OpenDocuments::documentsChanged, this, &AppModel::documentsChanged);
     connect(&documents_, &OpenDocuments::documentChanged, this, &AppModel::documentChanged);
-    connect(&documents_, &OpenDocuments::reportEdited, this, &AppModel::_edited);
+    connect(&documents_, &OpenDocuments::reportEdited, this, &AppModel::onReportEdited);
     connect(&documents_, &OpenDocuments::historyChanged, this, &AppModel::historyChanged);
     // Another tab active, a document opened or closed: the preview shows the active one at once.
     connect(&documents_, &OpenDocuments::documentsChanged, &preview_, &PreviewRenderer::renderNow);
@@ -28,7 +28,7 @@ void AppModel::edit(const QString& id, const ReportChange& change, const QString
     documents_.edit(id, change, mergeKey);
 }
 
-void AppModel::_edited(const QString& id) {
+void AppModel::onReportEdited(const QString& id) {
     emit reportEdited(id);
     if (activeDoc().id == id) {
         preview_.schedule();

@@ -170,7 +170,7 @@ signals:
 
 private:
     // The consequences of an edit, an undo or a redo of the open document with this id.
-    void _edited(const QString& id);
+    void onReportEdited(const QString& id);
 
     Clock clock_;
     // Declared in the order they depend on each other; destroyed the other way round, so the

@@ -39,15 +39,15 @@ Autosaver::Autosaver(OpenDocuments& documents, ReportLibrary& library, Clock clo
     saveTimer_.setSingleShot(true);
     saveTimer_.setTimerType(Qt::PreciseTimer);
     saveTimer_.setInterval(delayMs);
-    connect(&saveTimer_, &QTimer::timeout, this, [this] { _writeToLibrary(); });
+    connect(&saveTimer_, &QTimer::timeout, this, [this] { writeToLibrary(); });
 }
 
 void Autosaver::schedule() {
-    _setStatus(QStringLiteral("Saving…"), false);
+    setStatus(QStringLiteral("Saving…"), false);
     saveTimer_.start();
 }
 
-void Autosaver::_setStatus(const QString& status, bool error) {
+void Autosaver::setStatus(const QString& status, bool error) {
     if (status == status_ && error == statusError_) {
         return;
     }
@@ -58,10 +58,10 @@ void Autosaver::_setStatus(const QString& status, bool error) {
 
 QFuture<void> Autosaver::saveNow() {
     saveTimer_.stop();
-    return _writeToLibrary();
+    return writeToLibrary();
 }
 
-QFuture<void> Autosaver::_writeToLibrary() {
+QFuture<void> Autosaver::writeToLibrary() {
     if (writing_) {
         if (!followUp_) {
             followUp_ = std::make_shared<QPromise<void>>();
@@ -71,13 +71,13 @@ QFuture<void> Autosaver::_writeToLibrary() {
     }
     writing_ = true;
     QVector<QFuture<void>> writes;
-    for (const auto& doc : _saveTargets()) {
+    for (const auto& doc : saveTargets()) {
         writes.append(write(doc));
     }
-    return library_.settled().then(this, [this, writes] { _finishWrite(writes); });
+    return library_.settled().then(this, [this, writes] { finishWrite(writes); });
 }
 
-QVector<std::shared_ptr<ReportDoc>> Autosaver::_saveTargets() const {
+QVector<std::shared_ptr<ReportDoc>> Autosaver::saveTargets() const {
     // The active document first (a never-edited one is never written), then every other open
     // document with unsaved edits, so no edit waits for its tab to become active again.
     QVector<std::shared_ptr<ReportDoc>> targets;
@@ -93,16 +93,15 @@ QVector<std::shared_ptr<ReportDoc>> Autosaver::_saveTargets() const {
     return targets;
 }
 
-void Autosaver::_finishWrite(const QVector<QFuture<void>>& writes) {
+void Autosaver::finishWrite(const QVector<QFuture<void>>& writes) {
     if (writes.isEmpty()) {
-        _setStatus(QString(), false);
+        setStatus(QString(), false);
     } else if (std::any_of(writes.begin(), writes.end(), failed)) {
-        _setStatus(QStringLiteral("Could not save to the reports folder"), true);
+        setStatus(QStringLiteral("Could not save to the reports folder"), true);
     } else {
         const QTime now = clock_.now().time();
-        _setStatus(
-            QStringLiteral("Saved ") + two(now.hour()) + QLatin1Char(':') + two(now.minute()),
-            false);
+        setStatus(QStringLiteral("Saved ") + two(now.hour()) + QLatin1Char(':') + two(now.minute()),
+                  false);
     }
     writing_ = false;
     const auto followUp = std::exchange(followUp_, nullptr);
@@ -110,7 +109,7 @@ void Autosaver::_finishWrite(const QVector<QFuture<void>>& writes) {
         return;
     }
     // After the flush at quit every unsaved document has been written already.
-    QFuture<void> again = flushed_ ? QtFuture::makeReadyFuture() : _writeToLibrary();
+    QFuture<void> again = flushed_ ? QtFuture::makeReadyFuture() : writeToLibrary();
     again.then(this, [followUp] { followUp->finish(); });
 }
 

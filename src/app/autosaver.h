@@ -48,10 +48,10 @@ signals:
     void statusChanged();
 
 private:
-    QFuture<void> _writeToLibrary();
-    QVector<std::shared_ptr<ReportDoc>> _saveTargets() const;
-    void _finishWrite(const QVector<QFuture<void>>& writes);
-    void _setStatus(const QString& status, bool error);
+    QFuture<void> writeToLibrary();
+    QVector<std::shared_ptr<ReportDoc>> saveTargets() const;
+    void finishWrite(const QVector<QFuture<void>>& writes);
+    void setStatus(const QString& status, bool error);
 
     OpenDocuments& documents_;
     ReportLibrary& library_;

@@ -26,21 +26,21 @@ void OpenDocuments::edit(const QString& id, const ReportChange& change, const QS
     if (doc->state == before) {
         return;
     }
-    _historyOf(id)->push(new ReportEditCommand(
-        [this](const QString& docId, const ReportState& report) { _restore(docId, report); }, id,
-        std::move(before), doc->state, mergeKey));
-    _applyEdited(*doc);
+    historyOf(id)->push(new ReportEditCommand(
+        [this](const QString& docId, const ReportState& report) { restoreReport(docId, report); },
+        id, std::move(before), doc->state, mergeKey));
+    applyEdited(*doc);
 }
 
-void OpenDocuments::_applyEdited(ReportDoc& doc) {
-    _markEdited(doc);
+void OpenDocuments::applyEdited(ReportDoc& doc) {
+    markEdited(doc);
     emit reportEdited(doc.id);
 }
 
-void OpenDocuments::_restore(const QString& id, const ReportState& report) {
+void OpenDocuments::restoreReport(const QString& id, const ReportState& report) {
     if (const auto doc = find(id)) {
         doc->state = report;
-        _applyEdited(*doc);
+        applyEdited(*doc);
     }
 }
 
@@ -66,7 +66,7 @@ void OpenDocuments::redo() {
     }
 }
 
-QUndoStack* OpenDocuments::_historyOf(const QString& id) {
+QUndoStack* OpenDocuments::historyOf(const QString& id) {
     QUndoStack*& stack = histories_[id];
     if (!stack) {
         stack = new QUndoStack(this);
@@ -82,7 +82,7 @@ QUndoStack* OpenDocuments::_historyOf(const QString& id) {
     return stack;
 }
 
-void OpenDocuments::_documentsChanged() {
+void OpenDocuments::afterDocumentsChanged() {
     for (auto it = histories_.begin(); it != histories_.end();) {
         if (find(it.key())) {
             ++it;
@@ -95,7 +95,7 @@ void OpenDocuments::_documentsChanged() {
     emit historyChanged();
 }
 
-void OpenDocuments::_markEdited(ReportDoc& doc) {
+void OpenDocuments::markEdited(ReportDoc& doc) {
     const bool wasDirty = doc.dirty;
     QString title = reportName(doc.state);
     const bool retitled = title != doc.title;
@@ -113,7 +113,7 @@ bool OpenDocuments::switchTo(int index) {
         return false;
     }
     active_ = index;
-    _documentsChanged();
+    afterDocumentsChanged();
     return true;
 }
 
@@ -135,7 +135,7 @@ void OpenDocuments::open(std::shared_ptr<ReportDoc> doc) {
         docs_.append(std::move(doc));
         active_ = docs_.size() - 1;
     }
-    _documentsChanged();
+    afterDocumentsChanged();
 }
 
 void OpenDocuments::close(const std::shared_ptr<ReportDoc>& doc) {
@@ -143,20 +143,20 @@ void OpenDocuments::close(const std::shared_ptr<ReportDoc>& doc) {
     if (index < 0) {
         return;
     }
-    _dropTab(index);
-    _documentsChanged();
+    dropTab(index);
+    afterDocumentsChanged();
 }
 
 void OpenDocuments::closeAll(const QSet<QString>& ids) {
     for (int index = docs_.size() - 1; index >= 0; --index) {
         if (ids.contains(docs_[index]->id)) {
-            _dropTab(index);
+            dropTab(index);
         }
     }
-    _documentsChanged();
+    afterDocumentsChanged();
 }
 
-void OpenDocuments::_dropTab(int index) {
+void OpenDocuments::dropTab(int index) {
     docs_.removeAt(index);
     if (docs_.isEmpty()) {
         docs_.append(create(std::nullopt));

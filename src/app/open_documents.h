@@ -82,13 +82,13 @@ signals:
     void historyChanged();
 
 private:
-    void _applyEdited(ReportDoc& doc);
-    void _restore(const QString& id, const ReportState& report);
-    void _markEdited(ReportDoc& doc);
-    void _dropTab(int index);
-    QUndoStack* _historyOf(const QString& id);
+    void applyEdited(ReportDoc& doc);
+    void restoreReport(const QString& id, const ReportState& report);
+    void markEdited(ReportDoc& doc);
+    void dropTab(int index);
+    QUndoStack* historyOf(const QString& id);
     // After the open documents changed: drops the histories of closed ones and tells observers.
-    void _documentsChanged();
+    void afterDocumentsChanged();
 
     Clock clock_;
     QVector<std::shared_ptr<ReportDoc>> docs_;

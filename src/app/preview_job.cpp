@@ -20,7 +20,7 @@ PreviewJob::PreviewJob(PdfAssetsPtr assets, ReportState state, ReportLang lang,
 void PreviewJob::run(QPromise<Event>& promise) const {
     try {
         if (composed_) {
-            _rasterise(promise, *composed_);
+            rasterisePages(promise, *composed_);
             return;
         }
         const QByteArray pdf = buildReportPdf(assets_, state_, lang_, dpi_);
@@ -28,13 +28,13 @@ void PreviewJob::run(QPromise<Event>& promise) const {
             return;
         }
         promise.addResult(Event{Event::Kind::composed, -1, {}, pdf});
-        _rasterise(promise, pdf);
+        rasterisePages(promise, pdf);
     } catch (const std::exception& e) {
         qCWarning(previewLog).noquote() << "preview render failed: " + QString::fromUtf8(e.what());
     }
 }
 
-void PreviewJob::_rasterise(QPromise<Event>& promise, const QByteArray& pdf) const {
+void PreviewJob::rasterisePages(QPromise<Event>& promise, const QByteArray& pdf) const {
     PdfRasterizer rasterizer(pdf);
     const int count = rasterizer.pageCount();
     const int inView = visiblePage_->load();

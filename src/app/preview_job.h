@@ -35,7 +35,7 @@ public:
     void run(QPromise<Event>& promise) const;
 
 private:
-    void _rasterise(QPromise<Event>& promise, const QByteArray& pdf) const;
+    void rasterisePages(QPromise<Event>& promise, const QByteArray& pdf) const;
 
     PdfAssetsPtr assets_;
     ReportState state_;

@@ -15,7 +15,7 @@ PreviewRenderer::PreviewRenderer(PdfAssetsPtr assets, const OpenDocuments& docum
     renderTimer_.setSingleShot(true);
     renderTimer_.setTimerType(Qt::PreciseTimer);
     renderTimer_.setInterval(debounceMs);
-    connect(&renderTimer_, &QTimer::timeout, this, &PreviewRenderer::_render);
+    connect(&renderTimer_, &QTimer::timeout, this, &PreviewRenderer::startRender);
 }
 
 PreviewRenderer::~PreviewRenderer() {
@@ -52,7 +52,7 @@ void PreviewRenderer::schedule() {
 
 void PreviewRenderer::renderNow() {
     renderTimer_.stop();
-    _render();
+    startRender();
 }
 
 void PreviewRenderer::stop() {
@@ -60,22 +60,22 @@ void PreviewRenderer::stop() {
     currentRender_.cancel();
 }
 
-void PreviewRenderer::_render() {
+void PreviewRenderer::startRender() {
     const int gen = ++renderGen_;
     currentRender_.cancel();  // the older render stops at its next check
-    _setRendering(true);
+    setRendering(true);
 
     const ReportDoc& doc = *documents_.activeDoc();
-    const PreviewJob job(assets_, doc.state, previewLang_, _composedPdf(doc), visiblePage_,
+    const PreviewJob job(assets_, doc.state, previewLang_, composedPdf(doc), visiblePage_,
                          previewDpi_);
     const QFuture<PreviewJob::Event> future = QtConcurrent::run(
         &previewPool_, [job](QPromise<PreviewJob::Event>& promise) { job.run(promise); });
     currentRender_ = QFuture<void>(future);
-    _watchRender(gen, future, Composed{doc.revision, previewLang_, previewDpi_, {}}, doc.id);
+    watchRender(gen, future, Composed{doc.revision, previewLang_, previewDpi_, {}}, doc.id);
 }
 
-void PreviewRenderer::_watchRender(int gen, const QFuture<PreviewJob::Event>& future,
-                                   const Composed& source, const QString& id) {
+void PreviewRenderer::watchRender(int gen, const QFuture<PreviewJob::Event>& future,
+                                  const Composed& source, const QString& id) {
     auto pages = std::make_shared<RenderedPages>();
     auto* watcher = new QFutureWatcher<PreviewJob::Event>(this);
     connect(watcher, &QFutureWatcherBase::resultReadyAt, this,
@@ -87,33 +87,33 @@ void PreviewRenderer::_watchRender(int gen, const QFuture<PreviewJob::Event>& fu
                 if (event.kind == PreviewJob::Event::Kind::composed) {
                     Composed composed = source;
                     composed.pdf = event.pdf;
-                    _keepComposed(id, std::move(composed));
+                    keepComposed(id, std::move(composed));
                 } else if (event.kind == PreviewJob::Event::Kind::complete) {
                     pages_ = pages->collected;  // pages beyond the new page count go now
                     emit pagesChanged();
                 } else {
-                    _takePage(*pages, event);
+                    takePage(*pages, event);
                 }
             });
     connect(watcher, &QFutureWatcherBase::finished, this, [this, gen, watcher] {
         watcher->deleteLater();
         if (gen == renderGen_) {  // only the newest render ends the rendering state
-            _setRendering(false);
+            setRendering(false);
         }
     });
     watcher->setFuture(future);
 }
 
-void PreviewRenderer::_takePage(RenderedPages& pages, const PreviewJob::Event& event) {
+void PreviewRenderer::takePage(RenderedPages& pages, const PreviewJob::Event& event) {
     const PreviewPage page{event.image};
     pages.fresh[event.index] = page;
     if (event.kind == PreviewJob::Event::Kind::page) {
         pages.collected.append(page);
     }
-    _publish(pages.fresh);
+    publishPages(pages.fresh);
 }
 
-std::optional<QByteArray> PreviewRenderer::_composedPdf(const ReportDoc& doc) const {
+std::optional<QByteArray> PreviewRenderer::composedPdf(const ReportDoc& doc) const {
     const auto found = composed_.constFind(doc.id);
     if (found == composed_.cend() || found->revision != doc.revision ||
         found->lang != previewLang_ || found->dpi != previewDpi_) {
@@ -122,14 +122,14 @@ std::optional<QByteArray> PreviewRenderer::_composedPdf(const ReportDoc& doc) co
     return found->pdf;
 }
 
-void PreviewRenderer::_keepComposed(const QString& id, Composed composed) {
+void PreviewRenderer::keepComposed(const QString& id, Composed composed) {
     composed_.removeIf([this](const auto& entry) { return !documents_.find(entry.key()); });
     if (documents_.find(id)) {
         composed_.insert(id, std::move(composed));
     }
 }
 
-void PreviewRenderer::_publish(const QMap<int, PreviewPage>& fresh) {
+void PreviewRenderer::publishPages(const QMap<int, PreviewPage>& fresh) {
     const int count = std::max<int>(pages_.size(), fresh.isEmpty() ? 0 : fresh.lastKey() + 1);
     QVector<std::optional<PreviewPage>> next(count);
     for (int i = 0; i < count; ++i) {
@@ -143,7 +143,7 @@ void PreviewRenderer::_publish(const QMap<int, PreviewPage>& fresh) {
     emit pagesChanged();
 }
 
-void PreviewRenderer::_setRendering(bool rendering) {
+void PreviewRenderer::setRendering(bool rendering) {
     if (rendering == rendering_) {
         return;
     }

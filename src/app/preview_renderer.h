@@ -79,15 +79,15 @@ private:
         QVector<std::optional<PreviewPage>> collected;
     };
 
-    void _render();
-    void _watchRender(int gen, const QFuture<PreviewJob::Event>& future, const Composed& source,
-                      const QString& id);
-    void _takePage(RenderedPages& pages, const PreviewJob::Event& event);
-    void _publish(const QMap<int, PreviewPage>& fresh);
-    void _setRendering(bool rendering);
+    void startRender();
+    void watchRender(int gen, const QFuture<PreviewJob::Event>& future, const Composed& source,
+                     const QString& id);
+    void takePage(RenderedPages& pages, const PreviewJob::Event& event);
+    void publishPages(const QMap<int, PreviewPage>& fresh);
+    void setRendering(bool rendering);
     // The kept composition of `doc` when it matches its revision and the preview settings.
-    std::optional<QByteArray> _composedPdf(const ReportDoc& doc) const;
-    void _keepComposed(const QString& id, Composed composed);
+    std::optional<QByteArray> composedPdf(const ReportDoc& doc) const;
+    void keepComposed(const QString& id, Composed composed);
 
     PdfAssetsPtr assets_;
     const OpenDocuments& documents_;

@@ -76,7 +76,7 @@ void LibraryFolder::create() const {
 }
 
 std::optional<QVector<LibraryEntry>> LibraryFolder::readIndex(const QDateTime& now) const {
-    QFile file(_indexPath());
+    QFile file(indexPath());
     if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
@@ -101,10 +101,10 @@ void LibraryFolder::writeIndex(const QVector<LibraryEntry>& entries) const {
     for (const LibraryEntry& entry : entries) {
         index.push_back(entry.toJson());
     }
-    writeFileAtomically(_indexPath(), QByteArray::fromStdString(index.dump()));
+    writeFileAtomically(indexPath(), QByteArray::fromStdString(index.dump()));
 }
 
-QVector<LibraryFolder::AutosaveCandidate> LibraryFolder::_autosaveCandidates() const {
+QVector<LibraryFolder::AutosaveCandidate> LibraryFolder::autosaveCandidates() const {
     QVector<AutosaveCandidate> candidates;
     QHash<QString, int> byId;
     QDirIterator it = reportFiles(reportsFolder_ + QStringLiteral("/Autosave"));
@@ -136,11 +136,11 @@ QVector<LibraryFolder::AutosaveCandidate> LibraryFolder::_autosaveCandidates() c
 }
 
 void LibraryFolder::adoptAutosaveOnce() const {
-    if (QFileInfo::exists(_adoptedPath())) {
+    if (QFileInfo::exists(adoptedPath())) {
         return;
     }
-    for (const AutosaveCandidate& candidate : _autosaveCandidates()) {
-        const QString target = _file(candidate.id);
+    for (const AutosaveCandidate& candidate : autosaveCandidates()) {
+        const QString target = reportFile(candidate.id);
         if (QFileInfo::exists(target) || !QFile::copy(candidate.file, target)) {
             continue;
         }
@@ -153,7 +153,7 @@ void LibraryFolder::adoptAutosaveOnce() const {
     // A folder that cannot be written still lists and opens its reports; the adoption then
     // simply runs again on the next start (it never copies over a library file).
     try {
-        writeFileAtomically(_adoptedPath(), localTimeText(QDateTime::currentDateTime()).toUtf8());
+        writeFileAtomically(adoptedPath(), localTimeText(QDateTime::currentDateTime()).toUtf8());
     } catch (const AppError& error) {
         qCWarning(lcLibrary).noquote() << "library adoption marker not written: " + error.message();
     }
@@ -185,18 +185,18 @@ void LibraryFolder::reconcileIndex(QVector<LibraryEntry>& entries) const {
 }
 
 void LibraryFolder::writeReport(const QString& id, const ReportState& state) const {
-    writeReportFile(_file(id), state);
+    writeReportFile(reportFile(id), state);
 }
 
 ReportState LibraryFolder::readReport(const QString& id) const {
-    return ReportState::fromJsonBytes(PlainFile::readAll(_file(id)));
+    return ReportState::fromJsonBytes(PlainFile::readAll(reportFile(id)));
 }
 
 void LibraryFolder::removeReport(const QString& id) const {
     if (!isReportId(id)) {
         return;
     }
-    const QString file = _file(id);
+    const QString file = reportFile(id);
     if (QFileInfo::exists(file) && !QFile::remove(file)) {
         qCWarning(lcLibrary) << "library could not delete" << file;
     }
@@ -221,17 +221,17 @@ QString LibraryFolder::titleOf(const QString& file) {
     return name.isEmpty() ? kUntitled : name;
 }
 
-QString LibraryFolder::_file(const QString& id) const {
+QString LibraryFolder::reportFile(const QString& id) const {
     if (!isReportId(id)) {
         throw AppError(QStringLiteral("not a report id: \"%1\"").arg(id));
     }
     return path_ + QLatin1Char('/') + id + kReportSuffix;
 }
 
-QString LibraryFolder::_indexPath() const {
+QString LibraryFolder::indexPath() const {
     return path_ + QStringLiteral("/index.json");
 }
 
-QString LibraryFolder::_adoptedPath() const {
+QString LibraryFolder::adoptedPath() const {
     return path_ + QStringLiteral("/.adopted");
 }

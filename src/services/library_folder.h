@@ -54,11 +54,11 @@ private:
         QDateTime modified;
     };
 
-    QVector<AutosaveCandidate> _autosaveCandidates() const;
+    QVector<AutosaveCandidate> autosaveCandidates() const;
     // The report file of a valid id; throws AppError for anything else.
-    QString _file(const QString& id) const;
-    QString _indexPath() const;
-    QString _adoptedPath() const;
+    QString reportFile(const QString& id) const;
+    QString indexPath() const;
+    QString adoptedPath() const;
 
     QString reportsFolder_;
     QString path_;

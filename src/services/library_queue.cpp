@@ -11,11 +11,11 @@ QFuture<void> LibraryQueue::enqueue(Operation operation) {
     done->start();
     QFuture<void> future = done->future();
     jobs_.push_back(Job{std::move(operation), std::move(done)});
-    _startNext();
+    startNext();
     return future;
 }
 
-void LibraryQueue::_startNext() {
+void LibraryQueue::startNext() {
     if (running_ || jobs_.empty()) {
         return;
     }
@@ -32,14 +32,14 @@ void LibraryQueue::_startNext() {
     auto* watcher = new QFutureWatcher<void>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, job] {
         watcher->deleteLater();
-        _settle(job, watcher->future());
+        finishJob(job, watcher->future());
         running_ = false;
-        _startNext();
+        startNext();
     });
     watcher->setFuture(future);
 }
 
-void LibraryQueue::_settle(const Job& job, QFuture<void> future) {
+void LibraryQueue::finishJob(const Job& job, QFuture<void> future) {
     try {
         future.waitForFinished();  // finished already; rethrows the operation's error
         if (future.isCanceled()) {

@@ -29,8 +29,8 @@ private:
         std::shared_ptr<QPromise<void>> done;
     };
 
-    void _startNext();
-    void _settle(const Job& job, QFuture<void> future);
+    void startNext();
+    void finishJob(const Job& job, QFuture<void> future);
 
     std::deque<Job> jobs_;
     bool running_ = false;

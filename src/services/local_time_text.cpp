@@ -101,13 +101,13 @@ std::optional<QDateTime> LocalTimeReader::read(const QString& text) {
     if (!stored) {
         return readOtherForms(text);
     }
-    if (const std::optional<int> offset = _dayOffset(stored->date)) {
+    if (const std::optional<int> offset = dayOffset(stored->date)) {
         return QDateTime(stored->date, stored->time, Qt::OffsetFromUTC, *offset);
     }
     return withFixedOffset(QDateTime(stored->date, stored->time));
 }
 
-std::optional<int> LocalTimeReader::_dayOffset(const QDate& date) {
+std::optional<int> LocalTimeReader::dayOffset(const QDate& date) {
     const auto known = offsets_.constFind(date.toJulianDay());
     if (known != offsets_.constEnd()) {
         return *known;

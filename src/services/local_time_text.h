@@ -28,7 +28,7 @@ public:
     std::optional<QDateTime> read(const QString& text);
 
 private:
-    std::optional<int> _dayOffset(const QDate& date);
+    std::optional<int> dayOffset(const QDate& date);
 
     QHash<qint64, std::optional<int>> offsets_;
 };

@@ -48,12 +48,12 @@ ReportLibrary::ReportLibrary(QString reportsFolder, Clock clock, QObject* parent
 
 QFuture<void> ReportLibrary::init() {
     if (!initTask_) {
-        initTask_ = queue_->enqueue([this] { return _initialise(); });
+        initTask_ = queue_->enqueue([this] { return initialise(); });
     }
     return *initTask_;
 }
 
-QFuture<void> ReportLibrary::_initialise() {
+QFuture<void> ReportLibrary::initialise() {
     return QtConcurrent::run([reportsFolder = reportsFolder_, now = clock_.now()] {
                InitResult result;
                try {
@@ -67,8 +67,8 @@ QFuture<void> ReportLibrary::_initialise() {
            })
         .then(this,
               [this](const InitResult& result) {
-                  _finishInit(result);
-                  return error_ ? QtFuture::makeReadyFuture() : _writeIndex();
+                  finishInit(result);
+                  return error_ ? QtFuture::makeReadyFuture() : writeIndexFile();
               })
         .unwrap()
         .then(this, [this] {
@@ -77,7 +77,7 @@ QFuture<void> ReportLibrary::_initialise() {
         });
 }
 
-void ReportLibrary::_finishInit(const InitResult& result) {
+void ReportLibrary::finishInit(const InitResult& result) {
     entries_ = result.entries;
     error_ = result.error;
     folder_ = result.folder;
@@ -86,7 +86,7 @@ void ReportLibrary::_finishInit(const InitResult& result) {
     }
 }
 
-LibraryFolder ReportLibrary::_availableLibrary() const {
+LibraryFolder ReportLibrary::availableLibrary() const {
     if (!folder_) {
         throw AppError(error_.value_or(QStringLiteral("The reports folder is not available")));
     }
@@ -95,14 +95,14 @@ LibraryFolder ReportLibrary::_availableLibrary() const {
 
 QFuture<void> ReportLibrary::put(const QString& id, const QString& title, const ReportState& state,
                                  const QDateTime& created) {
-    return _queueChange([this, id, title, state, created] {
-        const LibraryFolder library = _availableLibrary();
+    return queueChange([this, id, title, state, created] {
+        const LibraryFolder library = availableLibrary();
         return QtConcurrent::run([library, id, state] { library.writeReport(id, state); })
-            .then(this, [this, id, title, created] { _putEntry(id, title, created); });
+            .then(this, [this, id, title, created] { putEntry(id, title, created); });
     });
 }
 
-void ReportLibrary::_putEntry(const QString& id, const QString& title, const QDateTime& created) {
+void ReportLibrary::putEntry(const QString& id, const QString& title, const QDateTime& created) {
     const QString shown = title.trimmed().isEmpty() ? kUntitled : title.trimmed();
     const QDateTime now = clock_.now();
     const auto known = std::find_if(entries_.begin(), entries_.end(),
@@ -122,14 +122,14 @@ QFuture<ReportState> ReportLibrary::read(const QString& id) {
     auto stored = std::make_shared<ReportState>();
     return queue_
         ->enqueue([this, id, stored] {
-            const LibraryFolder library = _availableLibrary();
+            const LibraryFolder library = availableLibrary();
             return QtConcurrent::run([library, id, stored] { *stored = library.readReport(id); });
         })
         .then([stored] { return std::move(*stored); });
 }
 
 QFuture<void> ReportLibrary::remove(const QSet<QString>& ids) {
-    return _queueChange([this, ids] {
+    return queueChange([this, ids] {
         QFuture<void> deleted = QtFuture::makeReadyFuture();
         if (folder_) {
             const LibraryFolder library(reportsFolder_);
@@ -150,7 +150,7 @@ QFuture<void> ReportLibrary::settled() {
     return queue_->enqueue([] { return QtFuture::makeReadyFuture(); });
 }
 
-QFuture<void> ReportLibrary::_queueChange(Change change) {
+QFuture<void> ReportLibrary::queueChange(Change change) {
     init();
     ++changesQueued_;
     return queue_->enqueue([this, change = std::move(change)] {
@@ -161,15 +161,15 @@ QFuture<void> ReportLibrary::_queueChange(Change change) {
             done = failedFuture<void>(std::current_exception());
         }
         return done
-            .then(this, [this](QFuture<void> settledChange) { return _afterChange(settledChange); })
+            .then(this, [this](QFuture<void> settledChange) { return afterChange(settledChange); })
             .unwrap();
     });
 }
 
-QFuture<void> ReportLibrary::_afterChange(QFuture<void> change) {
+QFuture<void> ReportLibrary::afterChange(QFuture<void> change) {
     // A failed change still writes the index when earlier changes left it to this one.
     const bool last = --changesQueued_ == 0;
-    QFuture<void> indexed = last && indexStale_ ? _writeIndex() : QtFuture::makeReadyFuture();
+    QFuture<void> indexed = last && indexStale_ ? writeIndexFile() : QtFuture::makeReadyFuture();
     return indexed.then(this, [this, change]() mutable {
         change.waitForFinished();  // settled already; rethrows its error
         emit changed();
@@ -185,7 +185,7 @@ std::optional<LibraryEntry> ReportLibrary::entry(const QString& id) const {
     return *found;
 }
 
-QFuture<void> ReportLibrary::_writeIndex() {
+QFuture<void> ReportLibrary::writeIndexFile() {
     if (!folder_) {
         return QtFuture::makeReadyFuture();
     }

@@ -76,18 +76,18 @@ private:
     struct InitResult;
     using Change = std::function<QFuture<void>()>;
 
-    QFuture<void> _initialise();
-    void _finishInit(const InitResult& result);
+    QFuture<void> initialise();
+    void finishInit(const InitResult& result);
     // The library folder's files; throws AppError when there is no folder.
-    LibraryFolder _availableLibrary() const;
+    LibraryFolder availableLibrary() const;
     // Queues a change of the entries (a put or a remove) and writes the index after it, unless
     // another change is queued behind it; emits changed() when the change succeeded.
-    QFuture<void> _queueChange(Change change);
-    QFuture<void> _afterChange(QFuture<void> change);
-    void _putEntry(const QString& id, const QString& title, const QDateTime& created);
+    QFuture<void> queueChange(Change change);
+    QFuture<void> afterChange(QFuture<void> change);
+    void putEntry(const QString& id, const QString& title, const QDateTime& created);
     // Writes the current entries to index.json (nothing without a folder). Never fails: a failed
     // write is logged and the next change writes again.
-    QFuture<void> _writeIndex();
+    QFuture<void> writeIndexFile();
 
     QString reportsFolder_;
     Clock clock_;
