@@ -100,6 +100,14 @@ double EegTraceGeometry::cutAtOrRightOf(double x) const {
     return std::max(cumulative_[segment - 1] + (x - from.x()), cumulative_[segment - 1]);
 }
 
+double EegTraceGeometry::positionUnder(double x) const {
+    const int segment = segmentUnder(x);
+    const QPointF& from = points_[segment - 1];
+    const double width = points_[segment].x() - from.x();
+    const double along = width > 0 ? std::clamp((x - from.x()) / width, 0.0, 1.0) : 0;
+    return cumulative_[segment - 1] + along * (cumulative_[segment] - cumulative_[segment - 1]);
+}
+
 QPainterPath EegTraceGeometry::subPath(double from, double to) const {
     int first = 0;
     int last = 0;

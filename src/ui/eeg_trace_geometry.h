@@ -37,6 +37,8 @@ public:
     // slanted one its corner on the far side. 0 and the length beyond the trace's ends.
     double cutAtOrLeftOf(double x) const;
     double cutAtOrRightOf(double x) const;
+    // A position of the trace above `x`.
+    double positionUnder(double x) const;
 
     // The comet's pieces for animation value t in [0, 1), tail to head; a piece that wraps past
     // the trace's end comes back as two spans.

@@ -105,29 +105,71 @@ const QImage& EegTracePainter::stillImage(QSize size, qreal devicePixelRatio, bo
     return still_;
 }
 
+const QImage& EegTracePainter::litImage(QSize size, qreal devicePixelRatio, double opacity) {
+    const QImage& still = stillImage(size, devicePixelRatio, false);
+    QImage& lit = lit_[opacity];
+    if (lit.size() != still.size() || lit.devicePixelRatio() != devicePixelRatio) {
+        lit = still.copy();
+        QPainter painter(&lit);
+        painter.setRenderHint(QPainter::Antialiasing);
+        stroke(painter, gradientPen(size, devicePixelRatio), geometry(size).fullPath(), opacity);
+    }
+    return lit;
+}
+
+QRegion EegTracePainter::aroundEnds(QSize size, const QVector<TraceSpan>& comet) {
+    QRegion area;
+    for (const TraceSpan& span : comet) {
+        for (const double end : {span.start, span.end}) {
+            const auto [left, right] = geometry(size).xRangeAffectedByAnEndAt(end);
+            area += columns(size, left - 1, right + 1);
+        }
+    }
+    return area;
+}
+
+void EegTracePainter::strokeAroundEnds(QPainter& painter, QSize size, qreal devicePixelRatio,
+                                       const QVector<TraceSpan>& comet, const QRect& part) {
+    const EegTraceGeometry& trace = geometry(size);
+    painter.drawImage(QPointF(0, 0), stillImage(size, devicePixelRatio, false));
+    for (const TraceSpan& span : comet) {
+        if (const auto stretch = stretchReaching(trace, span, part)) {
+            stroke(painter, gradientPen(size, devicePixelRatio),
+                   trace.subPath(stretch->first, stretch->second), span.opacity);
+        }
+    }
+    painter.setOpacity(1);
+}
+
 void EegTracePainter::paint(QPainter& painter, QSize size, qreal devicePixelRatio, double phase,
                             const QRegion& area) {
     if (size.isEmpty()) {
         return;
     }
-    const QImage& still = stillImage(size, devicePixelRatio, phase < 0);
+    const QRegion strip = area & QRect(QPoint(0, 0), size);
+    if (phase < 0) {
+        painter.drawImage(QPointF(0, 0), stillImage(size, devicePixelRatio, true));
+        return;
+    }
     const EegTraceGeometry& trace = geometry(size);
-    const QVector<TraceSpan> comet =
-        phase < 0 ? QVector<TraceSpan>() : EegTraceGeometry::cometSpans(phase, trace.length());
-    const QPen& pen = gradientPen(size, devicePixelRatio);
+    const QVector<TraceSpan> comet = EegTraceGeometry::cometSpans(phase, trace.length());
+    const QRegion ends = aroundEnds(size, comet);
     painter.setRenderHint(QPainter::Antialiasing);
-    // Part by part, each clipped to a rectangle: Qt then copies the still image as a plain blit,
-    // and each stroke is only the stretch of the comet that reaches the part. Painting the whole
-    // comet through a many-rectangle clip costs as much as the whole strip.
-    for (const QRect& part : area& QRect(QPoint(0, 0), size)) {
+    // Part by part, each clipped to a rectangle so that Qt copies images as plain blits. Away
+    // from the comet's piece ends a column shows the trace at one brightness, ready in an image;
+    // only around the ends is the comet stroked, and only the stretch of it that reaches there.
+    for (const QRect& part : strip - ends) {
+        const double opacity = opacityAt(comet, trace.positionUnder(part.center().x() + 0.5));
         painter.save();
         painter.setClipRect(part, Qt::IntersectClip);
-        painter.drawImage(QPointF(0, 0), still);
-        for (const TraceSpan& span : comet) {
-            if (const auto stretch = stretchReaching(trace, span, part)) {
-                stroke(painter, pen, trace.subPath(stretch->first, stretch->second), span.opacity);
-            }
-        }
+        painter.drawImage(QPointF(0, 0), opacity > 0 ? litImage(size, devicePixelRatio, opacity)
+                                                     : stillImage(size, devicePixelRatio, false));
+        painter.restore();
+    }
+    for (const QRect& part : strip& ends) {
+        painter.save();
+        painter.setClipRect(part, Qt::IntersectClip);
+        strokeAroundEnds(painter, size, devicePixelRatio, comet, part);
         painter.restore();
     }
 }

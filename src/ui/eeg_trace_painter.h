@@ -5,6 +5,7 @@
 #include <QPen>
 #include <QRegion>
 #include <QSize>
+#include <map>
 #include <optional>
 
 #include "ui/eeg_trace_geometry.h"
@@ -13,8 +14,9 @@ class QPainter;
 
 // Paints the EEG strip for one animation value onto an opaque background. The still part (the
 // background and the faint full trace, or the whole trace at full strength when animations are
-// off) is drawn once into an image kept per size and device pixel ratio; a frame copies it and
-// strokes only the comet over it.
+// off) is drawn once into an image kept per size and device pixel ratio, and so is the whole trace
+// at each of the comet's brightnesses. A frame copies columns from these images and strokes the
+// comet only around the ends of its pieces.
 class EegTracePainter {
 public:
     explicit EegTracePainter(QColor background);
@@ -34,6 +36,10 @@ private:
     const EegTraceGeometry& geometry(QSize size);
     const QImage& stillImage(QSize size, qreal devicePixelRatio, bool fullStrength);
     const QPen& gradientPen(QSize size, qreal devicePixelRatio);
+    const QImage& litImage(QSize size, qreal devicePixelRatio, double opacity);
+    QRegion aroundEnds(QSize size, const QVector<TraceSpan>& comet);
+    void strokeAroundEnds(QPainter& painter, QSize size, qreal devicePixelRatio,
+                          const QVector<TraceSpan>& comet, const QRect& part);
 
     QColor background_;
     std::optional<EegTraceGeometry> geometry_;
@@ -43,4 +49,6 @@ private:
     QPen gradientPen_;
     QSize penSize_;
     qreal penRatio_ = 0;
+    // The still image with the whole trace stroked over it at each brightness of the comet.
+    std::map<double, QImage> lit_;
 };
