@@ -122,6 +122,46 @@ INSTANTIATE_TEST_SUITE_P(EegTrace, EegTraceChangedArea,
                                          StripCase{QSize(1400, EegTrace::kHeight), 2},
                                          StripCase{QSize(633, EegTrace::kHeight), 1.5}));
 
+// How far the strongest pixel of column `x` lies from the window colour.
+int strongestInColumn(const QImage& image, int x) {
+    const QColor window = QColor::fromRgba(tokens::kWindow);
+    int strongest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QColor pixel = image.pixelColor(x, y);
+        strongest = std::max(strongest, std::abs(pixel.red() - window.red()) +
+                                            std::abs(pixel.green() - window.green()) +
+                                            std::abs(pixel.blue() - window.blue()));
+    }
+    return strongest;
+}
+
+// With the head at 0.8, the comet's pieces cover 0.25-0.525 (0.3), 0.525-0.7175 (0.6) and
+// 0.7175-0.8 (1) of the trace, over the faint trace at 0.18: each column shows its piece's
+// brightness against the trace at full strength.
+TEST(EegTracePainter, EachPieceOfTheCometShowsItsBrightness) {
+    const QSize size(1400, EegTrace::kHeight);
+    EegTracePainter painter(QColor::fromRgba(tokens::kWindow));
+    const auto paintAt = [&](double phase) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        QPainter onImage(&image);
+        painter.paint(onImage, size, 1, phase, QRect(QPoint(0, 0), size));
+        return image;
+    };
+    const QImage frame = paintAt(0.8);
+    const QImage full = paintAt(-1);
+    const EegTraceGeometry trace{QSizeF(size)};
+    const struct {
+        double position;
+        double opacity;
+    } columns[] = {{0.1, 0}, {0.4, 0.3}, {0.62, 0.6}, {0.76, 1}};
+    for (const auto& column : columns) {
+        const int x = int(trace.xAt(column.position * trace.length()));
+        const double shown = double(strongestInColumn(frame, x)) / strongestInColumn(full, x);
+        // The piece drawn over the faint trace: 0.18 + o - 0.18 o of full strength.
+        EXPECT_NEAR(shown, 0.18 + column.opacity * 0.82, 0.05) << "at " << column.position;
+    }
+}
+
 TEST(EegTrace, ReducedMotionDrawsTheWholeTraceStill) {
     EegTrace strip;
     strip.resize(600, EegTrace::kHeight);
