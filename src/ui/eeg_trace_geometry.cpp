@@ -61,12 +61,14 @@ double EegTraceGeometry::xAt(double position) const {
 QPair<double, double> EegTraceGeometry::xRangeAffectedByAnEndAt(double position) const {
     int segment = 0;
     const QPointF point = pointAt(position, &segment);
-    const QPointF& from = points_[segment - 1];
-    const QPointF& to = points_[segment];
-    if (from.y() == to.y()) {
+    if (isFlat(segment)) {
         return {point.x(), point.x()};
     }
-    return {from.x(), to.x()};
+    return {points_[segment - 1].x(), points_[segment].x()};
+}
+
+bool EegTraceGeometry::isFlat(int segment) const {
+    return points_[segment - 1].y() == points_[segment].y();
 }
 
 int EegTraceGeometry::segmentUnder(double x) const {
@@ -81,11 +83,7 @@ double EegTraceGeometry::cutAtOrLeftOf(double x) const {
         return 0;
     }
     const int segment = segmentUnder(x);
-    const QPointF& from = points_[segment - 1];
-    if (from.y() != points_[segment].y()) {
-        return cumulative_[segment - 1];
-    }
-    return std::min(cumulative_[segment - 1] + (x - from.x()), cumulative_[segment]);
+    return isFlat(segment) ? positionUnder(x) : cumulative_[segment - 1];
 }
 
 double EegTraceGeometry::cutAtOrRightOf(double x) const {
@@ -93,11 +91,7 @@ double EegTraceGeometry::cutAtOrRightOf(double x) const {
         return length_;
     }
     const int segment = segmentUnder(x);
-    const QPointF& from = points_[segment - 1];
-    if (from.y() != points_[segment].y()) {
-        return cumulative_[segment];
-    }
-    return std::max(cumulative_[segment - 1] + (x - from.x()), cumulative_[segment - 1]);
+    return isFlat(segment) ? positionUnder(x) : cumulative_[segment];
 }
 
 double EegTraceGeometry::positionUnder(double x) const {

@@ -52,6 +52,7 @@ private:
     QPointF pointAt(double position, int* segment) const;
     // The segment whose horizontal stretch holds `x` (its end point's index).
     int segmentUnder(double x) const;
+    bool isFlat(int segment) const;
 
     QVector<QPointF> points_;
     QVector<double> cumulative_;

@@ -191,11 +191,7 @@ QRegion EegTracePainter::changedArea(QSize size, double from, double to) {
         }
     }
     std::sort(ends.begin(), ends.end());
-    QRegion area;
-    for (const double end : ends) {
-        const auto [left, right] = trace.xRangeAffectedByAnEndAt(end);
-        area += columns(size, left, right);
-    }
+    QRegion area = aroundEnds(size, before) + aroundEnds(size, after);
     // Between two neighbouring ends, each frame gives the trace one brightness throughout.
     for (int i = 0; i + 1 < ends.size(); ++i) {
         const double middle = (ends[i] + ends[i + 1]) / 2;
