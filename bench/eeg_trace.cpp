@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <cmath>
 
 #include "ui/eeg_trace_painter.h"
 #include "ui/tokens.h"
@@ -14,18 +13,21 @@ namespace {
 constexpr QSize kStrip(1400, EegTrace::kHeight);
 
 // One animation frame of the header's EEG strip at 1400 logical pixels wide, painted the way
-// the strip paints it: the still trace from its cache, the comet stroked over it. Argument: the
-// device pixel ratio in percent. With "changed area only", the frame is clipped to what moved
-// since the previous frame, as the widget asks Qt to repaint.
+// the strip paints it, frame after frame on the loop's grid of 30 a second: once the first loop
+// has been drawn, a frame copies what it kept. Argument: the device pixel ratio in percent. With
+// "changed area only", the frame is clipped to what moved since the previous frame, as the widget
+// asks Qt to repaint.
 void paintFrames(benchmark::State& state, bool changedAreaOnly) {
     const qreal ratio = state.range(0) / 100.0;
     QImage strip((QSizeF(kStrip) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     strip.setDevicePixelRatio(ratio);
     EegTracePainter painter(QColor::fromRgba(tokens::kWindow));
-    const double step = 1000.0 / EegTrace::kMaxFramesPerSecond / EegTrace::kLoopMs;
+    const int framesPerLoop = EegTrace::kLoopMs * EegTrace::kMaxFramesPerSecond / 1000;
+    int frameIndex = 0;
     double phase = 0;
     for (auto _ : state) {
-        const double next = std::fmod(phase + step, 1.0);
+        frameIndex = (frameIndex + 1) % framesPerLoop;
+        const double next = double(frameIndex) / framesPerLoop;
         QPainter frame(&strip);
         const QRegion area = changedAreaOnly ? painter.changedArea(kStrip, phase, next)
                                              : QRegion(QRect(QPoint(0, 0), kStrip));

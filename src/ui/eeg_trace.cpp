@@ -85,9 +85,14 @@ void EegTrace::startOrStop() {
     }
 }
 
+// The animation values fall on a fixed grid of frames per loop, so that the painter draws each
+// frame once and copies it every loop after.
 void EegTrace::nextFrame() {
     const double loops = startPhase_ + double(clock_.elapsed()) / kLoopMs;
-    setPhase(loops - std::floor(loops));
+    const int framesPerLoop =
+        std::max(1, int(std::lround(double(kLoopMs) / frameTimer_.interval())));
+    const long long frame = std::llround(loops * framesPerLoop);
+    setPhase(double(frame % framesPerLoop) / framesPerLoop);
 }
 
 void EegTrace::setPhase(double t) {

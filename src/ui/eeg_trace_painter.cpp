@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "ui/tokens.h"
@@ -12,6 +13,29 @@ namespace {
 
 constexpr double kPenWidth = 2;
 constexpr double kFaintOpacity = 0.18;
+// A loop's worth of animation values at 60 frames a second, with room to spare. Values off a
+// loop's grid of frames never come back and are let go beyond it.
+constexpr size_t kMaxKeptFrames = 256;
+
+QSize devicePixelSize(QSize size, qreal devicePixelRatio) {
+    return (QSizeF(size) * devicePixelRatio).toSize();
+}
+
+// The device columns [left, right) that hold the logical columns of `rect`, within `width`.
+QPair<int, int> deviceColumns(const QRect& rect, qreal devicePixelRatio, int width) {
+    return {std::max(0, int(std::floor(rect.left() * devicePixelRatio))),
+            std::min(width, int(std::ceil((rect.right() + 1) * devicePixelRatio)))};
+}
+
+// Copies the full-height device columns [left, right) of `target` from `source`, starting at its
+// column `sourceLeft`. Both images hold 32-bit pixels and are as tall.
+void copyPixelColumns(const QImage& source, int sourceLeft, QImage& target, int left, int right) {
+    const size_t bytes = size_t(right - left) * sizeof(QRgb);
+    for (int y = 0; y < target.height(); ++y) {
+        std::memcpy(reinterpret_cast<QRgb*>(target.scanLine(y)) + left,
+                    reinterpret_cast<const QRgb*>(source.constScanLine(y)) + sourceLeft, bytes);
+    }
+}
 
 // The opacity the comet gives a trace position (0 where it does not reach).
 double opacityAt(const QVector<TraceSpan>& spans, double position) {
@@ -60,6 +84,7 @@ const EegTraceGeometry& EegTracePainter::geometry(QSize size) {
     if (!geometry_ || geometrySize_ != size) {
         geometry_.emplace(QSizeF(size));
         geometrySize_ = size;
+        frames_.clear();
     }
     return *geometry_;
 }
@@ -86,6 +111,24 @@ const QPen& EegTracePainter::gradientPen(QSize size, qreal devicePixelRatio) {
     penSize_ = size;
     penRatio_ = devicePixelRatio;
     return gradientPen_;
+}
+
+EegTracePainter::CometFrame& EegTracePainter::cometFrame(QSize size, double phase) {
+    const EegTraceGeometry& trace = geometry(size);
+    const auto kept = frames_.find(phase);
+    if (kept != frames_.end()) {
+        return kept->second;
+    }
+    CometFrame& frame = frames_[phase];
+    frame.comet = EegTraceGeometry::cometSpans(phase, trace.length());
+    frame.ends = aroundEnds(size, frame.comet);
+    return frame;
+}
+
+void EegTracePainter::keepFramesBounded() {
+    if (frames_.size() >= kMaxKeptFrames) {
+        frames_.clear();
+    }
 }
 
 const QImage& EegTracePainter::stillImage(QSize size, qreal devicePixelRatio, bool fullStrength) {
@@ -141,35 +184,108 @@ void EegTracePainter::strokeAroundEnds(QPainter& painter, QSize size, qreal devi
     painter.setOpacity(1);
 }
 
+// The columns of `frame`, left to right: around each end from an image stroked for it, between
+// the ends from the trace at the brightness the comet gives that stretch.
+void EegTracePainter::layOutRuns(QSize size, qreal devicePixelRatio, CometFrame& frame) {
+    if (frame.runsRatio == devicePixelRatio) {
+        return;
+    }
+    const EegTraceGeometry& trace = geometry(size);
+    QImage canvas(devicePixelSize(size, devicePixelRatio), QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(devicePixelRatio);
+    frame.runs.clear();
+    frame.endImages.clear();
+    int done = 0;
+    const auto runUpTo = [&](int right) {
+        if (done < right) {
+            const double middle = (done + right) / 2.0 / devicePixelRatio;
+            frame.runs.append(
+                {done, right, -1, opacityAt(frame.comet, trace.positionUnder(middle))});
+        }
+    };
+    for (const QRect& end : frame.ends) {
+        const auto [left, right] = deviceColumns(end, devicePixelRatio, canvas.width());
+        runUpTo(left);
+        frame.runs.append({left, right, int(frame.endImages.size()), 0});
+        frame.endImages.push_back(drawnEnd(canvas, size, frame.comet, end,
+                                           QRect(left, 0, right - left, canvas.height())));
+        done = right;
+    }
+    runUpTo(canvas.width());
+    frame.runsRatio = devicePixelRatio;
+}
+
+// The device pixels `devicePixels` around the comet's ends within `end`. They are stroked on a
+// strip-sized canvas, so that they line up to the pixel with the trace at each brightness, and a
+// logical pixel wider than `end` on either side, so that the device columns it shares with its
+// neighbours come out whole.
+QImage EegTracePainter::drawnEnd(QImage& canvas, QSize size, const QVector<TraceSpan>& comet,
+                                 const QRect& end, const QRect& devicePixels) {
+    const QRect part = end.adjusted(-1, 0, 1, 0);
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(part);
+    strokeAroundEnds(painter, size, canvas.devicePixelRatio(), comet, part);
+    painter.end();
+    return canvas.copy(devicePixels);
+}
+
+void EegTracePainter::copyColumns(QSize size, qreal devicePixelRatio, const CometFrame& frame,
+                                  int left, int right) {
+    for (const ColumnRun& run : frame.runs) {
+        const int from = std::max(left, run.left);
+        const int to = std::min(right, run.right);
+        if (from >= to) {
+            continue;
+        }
+        if (run.endImage >= 0) {
+            copyPixelColumns(frame.endImages[size_t(run.endImage)], from - run.left, shown_, from,
+                             to);
+        } else {
+            const QImage& trace = run.opacity > 0 ? litImage(size, devicePixelRatio, run.opacity)
+                                                  : stillImage(size, devicePixelRatio, false);
+            copyPixelColumns(trace, from, shown_, from, to);
+        }
+    }
+}
+
+const QImage& EegTracePainter::frameImage(QSize size, qreal devicePixelRatio, double phase) {
+    const bool sameStrip =
+        !shown_.isNull() && shownSize_ == size && shown_.devicePixelRatio() == devicePixelRatio;
+    if (sameStrip && shownPhase_ == phase) {
+        return shown_;
+    }
+    const QRegion changed =
+        sameStrip ? changedArea(size, shownPhase_, phase) : QRegion(QRect(QPoint(0, 0), size));
+    if (!sameStrip) {
+        shown_ =
+            QImage(devicePixelSize(size, devicePixelRatio), QImage::Format_ARGB32_Premultiplied);
+        shown_.setDevicePixelRatio(devicePixelRatio);
+        shownSize_ = size;
+    }
+    CometFrame& frame = cometFrame(size, phase);
+    layOutRuns(size, devicePixelRatio, frame);
+    for (const QRect& columns : changed) {
+        const auto [left, right] = deviceColumns(columns, devicePixelRatio, shown_.width());
+        copyColumns(size, devicePixelRatio, frame, left, right);
+    }
+    shownPhase_ = phase;
+    return shown_;
+}
+
 void EegTracePainter::paint(QPainter& painter, QSize size, qreal devicePixelRatio, double phase,
                             const QRegion& area) {
     if (size.isEmpty()) {
         return;
     }
-    const QRegion strip = area & QRect(QPoint(0, 0), size);
-    if (phase < 0) {
-        painter.drawImage(QPointF(0, 0), stillImage(size, devicePixelRatio, true));
-        return;
-    }
-    const EegTraceGeometry& trace = geometry(size);
-    const QVector<TraceSpan> comet = EegTraceGeometry::cometSpans(phase, trace.length());
-    const QRegion ends = aroundEnds(size, comet);
-    painter.setRenderHint(QPainter::Antialiasing);
-    // Part by part, each clipped to a rectangle so that Qt copies images as plain blits. Away
-    // from the comet's piece ends a column shows the trace at one brightness, ready in an image;
-    // only around the ends is the comet stroked, and only the stretch of it that reaches there.
-    for (const QRect& part : strip - ends) {
-        const double opacity = opacityAt(comet, trace.positionUnder(part.center().x() + 0.5));
+    keepFramesBounded();
+    const QImage& image = phase < 0 ? stillImage(size, devicePixelRatio, true)
+                                    : frameImage(size, devicePixelRatio, phase);
+    // Rectangle by rectangle, so that Qt copies the image as plain blits.
+    for (const QRect& part : area& QRect(QPoint(0, 0), size)) {
         painter.save();
         painter.setClipRect(part, Qt::IntersectClip);
-        painter.drawImage(QPointF(0, 0), opacity > 0 ? litImage(size, devicePixelRatio, opacity)
-                                                     : stillImage(size, devicePixelRatio, false));
-        painter.restore();
-    }
-    for (const QRect& part : strip& ends) {
-        painter.save();
-        painter.setClipRect(part, Qt::IntersectClip);
-        strokeAroundEnds(painter, size, devicePixelRatio, comet, part);
+        painter.drawImage(QPointF(0, 0), image);
         painter.restore();
     }
 }
@@ -181,21 +297,31 @@ QRegion EegTracePainter::changedArea(QSize size, double from, double to) {
     if (from < 0 || to < 0) {
         return QRect(QPoint(0, 0), size);
     }
+    keepFramesBounded();
+    const CometFrame& before = cometFrame(size, from);
+    CometFrame& after = cometFrame(size, to);
+    if (after.changedFrom != from) {
+        after.changedArea = changedBetween(size, before, after);
+        after.changedFrom = from;
+    }
+    return after.changedArea;
+}
+
+QRegion EegTracePainter::changedBetween(QSize size, const CometFrame& before,
+                                        const CometFrame& after) {
     const EegTraceGeometry& trace = geometry(size);
-    const QVector<TraceSpan> before = EegTraceGeometry::cometSpans(from, trace.length());
-    const QVector<TraceSpan> after = EegTraceGeometry::cometSpans(to, trace.length());
     QVector<double> ends;
-    for (const QVector<TraceSpan>* spans : {&before, &after}) {
-        for (const TraceSpan& span : *spans) {
+    for (const CometFrame* frame : {&before, &after}) {
+        for (const TraceSpan& span : frame->comet) {
             ends << span.start << span.end;
         }
     }
     std::sort(ends.begin(), ends.end());
-    QRegion area = aroundEnds(size, before) + aroundEnds(size, after);
+    QRegion area = before.ends + after.ends;
     // Between two neighbouring ends, each frame gives the trace one brightness throughout.
     for (int i = 0; i + 1 < ends.size(); ++i) {
         const double middle = (ends[i] + ends[i + 1]) / 2;
-        if (opacityAt(before, middle) != opacityAt(after, middle)) {
+        if (opacityAt(before.comet, middle) != opacityAt(after.comet, middle)) {
             area += columns(size, trace.xAt(ends[i]), trace.xAt(ends[i + 1]));
         }
     }

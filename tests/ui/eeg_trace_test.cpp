@@ -72,28 +72,27 @@ void PrintTo(const StripCase& strip, std::ostream* out) {
 
 class EegTraceChangedArea : public testing::TestWithParam<StripCase> {};
 
-// A whole loop of frames, each painted only inside the area said to have changed, must leave the
-// strip exactly as a fresh paint of the same frame; and that area must be a small part of the
-// comet, or a frame would cost what a full repaint costs.
+// Two loops of frames, each painted only inside the area said to have changed, must leave the
+// strip exactly as a fresh paint of the same frame by a painter that has kept nothing; so must
+// the strip painted whole, the second time round from what the first loop kept. And that area
+// must be a small part of the comet, or a frame would cost what a full repaint costs.
 TEST_P(EegTraceChangedArea, FramesPaintedThereLeaveTheStripAsAFreshPaint) {
     const auto [size, ratio] = GetParam();
-    const auto blankImage = [&] {
+    const QRegion wholeStrip(QRect(QPoint(0, 0), size));
+    const auto painted = [&](EegTracePainter& painter, double phase) {
         QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::black);
+        QPainter onImage(&image);
+        painter.paint(onImage, size, ratio, phase, wholeStrip);
         return image;
     };
     EegTracePainter painter(QColor::fromRgba(tokens::kWindow));
-    const QRegion wholeStrip(QRect(QPoint(0, 0), size));
-    QImage shown = blankImage();
-    {
-        QPainter first(&shown);
-        painter.paint(first, size, ratio, 0, wholeStrip);
-    }
+    QImage shown = painted(painter, 0);
     const int frames = EegTrace::kLoopMs * EegTrace::kMaxFramesPerSecond / 1000;
     double largestShare = 0;
-    for (int frame = 1; frame <= frames; ++frame) {
-        const double from = double(frame - 1) / frames;
+    for (int frame = 1; frame <= 2 * frames; ++frame) {
+        const double from = double((frame - 1) % frames) / frames;
         const double to = double(frame % frames) / frames;
         const QRegion changed = painter.changedArea(size, from, to);
         {
@@ -101,12 +100,10 @@ TEST_P(EegTraceChangedArea, FramesPaintedThereLeaveTheStripAsAFreshPaint) {
             partial.setClipRegion(changed);
             painter.paint(partial, size, ratio, to, changed);
         }
-        QImage fresh = blankImage();
-        {
-            QPainter whole(&fresh);
-            painter.paint(whole, size, ratio, to, wholeStrip);
-        }
+        EegTracePainter keepsNothing(QColor::fromRgba(tokens::kWindow));
+        const QImage fresh = painted(keepsNothing, to);
         ASSERT_EQ(shown, fresh) << "frame " << frame << " at " << size.width() << " px";
+        ASSERT_EQ(painted(painter, to), fresh) << "whole, frame " << frame;
         int area = 0;
         for (const QRect& part : changed) {
             area += part.width() * part.height();
@@ -137,7 +134,8 @@ int strongestInColumn(const QImage& image, int x) {
 
 // With the head at 0.8, the comet's pieces cover 0.25-0.525 (0.3), 0.525-0.7175 (0.6) and
 // 0.7175-0.8 (1) of the trace, over the faint trace at 0.18: each column shows its piece's
-// brightness against the trace at full strength.
+// brightness against the trace at full strength, in the middle of a piece and two pixels either
+// side of where it ends.
 TEST(EegTracePainter, EachPieceOfTheCometShowsItsBrightness) {
     const QSize size(1400, EegTrace::kHeight);
     EegTracePainter painter(QColor::fromRgba(tokens::kWindow));
@@ -152,13 +150,19 @@ TEST(EegTracePainter, EachPieceOfTheCometShowsItsBrightness) {
     const EegTraceGeometry trace{QSizeF(size)};
     const struct {
         double position;
+        int offset;
         double opacity;
-    } columns[] = {{0.1, 0}, {0.4, 0.3}, {0.62, 0.6}, {0.76, 1}};
+    } columns[] = {
+        {0.1, 0, 0},       {0.4, 0, 0.3},  {0.62, 0, 0.6},   {0.76, 0, 1},
+        {0.25, -2, 0},     {0.25, 2, 0.3}, {0.525, -2, 0.3}, {0.525, 2, 0.6},
+        {0.7175, -2, 0.6}, {0.7175, 2, 1}, {0.8, -2, 1},     {0.8, 2, 0},
+    };
     for (const auto& column : columns) {
-        const int x = int(trace.xAt(column.position * trace.length()));
+        const int x = int(trace.xAt(column.position * trace.length())) + column.offset;
         const double shown = double(strongestInColumn(frame, x)) / strongestInColumn(full, x);
         // The piece drawn over the faint trace: 0.18 + o - 0.18 o of full strength.
-        EXPECT_NEAR(shown, 0.18 + column.opacity * 0.82, 0.05) << "at " << column.position;
+        EXPECT_NEAR(shown, 0.18 + column.opacity * 0.82, 0.05)
+            << "at " << column.position << " " << column.offset << " px";
     }
 }
 
