@@ -1,8 +1,10 @@
 #include "ui/form/arabic_field.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 
 #include "ui/form/field_translation.h"
@@ -38,6 +40,7 @@ ArabicField::ArabicField(const FormContext& context, QString key, const QString&
     : QLineEdit(parent),
       context_(context),
       key_(std::move(key)),
+      hint_(hint),
       english_(std::move(english)),
       write_(std::move(write)),
       button_(new QToolButton(this)),
@@ -47,7 +50,7 @@ ArabicField::ArabicField(const FormContext& context, QString key, const QString&
     setLayoutDirection(Qt::RightToLeft);
     // Leading, not right: a right-to-left input mirrors "right" to the left edge.
     setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
-    setPlaceholderText(hint);
+    fitHint();
     ring_->setColour(tokens::kSecondAccent);
     setTextMargins(0, 0, kButtonArea - 6, 0);
 
@@ -97,6 +100,38 @@ void ArabicField::showProgress() {
 void ArabicField::resizeEvent(QResizeEvent* event) {
     QLineEdit::resizeEvent(event);
     placeButton();
+    fitHint();
+}
+
+void ArabicField::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        fitHint();
+    }
+}
+
+// A right-to-left hint that does not fit is elided by Qt to a text that can come out a few
+// pixels wider than the room it measured (the last letter joins the ellipsis), and the field's
+// edge then cuts the ellipsis. So the hint is fitted to the room here, where Qt keeps it as it is.
+void ArabicField::fitHint() {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                               .marginsRemoved(textMargins());
+    // A line edit keeps two pixels clear on either side of its text.
+    const int room = contents.width() - 4;
+    const QFontMetrics metrics = fontMetrics();
+    const auto fits = [&](const QString& text) {
+        return metrics.horizontalAdvance(text) <= room &&
+               metrics.elidedText(text, Qt::ElideRight, room) == text;
+    };
+    QString shown = hint_;
+    for (int width = room; width > 0 && !fits(shown); --width) {
+        shown = metrics.elidedText(hint_, Qt::ElideRight, width);
+    }
+    setPlaceholderText(shown);
+    setToolTip(shown == hint_ ? QString() : hint_);
 }
 
 void ArabicField::placeButton() {

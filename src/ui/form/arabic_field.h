@@ -28,6 +28,8 @@ public:
     static QIcon sparkleIcon();
 
     const QString& key() const { return key_; }
+    // The whole hint; the field shows as much of it as fits, and the rest as its tooltip.
+    const QString& hint() const { return hint_; }
     QToolButton* translateButton() const { return button_; }
     ProgressRing* progressRing() const { return ring_; }
 
@@ -36,13 +38,16 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void showProgress();
     void placeButton();
+    void fitHint();
 
     FormContext context_;
     QString key_;
+    QString hint_;
     EnglishSource english_;
     Writer write_;
     QToolButton* button_;

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QStyleOptionFrame>
+
 #include "ui/form/arabic_field.h"
 #include "ui/form/choice_field.h"
 #include "ui/form/date_field.h"
 #include "ui/form/form_fixture.h"
+#include "ui/theme_scope.h"
 
 namespace {
 
@@ -62,10 +65,37 @@ TEST(PatientSection, TheArabicNameIsItsOwnFieldWrittenRightToLeft) {
     FormFixture f;
     ArabicField* arabic = f.section<PatientSection>()->arabicNameInput();
     EXPECT_EQ(arabic->layoutDirection(), Qt::RightToLeft);
-    EXPECT_EQ(arabic->placeholderText(), "الاسم بالعربية (اختياري)");
+    EXPECT_EQ(arabic->hint(), "الاسم بالعربية (اختياري)");
     f.type(arabic, QStringLiteral("عمر"));
     EXPECT_EQ(f.report().nameAr, "عمر");
     EXPECT_EQ(f.report().name, "");
+}
+
+// However narrow the field, Qt draws its hint whole, or shortened with an ellipsis, within the
+// room the field has. Qt's own shortening of a right-to-left hint can come out wider than that
+// room, and the field's edge then cuts the ellipsis.
+TEST(PatientSection, TheArabicHintFitsItsFieldAtEveryWidth) {
+    ThemeScope theme;
+    FormFixture f;
+    ArabicField* arabic = f.section<PatientSection>()->arabicNameInput();
+    const QString hint = arabic->hint();
+    for (int width = 90; width <= 260; ++width) {
+        arabic->resize(width, arabic->height());
+        QStyleOptionFrame panel;
+        panel.initFrom(arabic);
+        const QRect contents = arabic->style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &panel, arabic)
+                                   .marginsRemoved(arabic->textMargins());
+        // What a line edit paints: the hint shortened to its text's room, two pixels in.
+        const int room = contents.width() - 4;
+        const QFontMetrics metrics = arabic->fontMetrics();
+        const QString drawn = metrics.elidedText(arabic->placeholderText(), Qt::ElideRight, room);
+        EXPECT_LE(metrics.horizontalAdvance(drawn), room) << drawn.toStdString() << " at " << width;
+        if (drawn != hint) {
+            EXPECT_TRUE(drawn.endsWith(QChar(0x2026))) << drawn.toStdString() << " at " << width;
+            EXPECT_EQ(arabic->toolTip(), hint) << "at " << width;
+        }
+    }
 }
 
 }  // namespace

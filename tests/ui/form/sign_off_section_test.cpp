@@ -116,9 +116,9 @@ TEST_F(SignOff, SignerIsRequiredAndNamesReachTheReport) {
     EXPECT_EQ(report().role, QStringLiteral("Therapist"));
     EXPECT_EQ(report().signerAr, QStringLiteral("د. لينا"));
     EXPECT_EQ(report().roleAr, QStringLiteral("معالجة"));
-    EXPECT_EQ(signOff()->signerArabic()->placeholderText(),
+    EXPECT_EQ(signOff()->signerArabic()->hint(),
               QStringLiteral("الاسم بالعربية (اختياري)"));
-    EXPECT_EQ(signOff()->roleArabic()->placeholderText(),
+    EXPECT_EQ(signOff()->roleArabic()->hint(),
               QStringLiteral("المسمى الوظيفي بالعربية (اختياري)"));
 }
 

@@ -131,8 +131,8 @@ TEST(TickListSection, RecommendationsTakeAnAreaWithOrWithoutItsText) {
     EXPECT_EQ(withNote->tickRow()->shownText(),
               "Morning Light — Ten minutes outdoors after waking.");
     ASSERT_NE(withNote->arabicNote(), nullptr);
-    EXPECT_EQ(withNote->arabicText()->placeholderText(), "المجال بالعربية (اختياري)");
-    EXPECT_EQ(withNote->arabicNote()->placeholderText(), "التوصية بالعربية (اختياري)");
+    EXPECT_EQ(withNote->arabicText()->hint(), "المجال بالعربية (اختياري)");
+    EXPECT_EQ(withNote->arabicNote()->hint(), "التوصية بالعربية (اختياري)");
     EXPECT_EQ(recs->customRows()[1]->tickRow()->shownText(), "Hydration");
     EXPECT_EQ(f.count(QStringLiteral("Personalised Recommendations")), "2/8");
 
