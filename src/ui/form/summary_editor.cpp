@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QTextCursor>
 #include <algorithm>
@@ -36,7 +37,7 @@ SummaryEditor::SummaryEditor(const FormContext& context, Language language, QWid
     if (arabic) {
         setLayoutDirection(Qt::RightToLeft);
         setProperty("arabicInput", true);
-        setPlaceholderText(QStringLiteral("الملخّص بالعربية (اختياري)…"));
+        rightToLeftHint_ = QStringLiteral("الملخّص بالعربية (اختياري)…");
     } else {
         setPlaceholderText(QStringLiteral("Written summary for this client…"));
     }
@@ -47,6 +48,44 @@ SummaryEditor::SummaryEditor(const FormContext& context, Language language, QWid
                 change_ = {position, removed, added};
             });
     connect(document(), &QTextDocument::contentsChanged, this, &SummaryEditor::onContentsChanged);
+    if (arabic) {
+        rightToLeftHintShown_ = document()->isEmpty();
+        connect(document(), &QTextDocument::contentsChanged, this, &SummaryEditor::followEmptiness);
+    }
+}
+
+QString SummaryEditor::hint() const {
+    return rightToLeftHint_.isEmpty() ? placeholderText() : rightToLeftHint_;
+}
+
+void SummaryEditor::paintEvent(QPaintEvent* event) {
+    QTextEdit::paintEvent(event);
+    if (rightToLeftHintShown_) {
+        paintRightToLeftHint();
+    }
+}
+
+// Qt draws a text edit's placeholder left to right whatever the editor's direction, which puts
+// the Arabic hint at the left edge with its ellipsis before the first word. It is drawn here
+// instead, from the right edge where typing starts, as the text will run.
+void SummaryEditor::paintRightToLeftHint() {
+    QPainter painter(viewport());
+    painter.setPen(palette().placeholderText().color());
+    QTextOption option(Qt::AlignLeading | Qt::AlignTop);
+    option.setTextDirection(Qt::RightToLeft);
+    option.setWrapMode(QTextOption::WordWrap);
+    const qreal margin = document()->documentMargin();
+    painter.drawText(QRectF(viewport()->rect()).adjusted(margin, margin, -margin, -margin),
+                     rightToLeftHint_, option);
+}
+
+// A change only repaints the lines it touched; the hint comes and goes over the whole editor.
+void SummaryEditor::followEmptiness() {
+    const bool empty = document()->isEmpty();
+    if (empty != rightToLeftHintShown_) {
+        rightToLeftHintShown_ = empty;
+        viewport()->update();
+    }
 }
 
 std::pair<std::optional<QString>, QString> SummaryEditor::storedOf(

@@ -27,7 +27,11 @@ public:
     // or redo), keeping the caret where it was as far as the text allows.
     void showStored(const ReportState& report);
 
+    // The hint shown while the editor is empty.
+    QString hint() const;
+
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
@@ -41,6 +45,8 @@ private:
     };
 
     void writeRightToLeft();
+    void paintRightToLeftHint();
+    void followEmptiness();
     void readStored(const ReportState& report);
     // The stored summary (rich and plain) this editor last showed or wrote.
     std::pair<std::optional<QString>, QString> storedOf(const ReportState& report) const;
@@ -59,4 +65,7 @@ private:
     bool ignoringChanges_ = false;
     // Set while a paste or a translation is inserted: it is an undo step of its own.
     bool ownUndoStep_ = false;
+    // The Arabic editor draws its hint itself; whether it is on show.
+    QString rightToLeftHint_;
+    bool rightToLeftHintShown_ = false;
 };

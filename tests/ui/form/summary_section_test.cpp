@@ -6,6 +6,8 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
+#include <optional>
+#include <utility>
 
 #include "models/report_state.h"
 #include "models/rich_text_delta.h"
@@ -255,6 +257,67 @@ TEST_F(SummaryEditing, ArabicEditorWritesTheArabicSummaryRightToLeft) {
                   R"({"insert":"سطر ثانٍ"},{"insert":"\n","attributes":{"direction":"rtl"}}])"));
     EXPECT_EQ(report().summary, QString());
     EXPECT_EQ(summary()->arabicCounter()->text(), QStringLiteral("17/1500"));
+}
+
+// The columns of the editor's first line of text that differ from its background, or none.
+std::optional<std::pair<int, int>> inkedColumns(SummaryEditor* editor) {
+    const QImage shown = editor->viewport()->grab().toImage();
+    const QColor background = shown.pixelColor(shown.width() / 2, shown.height() - 2);
+    const int lineBottom =
+        int(editor->document()->documentMargin()) + 2 * editor->fontMetrics().height();
+    std::optional<std::pair<int, int>> inked;
+    for (int y = 0; y < lineBottom; ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor pixel = shown.pixelColor(x, y);
+            const int difference = std::abs(pixel.red() - background.red()) +
+                                   std::abs(pixel.green() - background.green()) +
+                                   std::abs(pixel.blue() - background.blue());
+            if (difference > 60) {
+                inked = {std::min(x, inked ? inked->first : x),
+                         std::max(x, inked ? inked->second : x)};
+            }
+        }
+    }
+    return inked;
+}
+
+// An empty editor shows its hint from the edge where its text starts: the English one from the
+// left, the Arabic one from the right, and neither once it holds text.
+TEST_F(SummaryEditing, EachEmptyEditorShowsItsHintFromWhereItsTextStarts) {
+    const struct {
+        SummaryEditor* editor;
+        QString text;
+    } editors[] = {{english(), QStringLiteral("x")},
+                   {summary()->arabicEditor(), QStringLiteral("م")}};
+    for (const auto& [editor, text] : editors) {
+        const int width = editor->viewport()->width();
+        const int margin = int(editor->document()->documentMargin());
+        const bool fromTheRight = editor->layoutDirection() == Qt::RightToLeft;
+        // How far the ink keeps from the edge where the text starts, and from the other one.
+        const auto clearances = [&]() -> std::optional<std::pair<int, int>> {
+            const auto inked = inkedColumns(editor);
+            if (!inked) {
+                return std::nullopt;
+            }
+            const int left = inked->first;
+            const int right = width - 1 - inked->second;
+            return fromTheRight ? std::pair(right, left) : std::pair(left, right);
+        };
+        const auto hint = clearances();
+        ASSERT_TRUE(hint) << editor->hint().toStdString();
+        EXPECT_LE(hint->first, margin + 4) << editor->hint().toStdString();
+        EXPECT_GT(hint->second, hint->first + 20) << editor->hint().toStdString();
+
+        commit(editor, text);
+        const auto typed = clearances();
+        ASSERT_TRUE(typed);
+        EXPECT_GT(typed->second, width * 3 / 4)
+            << "the hint still shows beside " << text.toStdString();
+        clear(editor);
+        // The caret may blink at the start; the far end of the hint is back where it was.
+        ASSERT_TRUE(clearances());
+        EXPECT_EQ(clearances()->second, hint->second);
+    }
 }
 
 }  // namespace
