@@ -13,8 +13,8 @@ namespace {
 
 constexpr double kPenWidth = 2;
 constexpr double kFaintOpacity = 0.18;
-// A loop's worth of animation values at 60 frames a second, with room to spare. Values off a
-// loop's grid of frames never come back and are let go beyond it.
+// Over twice a loop's worth of animation values at the strip's 30 frames a second. Values off
+// a loop's grid never come back, so beyond this they are all let go.
 constexpr size_t kMaxKeptFrames = 256;
 
 QSize devicePixelSize(QSize size, qreal devicePixelRatio) {
@@ -132,7 +132,7 @@ void EegTracePainter::keepFramesBounded() {
 }
 
 const QImage& EegTracePainter::stillImage(QSize size, qreal devicePixelRatio, bool fullStrength) {
-    const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
+    const QSize pixels = devicePixelSize(size, devicePixelRatio);
     if (still_.size() == pixels && still_.devicePixelRatio() == devicePixelRatio &&
         stillFullStrength_ == fullStrength) {
         return still_;
