@@ -54,10 +54,6 @@ SummaryEditor::SummaryEditor(const FormContext& context, Language language, QWid
     }
 }
 
-QString SummaryEditor::hint() const {
-    return rightToLeftHint_.isEmpty() ? placeholderText() : rightToLeftHint_;
-}
-
 void SummaryEditor::paintEvent(QPaintEvent* event) {
     QTextEdit::paintEvent(event);
     if (rightToLeftHintShown_) {

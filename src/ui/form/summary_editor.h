@@ -27,9 +27,6 @@ public:
     // or redo), keeping the caret where it was as far as the text allows.
     void showStored(const ReportState& report);
 
-    // The hint shown while the editor is empty.
-    QString hint() const;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

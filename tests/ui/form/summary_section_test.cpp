@@ -304,9 +304,9 @@ TEST_F(SummaryEditing, EachEmptyEditorShowsItsHintFromWhereItsTextStarts) {
             return fromTheRight ? std::pair(right, left) : std::pair(left, right);
         };
         const auto hint = clearances();
-        ASSERT_TRUE(hint) << editor->hint().toStdString();
-        EXPECT_LE(hint->first, margin + 4) << editor->hint().toStdString();
-        EXPECT_GT(hint->second, hint->first + 20) << editor->hint().toStdString();
+        ASSERT_TRUE(hint) << editor->objectName().toStdString();
+        EXPECT_LE(hint->first, margin + 4) << editor->objectName().toStdString();
+        EXPECT_GT(hint->second, hint->first + 20) << editor->objectName().toStdString();
 
         commit(editor, text);
         const auto typed = clearances();
