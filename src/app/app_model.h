@@ -118,7 +118,8 @@ public:
     // with the library's AppError when it cannot be read; no tab changes then.
     QFuture<void> openFromLibrary(const QString& id);
     // Deletes these stored reports and closes their tabs (a new blank tab when none remain).
-    // Pending writes of them finish first and are never written back afterwards.
+    // Pending writes of them finish first and are never written back afterwards. Fails with the
+    // library's AppError when a file could not be deleted: that report stays listed and open.
     QFuture<void> deleteFromLibrary(const QSet<QString>& ids);
 
     // --- Preview -----------------------------------------------------------------------------

@@ -134,8 +134,15 @@ QFuture<void> Autosaver::remove(const QSet<QString>& ids) {
     deleting_.unite(ids);
     return library_.remove(ids).then(this, [this, ids](QFuture<void> removed) {
         deleting_.subtract(ids);
+        // Reports whose files could not be deleted stay listed, and their tabs stay open.
+        QSet<QString> gone;
+        for (const QString& id : ids) {
+            if (!library_.entry(id)) {
+                gone.insert(id);
+            }
+        }
+        documents_.closeAll(gone);
         removed.waitForFinished();  // settled already; rethrows its error
-        documents_.closeAll(ids);
     });
 }
 

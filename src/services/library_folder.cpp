@@ -196,9 +196,12 @@ void LibraryFolder::removeReport(const QString& id) const {
     if (!isReportId(id)) {
         return;
     }
-    const QString file = reportFile(id);
-    if (QFileInfo::exists(file) && !QFile::remove(file)) {
-        qCWarning(lcLibrary) << "library could not delete" << file;
+    QFile file(reportFile(id));
+    if (file.exists() && !file.remove()) {
+        const QString reason = QStringLiteral("Cannot delete %1: %2")
+                                   .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+        qCWarning(lcLibrary).noquote() << "library " + reason;
+        throw AppError(reason);
     }
 }
 

@@ -37,7 +37,8 @@ public:
     // Replaces the report file of `id` in one step.
     void writeReport(const QString& id, const ReportState& state) const;
     ReportState readReport(const QString& id) const;
-    // Deletes the report file of `id` when there is one; failures are ignored.
+    // Deletes the report file of `id` when there is one; an AppError says why one that is still
+    // there could not be deleted. Nothing for ids that are no report ids.
     void removeReport(const QString& id) const;
 
     // Ids name files, so only the form newReportId makes is accepted: a-z and 0-9. Anything else

@@ -130,18 +130,38 @@ QFuture<ReportState> ReportLibrary::read(const QString& id) {
 
 QFuture<void> ReportLibrary::remove(const QSet<QString>& ids) {
     return queueChange([this, ids] {
-        QFuture<void> deleted = QtFuture::makeReadyFuture();
+        // The ids whose files are gone, and why the first of the others could not be deleted.
+        struct Removal {
+            QSet<QString> removed;
+            std::optional<QString> failure;
+        };
+        QFuture<Removal> deleted = QtFuture::makeReadyFuture(Removal{ids, std::nullopt});
         if (folder_) {
             const LibraryFolder library(reportsFolder_);
             deleted = QtConcurrent::run([library, ids] {
+                Removal removal;
                 for (const QString& id : ids) {
-                    library.removeReport(id);
+                    try {
+                        library.removeReport(id);
+                        removal.removed.insert(id);
+                    } catch (const AppError& error) {
+                        removal.failure = removal.failure.value_or(error.message());
+                    }
                 }
+                return removal;
             });
         }
-        return deleted.then(this, [this, ids] {
-            entries_.removeIf([&](const LibraryEntry& e) { return ids.contains(e.id); });
+        return deleted.then(this, [this](const Removal& removal) {
+            entries_.removeIf(
+                [&](const LibraryEntry& e) { return removal.removed.contains(e.id); });
             indexStale_ = true;
+            if (removal.failure) {
+                // A failed change does not notify; the entries that went still have to.
+                if (!removal.removed.isEmpty()) {
+                    emit changed();
+                }
+                throw AppError(*removal.failure);
+            }
         });
     });
 }

@@ -48,9 +48,10 @@ public:
     // missing or unreadable ("Cannot open ..."), or not a report ("not a QEEG report file").
     QFuture<ReportState> read(const QString& id);
 
-    // Asynchronous (waits for init). Deletes the reports' files (failures ignored) and drops their
-    // entries; finishes once the index is written, or left to a change queued after this one.
-    // Emits changed(). Never fails.
+    // Asynchronous (waits for init). Deletes the reports' files and drops the entries of those
+    // that are gone; finishes once the index is written, or left to a change queued after this
+    // one. Emits changed(). A file that could not be deleted keeps its entry and fails the
+    // future with an AppError saying why (the first such reason); the others are deleted.
     QFuture<void> remove(const QSet<QString>& ids);
 
     // Asynchronous. Finishes once every operation called before it has finished, the index

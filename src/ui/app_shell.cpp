@@ -88,7 +88,23 @@ AppShell::AppShell(AppModel* model, ReportFiles& files, FormServices services, Q
         new QShortcut(QKeySequence(Qt::META | Qt::Key_S), this, this, &AppShell::saveNow);
     controlSave->setContext(Qt::WindowShortcut);
 #endif
+    addZoomShortcuts();
     applyLayout(width() >= kWideMinWidth);
+}
+
+// Ctrl+plus and Ctrl+minus (Cmd on macOS) step the preview's zoom like "+" and "−". Ctrl+= is
+// Ctrl+plus without Shift on keyboards that put "+" above "=".
+void AppShell::addZoomShortcuts() {
+    const std::pair<QKeySequence, double> steps[] = {
+        {QKeySequence(QKeySequence::ZoomIn), ZoomState::kStep},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), ZoomState::kStep},
+        {QKeySequence(QKeySequence::ZoomOut), -ZoomState::kStep},
+    };
+    for (const auto& [keys, step] : steps) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, zoom_, [this, step = step] { zoom_->stepBy(step); });
+    }
 }
 
 void AppShell::buildWide() {

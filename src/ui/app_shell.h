@@ -59,6 +59,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void addZoomShortcuts();
     void buildWide();
     void buildNarrow();
     void applyLayout(bool wide);

@@ -19,6 +19,11 @@ void ElidedLabel::setFullText(const QString& text) {
     updateGeometry();
 }
 
+void ElidedLabel::setElideMode(Qt::TextElideMode mode) {
+    mode_ = mode;
+    refresh();
+}
+
 void ElidedLabel::setSelected(bool selected) {
     selectable_ = true;
     setFont(StateFonts::forState(font(), selected));
@@ -49,7 +54,7 @@ void ElidedLabel::changeEvent(QEvent* event) {
 }
 
 void ElidedLabel::refresh() {
-    const QString shown = fontMetrics().elidedText(full_, Qt::ElideRight, width());
+    const QString shown = fontMetrics().elidedText(full_, mode_, width());
     if (shown != QLabel::text()) {
         setText(shown);
     }

@@ -10,6 +10,8 @@ public:
     explicit ElidedLabel(QWidget* parent = nullptr);
 
     void setFullText(const QString& text);
+    // Where the ellipsis goes; at the end unless told otherwise (a file name keeps its end).
+    void setElideMode(Qt::TextElideMode mode);
     const QString& fullText() const { return full_; }
     // For a label that shows a selection by its weight (a tab's title): semibold while selected,
     // and sized for that face in both states so selecting it neither cuts nor moves anything.
@@ -25,5 +27,6 @@ private:
     void refresh();
 
     QString full_;
+    Qt::TextElideMode mode_ = Qt::ElideRight;
     bool selectable_ = false;
 };

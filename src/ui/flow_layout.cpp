@@ -49,7 +49,9 @@ int FlowLayout::arrange(const QRect& rect, bool apply) const {
         if (item->isEmpty()) {
             continue;
         }
-        const QSize size = item->sizeHint();
+        // An item wider than the row takes the row, down to its minimum.
+        QSize size = item->sizeHint();
+        size.setWidth(std::max(item->minimumSize().width(), std::min(size.width(), area.width())));
         if (x > area.x() && x + size.width() > area.right() + 1) {
             x = area.x();
             y += rowHeight + spacing_;

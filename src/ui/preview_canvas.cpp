@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -124,6 +125,23 @@ void PreviewCanvas::reportDprLater() {
 void PreviewCanvas::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     relayout();
+}
+
+// Ctrl (Cmd on macOS) with the wheel zooms like "−" and "+", one step per notch; a touchpad's
+// small deltas add up to notches.
+void PreviewCanvas::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        wheelZoom_ = 0;
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    wheelZoom_ += event->angleDelta().y();
+    while (std::abs(wheelZoom_) >= QWheelEvent::DefaultDeltasPerStep) {
+        const int direction = wheelZoom_ > 0 ? 1 : -1;
+        wheelZoom_ -= direction * QWheelEvent::DefaultDeltasPerStep;
+        zoom_->stepBy(direction * ZoomState::kStep);
+    }
 }
 
 void PreviewCanvas::scrollContentsBy(int, int) {

@@ -45,6 +45,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void syncFromModel();
@@ -65,6 +66,8 @@ private:
         QPixmap pixmap;
     };
     QHash<int, Scaled> scaled_;
+    // Wheel turns with Ctrl held that have not yet made a whole zoom step.
+    int wheelZoom_ = 0;
     bool boundsPending_ = false;
     bool dprPending_ = false;
 };

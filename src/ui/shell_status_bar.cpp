@@ -5,6 +5,7 @@
 #include <QResizeEvent>
 
 #include "app/app_model.h"
+#include "ui/elided_label.h"
 #include "ui/language_toggle.h"
 #include "ui/tokens.h"
 #include "ui/zoom_controls.h"
@@ -13,7 +14,7 @@ ShellStatusBar::ShellStatusBar(AppModel* model, ZoomState* zoom, QWidget* parent
     : QWidget(parent),
       model_(model),
       pageCount_(new QLabel),
-      status_(new QLabel),
+      status_(new ElidedLabel),
       language_(new LanguageToggle),
       zoomControls_(new ZoomControls(zoom)) {
     setObjectName(QStringLiteral("shellStatusBar"));
@@ -25,6 +26,7 @@ ShellStatusBar::ShellStatusBar(AppModel* model, ZoomState* zoom, QWidget* parent
     pageCount_->setMinimumWidth(64);
     pageCount_->setStyleSheet(
         QStringLiteral("color: %1; font-weight: 600;").arg(tokens::css(tokens::kInk)));
+    // On a narrow window the status gives way first, ending in an ellipsis.
     status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     auto* row = new QHBoxLayout(this);
@@ -53,7 +55,8 @@ QString ShellStatusBar::pageCountText(int pages) {
 
 void ShellStatusBar::syncFromModel() {
     pageCount_->setText(pageCountText(model_->pages().size()));
-    status_->setText(model_->status());
+    status_->setFullText(model_->status());
+    status_->setToolTip(model_->status());
     status_->setStyleSheet(
         model_->statusError()
             ? QStringLiteral("color: %1; font-weight: 600;").arg(tokens::css(tokens::kError))

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class AppModel;
+class ElidedLabel;
 class LanguageToggle;
 class QLabel;
 class ZoomControls;
@@ -37,7 +38,7 @@ private:
 
     AppModel* model_;
     QLabel* pageCount_;
-    QLabel* status_;
+    ElidedLabel* status_;
     LanguageToggle* language_;
     ZoomControls* zoomControls_;
 };

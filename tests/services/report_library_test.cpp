@@ -300,6 +300,26 @@ TEST_F(ReportLibraryTest, RemovingIdsWithoutFilesStillRewritesTheIndex) {
     EXPECT_TRUE(QFileInfo::exists(reportFile("keep")));
 }
 
+TEST_F(ReportLibraryTest, AReportThatCannotBeDeletedStaysListedAndSaysWhy) {
+    auto library = open();
+    awaitFuture(library->put("gone", "Gone", reportNamed("Gone"), at(1, 1)));
+    awaitFuture(library->put("stuck", "Stuck", reportNamed("Stuck"), at(2, 1)));
+    blockWritesTo(reportFile("stuck"));
+    QSignalSpy changed(library.get(), &ReportLibrary::changed);
+    const QString error = awaitError<AppError>(library->remove({"gone", "stuck"}));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot delete ") +
+                                 QDir::toNativeSeparators(reportFile("stuck"))))
+        << error.toStdString();
+    EXPECT_EQ(ids(*library), QStringList({"stuck"}));
+    EXPECT_FALSE(QFileInfo::exists(reportFile("gone")));
+    EXPECT_EQ(changed.count(), 1);
+    awaitFuture(library->settled());
+    ASSERT_EQ(storedIndex().size(), 1u);
+    EXPECT_EQ(storedIndex()[0]["id"], "stuck");
+
+    unblockWritesTo(reportFile("stuck"));
+}
+
 TEST_F(ReportLibraryTest, ReadFailsForMissingFilesAndForJsonThatIsNoReport) {
     auto library = open();
     EXPECT_TRUE(awaitError<AppError>(library->read("absent")).startsWith("Cannot open file"));

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-// The program's date picker: a calendar in a small modal dialog over `parent`'s window.
+// The program's date picker: DatePickerDialog, modal over `parent`'s window.
 class CalendarDatePicker : public DatePicker {
 public:
     explicit CalendarDatePicker(QWidget* parent = nullptr) : parent_(parent) {}

@@ -1,6 +1,8 @@
 #include "ui/form/document_form.h"
 
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/form/dashboard_section.h"
 #include "ui/form/findings_section.h"
@@ -17,6 +19,9 @@
 namespace {
 
 // Positions of the sections in SectionHeaderCount::sectionTitles().
+// Room kept above a revealed section's card and below its end.
+constexpr int kRevealMargin = 12;
+
 enum SectionIndex {
     kPatientSection = 0,
     kKeyFindingsSection = 1,
@@ -128,4 +133,18 @@ void DocumentForm::showOpenSections(bool allOpen, const std::optional<QString>& 
     for (SectionCard* card : cards_) {
         card->setOpen(allOpen || card->title() == openSection);
     }
+}
+
+void DocumentForm::reveal(const QString& title) {
+    SectionCard* target = card(title);
+    if (!target) {
+        return;
+    }
+    // Places the cards for the sections just opened and closed, and grows the list to hold them.
+    widget()->layout()->activate();
+    QScrollBar* bar = verticalScrollBar();
+    const int top = target->y() - kRevealMargin;
+    const int bottom = target->geometry().bottom() + kRevealMargin;
+    const int shown = std::max(bar->value(), bottom - viewport()->height());
+    bar->setValue(std::min(shown, top));
 }

@@ -35,6 +35,9 @@ public:
     void refresh();
     // Opens every section, or only `openSection` (none: every section closed).
     void showOpenSections(bool allOpen, const std::optional<QString>& openSection);
+    // Scrolls so that the section's header is in view and as much of its body as fits below
+    // it: a section opened as another closes above it would otherwise move out of sight.
+    void reveal(const QString& title);
 
 signals:
     // A section header was clicked.

@@ -113,6 +113,11 @@ void FormPanel::onToggle(const QString& title, bool open) {
     }
     openSection_ = open ? std::optional<QString>(title) : std::nullopt;
     applyOpenSections();
+    if (open) {
+        if (DocumentForm* form = currentForm()) {
+            form->reveal(title);
+        }
+    }
 }
 
 void FormPanel::setAllOpen(bool allOpen) {

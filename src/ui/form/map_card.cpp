@@ -15,6 +15,8 @@
 #include "services/image_picker.h"
 #include "ui/form/form_fields.h"
 #include "ui/form/picture_worker.h"
+#include "ui/elided_label.h"
+#include "ui/fitted_picture.h"
 #include "ui/form/state_mark.h"
 #include "ui/progress_ring.h"
 #include "ui/tokens.h"
@@ -24,8 +26,9 @@ namespace {
 
 constexpr int kPictureHeight = 92;
 
-// The map scaled to the card's picture height with rounded corners; runs on a worker thread, as
-// reading a large map out of its data URL and decoding it take long enough to be felt.
+// The map scaled to the card's picture height with rounded corners (the card shows it smaller
+// when it is wider than the card); runs on a worker thread, as reading a large map out of its
+// data URL and decoding it take long enough to be felt.
 QImage thumbnail(const MapImage& map, qreal ratio) {
     const QImage image = ImagePicker::decodeImage(map.bytes());
     if (image.isNull()) {
@@ -67,8 +70,8 @@ MapCard::MapCard(const FormContext& context, const MapSlot& slot, QWidget* paren
       context_(context),
       uid_(slot.uid),
       remove_(FormFields::removeDot(QStringLiteral("Delete this map card"))),
-      picture_(new QLabel),
-      fileName_(new WrappingLabel),
+      picture_(new FittedPicture(kPictureHeight)),
+      fileName_(new ElidedLabel),
       qualityRow_(new QWidget),
       qualityMark_(new QLabel),
       quality_(new WrappingLabel),
@@ -76,10 +79,10 @@ MapCard::MapCard(const FormContext& context, const MapSlot& slot, QWidget* paren
       ring_(new ProgressRing(18, this)),
       label_(FormFields::textInput(QStringLiteral("Label above image"))) {
     setObjectName(QStringLiteral("innerCard"));
-    picture_->setAlignment(Qt::AlignCenter);
-    picture_->setMinimumHeight(kPictureHeight);
     fileName_->setObjectName(QStringLiteral("mapFileName"));
     fileName_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // A long name keeps its start and its extension.
+    fileName_->setElideMode(Qt::ElideMiddle);
     auto* qualityLayout = new QHBoxLayout(qualityRow_);
     qualityLayout->setContentsMargins(0, 0, 0, 0);
     qualityLayout->setSpacing(5);
@@ -124,9 +127,7 @@ void MapCard::refresh(const MapSlot& slot, int position) {
     const bool hasImage = slot.img.has_value();
     picture_->setVisible(hasImage);
     fileName_->setVisible(hasImage);
-    const QFontMetrics metrics(fileName_->font());
-    fileName_->setText(
-        metrics.elidedText(slot.name, Qt::ElideRight, 2 * std::max(60, width() - 24)));
+    fileName_->setFullText(slot.name);
     fileName_->setToolTip(slot.name);
     showQuality(slot.img);
     if (hasImage) {

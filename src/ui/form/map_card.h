@@ -6,6 +6,8 @@
 #include "models/map_slot.h"
 #include "ui/form/form_context.h"
 
+class ElidedLabel;
+class FittedPicture;
 class ProgressRing;
 class QLabel;
 class QLineEdit;
@@ -45,8 +47,8 @@ private:
     FormContext context_;
     quint64 uid_;
     QToolButton* remove_;
-    QLabel* picture_;
-    QLabel* fileName_;
+    FittedPicture* picture_;
+    ElidedLabel* fileName_;
     QWidget* qualityRow_;
     QLabel* qualityMark_;
     QLabel* quality_;

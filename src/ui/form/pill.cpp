@@ -25,7 +25,8 @@ Pill::Pill(const QString& text, QWidget* parent) : QAbstractButton(parent) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // As wide as its label when there is room; a label longer than the row ends in an ellipsis.
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     setLabel(text);
 }
 
@@ -53,12 +54,21 @@ void Pill::setRemovable(bool removable) {
     }
 }
 
+int Pill::padding() const {
+    return kStartPadding + (removable_ ? kMarkGap + kMark + kEndPaddingWithMark : kEndPadding);
+}
+
 QSize Pill::sizeHint() const {
     const QFontMetrics metrics(font());
-    int width = kStartPadding + metrics.horizontalAdvance(label_);
-    width += removable_ ? kMarkGap + kMark + kEndPaddingWithMark : kEndPadding;
     const int height = std::max(metrics.height(), kMark) + 2 * kVerticalPadding;
-    return QSize(width, height);
+    return QSize(padding() + metrics.horizontalAdvance(label_), height);
+}
+
+QSize Pill::minimumSizeHint() const {
+    const QFontMetrics metrics(font());
+    const int shortest = metrics.horizontalAdvance(QStringLiteral("…"));
+    return QSize(padding() + std::min(shortest, metrics.horizontalAdvance(label_)),
+                 sizeHint().height());
 }
 
 QRect Pill::removeMarkRect() const {
@@ -88,10 +98,12 @@ void Pill::paintEvent(QPaintEvent*) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(shape.adjusted(2, 2, -2, -2), radius - 2, radius - 2);
     }
-    const int textWidth = QFontMetrics(font()).horizontalAdvance(label_);
+    const QFontMetrics metrics(font());
+    const QString shown = metrics.elidedText(label_, Qt::ElideRight, width() - padding());
+    const int textWidth = metrics.horizontalAdvance(shown);
     const int x = isRightToLeft() ? width() - kStartPadding - textWidth : kStartPadding;
     painter.setPen(selected_ ? QColor(Qt::white) : QColor::fromRgba(tokens::kInk));
-    painter.drawText(QRect(x, 0, textWidth, height()), Qt::AlignVCenter | Qt::AlignLeft, label_);
+    painter.drawText(QRect(x, 0, textWidth, height()), Qt::AlignVCenter | Qt::AlignLeft, shown);
     if (removable_) {
         paintRemoveMark(painter);
     }

@@ -2,7 +2,8 @@
 
 #include <QAbstractButton>
 
-// A fully rounded choice label (a programme length, an approach). Selected, it is filled with the
+// A fully rounded choice label (a programme length, an approach). A label longer than the room
+// ends in an ellipsis; the whole label stays the pill's accessible name. Selected, it is filled with the
 // accent and its text is white. A removable pill carries a small round remove mark after its
 // text: a click on the mark (or Delete while the pill has focus) asks to remove it, a click
 // elsewhere (or Space) asks to select it. The report holds the choice, so setSelected() shows it.
@@ -21,7 +22,7 @@ public:
     QRect removeMarkRect() const;
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize minimumSizeHint() const override;
 
 signals:
     void removeRequested();
@@ -34,6 +35,8 @@ protected:
 
 private:
     void paintRemoveMark(QPainter& painter) const;
+    // The width of everything but the label.
+    int padding() const;
 
     QString label_;
     bool selected_ = false;

@@ -11,6 +11,8 @@
 
 #include "models/report_state.h"
 #include "services/image_picker.h"
+#include "ui/elided_label.h"
+#include "ui/fitted_picture.h"
 #include "ui/form/form_fields.h"
 #include "ui/form/picture_worker.h"
 
@@ -49,16 +51,15 @@ SignatureSlot::SignatureSlot(const FormContext& context, QWidget* parent)
     : QFrame(parent),
       context_(context),
       remove_(FormFields::removeDot(QStringLiteral("Use the default signature"))),
-      picture_(new QLabel),
-      caption_(new QLabel) {
+      picture_(new FittedPicture(kPictureHeight)),
+      caption_(new ElidedLabel) {
     setObjectName(QStringLiteral("signatureSlot"));
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     picture_->setObjectName(QStringLiteral("signaturePicture"));
-    picture_->setFixedHeight(kPictureHeight);
-    picture_->setAlignment(Qt::AlignCenter);
     caption_->setObjectName(QStringLiteral("signatureCaption"));
     caption_->setAlignment(Qt::AlignCenter);
+    caption_->setElideMode(Qt::ElideMiddle);
     // Clicks on the picture and the caption reach the slot.
     picture_->setAttribute(Qt::WA_TransparentForMouseEvents);
     caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -81,7 +82,7 @@ SignatureSlot::SignatureSlot(const FormContext& context, QWidget* parent)
 
 void SignatureSlot::refresh(const std::optional<SigImage>& signature) {
     remove_->setVisible(signature.has_value());
-    caption_->setText(signature ? signature->name : kDefaultCaption);
+    caption_->setFullText(signature ? signature->name : kDefaultCaption);
     caption_->setToolTip(signature ? signature->name : QString());
     const QString url = signature ? signature->url : QString();
     if (shown_ && *shown_ == url) {

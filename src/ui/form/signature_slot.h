@@ -6,6 +6,8 @@
 #include "models/sig_image.h"
 #include "ui/form/form_context.h"
 
+class ElidedLabel;
+class FittedPicture;
 class QLabel;
 class QToolButton;
 
@@ -35,8 +37,8 @@ protected:
 private:
     FormContext context_;
     QToolButton* remove_;
-    QLabel* picture_;
-    QLabel* caption_;
+    FittedPicture* picture_;
+    ElidedLabel* caption_;
     // The data URL shown (empty for the default signature), so a refresh decodes a picture
     // only when it changed.
     std::optional<QString> shown_;

@@ -4,13 +4,16 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 #include <utility>
 
 #include "models/graphemes.h"
 #include "models/report_state.h"
 #include "models/rich_text_delta.h"
+#include "ui/toast_host.h"
 
 namespace {
 
@@ -23,6 +26,31 @@ QString withParagraphBreaks(QString text) {
         text.replace(separator, QLatin1Char('\n'));
     }
     return text;
+}
+
+// What the report prints of a pasted run's style: bold, italic, underline and colour. Fonts,
+// sizes, backgrounds and the rest would show here but never print.
+QTextCharFormat printedStyle(const QTextCharFormat& pasted) {
+    QTextCharFormat style;
+    if (pasted.fontWeight() >= QFont::Bold) {
+        style.setFontWeight(QFont::Bold);
+    }
+    if (pasted.fontItalic()) {
+        style.setFontItalic(true);
+    }
+    if (pasted.fontUnderline()) {
+        style.setFontUnderline(true);
+    }
+    if (pasted.hasProperty(QTextFormat::ForegroundBrush) &&
+        pasted.foreground().style() != Qt::NoBrush) {
+        style.setForeground(QColor(pasted.foreground().color().rgb()));
+    }
+    return style;
+}
+
+// Pictures and other objects of a pasted document leave a placeholder character behind.
+QString pastedText(const QTextFragment& fragment) {
+    return withParagraphBreaks(fragment.text()).remove(QChar::ObjectReplacementCharacter);
 }
 
 }  // namespace
@@ -151,20 +179,51 @@ void SummaryEditor::keyPressEvent(QKeyEvent* event) {
 }
 
 bool SummaryEditor::canInsertFromMimeData(const QMimeData* source) const {
-    return source->hasText();
+    return source->hasHtml() || source->hasText();
 }
 
 void SummaryEditor::insertFromMimeData(const QMimeData* source) {
-    // Pasted text takes the formatting at the caret: fonts and sizes from elsewhere would show
-    // here but never print.
-    if (!source->hasText()) {
+    if (!source->hasHtml() && !source->hasText()) {
         return;
     }
     QTextCursor cursor = textCursor();
     const QScopedValueRollback ownStep(ownUndoStep_, true);
-    cursor.insertText(withParagraphBreaks(source->text()));
+    leftOut_.clear();
+    if (source->hasHtml()) {
+        insertStyled(cursor, source->html());
+    } else {
+        // Plain text takes the formatting at the caret.
+        cursor.insertText(withParagraphBreaks(source->text()));
+    }
     setTextCursor(cursor);
     ensureCursorVisible();
+    if (!leftOut_.isEmpty()) {
+        const int count = Graphemes::count(leftOut_);
+        showToast(this,
+                  QStringLiteral("The summary holds %1 characters: %2 pasted %3 left out.")
+                      .arg(kLimit)
+                      .arg(count)
+                      .arg(count == 1 ? QStringLiteral("character was")
+                                      : QStringLiteral("characters were")),
+                  ToastKind::error);
+    }
+}
+
+// Rich text from another editor keeps what the report prints of it, paragraph by paragraph; new
+// paragraphs take the direction of the one they split, like typed ones.
+void SummaryEditor::insertStyled(QTextCursor& cursor, const QString& html) {
+    QTextDocument pasted;
+    pasted.setHtml(html);
+    cursor.beginEditBlock();
+    for (QTextBlock block = pasted.begin(); block.isValid(); block = block.next()) {
+        if (block != pasted.begin()) {
+            cursor.insertBlock();
+        }
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            cursor.insertText(pastedText(it.fragment()), printedStyle(it.fragment().charFormat()));
+        }
+    }
+    cursor.endEditBlock();
 }
 
 void SummaryEditor::onContentsChanged() {
@@ -173,21 +232,21 @@ void SummaryEditor::onContentsChanged() {
     }
     QString plain = RichTextDelta::plainText(*document());
     if (plain.size() > kLimit) {
-        enforceLimit(plain);
+        leftOut_ = enforceLimit(plain);
         plain = RichTextDelta::plainText(*document());
     }
     change_ = Change();
     writeBack(plain);
 }
 
-void SummaryEditor::enforceLimit(const QString& plain) {
+QString SummaryEditor::enforceLimit(const QString& plain) {
     // Cut what this change inserted, never text that was there before: a keystroke in the
     // middle of a full summary is refused instead of pushing its end out. A summary stored
     // longer than the limit keeps its text but takes no more.
     const int growth = change_.added - change_.removed;
     const int excess = std::min(int(plain.size()) - kLimit, growth);
     if (excess <= 0) {
-        return;
+        return {};
     }
     const int insertedEnd = std::min(change_.position + change_.added, int(plain.size()));
     const int keptEnd =
@@ -196,11 +255,13 @@ void SummaryEditor::enforceLimit(const QString& plain) {
     QTextCursor cursor(document());
     cursor.setPosition(keptEnd);
     cursor.setPosition(insertedEnd, QTextCursor::KeepAnchor);
+    const QString cut = plain.mid(keptEnd, insertedEnd - keptEnd);
     // One undo step with the insertion it shortens.
     cursor.joinPreviousEditBlock();
     cursor.removeSelectedText();
     cursor.endEditBlock();
     ignoringChanges_ = false;
+    return cut;
 }
 
 void SummaryEditor::writeBack(const QString& plain) {

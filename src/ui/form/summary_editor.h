@@ -10,7 +10,8 @@
 // when it is built; afterwards the report follows the editor: every change of content (typing,
 // pasting, formatting, a translation) is written back through the model's edit path into the
 // editor's own document, whether or not that document is the active one. Selection moves write
-// nothing. Text beyond the limit is refused at once, cut at a character boundary.
+// nothing. Text beyond the limit is refused at once, cut at a character boundary; a paste that
+// the limit cuts says so in a toast. Pasted rich text keeps bold, italic, underline and colour.
 class SummaryEditor : public QTextEdit {
     Q_OBJECT
 public:
@@ -47,8 +48,10 @@ private:
     void readStored(const ReportState& report);
     // The stored summary (rich and plain) this editor last showed or wrote.
     std::pair<std::optional<QString>, QString> storedOf(const ReportState& report) const;
+    void insertStyled(QTextCursor& cursor, const QString& html);
     void onContentsChanged();
-    void enforceLimit(const QString& plain);
+    // Cuts what the last change inserted beyond the limit; returns the text it cut.
+    QString enforceLimit(const QString& plain);
     void writeBack(const QString& plain);
 
     FormContext context_;
@@ -62,6 +65,8 @@ private:
     bool ignoringChanges_ = false;
     // Set while a paste or a translation is inserted: it is an undo step of its own.
     bool ownUndoStep_ = false;
+    // What the limit cut from the last change, so a paste can say how much was left out.
+    QString leftOut_;
     // The Arabic editor draws its hint itself; whether it is on show.
     QString rightToLeftHint_;
     bool rightToLeftHintShown_ = false;

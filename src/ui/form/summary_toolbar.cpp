@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -130,9 +131,10 @@ const QVector<QColor>& SummaryToolbar::palette() {
 SummaryToolbar::SummaryToolbar(QTextEdit* editor, QWidget* parent)
     : QWidget(parent),
       editor_(editor),
-      bold_(styleButton(QStringLiteral("B"), QStringLiteral("Bold"))),
-      italic_(styleButton(QStringLiteral("I"), QStringLiteral("Italic"))),
-      underline_(styleButton(QStringLiteral("U"), QStringLiteral("Underline"))),
+      bold_(styleButton(QStringLiteral("B"), QStringLiteral("Bold"), QKeySequence::Bold)),
+      italic_(styleButton(QStringLiteral("I"), QStringLiteral("Italic"), QKeySequence::Italic)),
+      underline_(
+          styleButton(QStringLiteral("U"), QStringLiteral("Underline"), QKeySequence::Underline)),
       colour_(new QToolButton),
       menu_(colourChoices()) {
     setObjectName(QStringLiteral("summaryToolbar"));
@@ -166,6 +168,21 @@ SummaryToolbar::SummaryToolbar(QTextEdit* editor, QWidget* parent)
     row->addStretch(1);
     // Toolbars follow their editor's reading direction.
     setLayoutDirection(editor->layoutDirection());
+    // A click on the bar gives the keyboard to its editor. Without this, Qt hands the focus of a
+    // click on a button that takes none to the nearest ancestor that does, the form's scroll
+    // area, and the next keystrokes after "Italic" would go nowhere.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocusProxy(editor);
+    // The shortcuts every editor has, while this bar's editor has the keyboard.
+    const std::pair<QKeySequence::StandardKey, void (SummaryToolbar::*)()> shortcuts[] = {
+        {QKeySequence::Bold, &SummaryToolbar::toggleBold},
+        {QKeySequence::Italic, &SummaryToolbar::toggleItalic},
+        {QKeySequence::Underline, &SummaryToolbar::toggleUnderline},
+    };
+    for (const auto& [keys, toggle] : shortcuts) {
+        auto* shortcut = new QShortcut(keys, editor_, this, toggle);
+        shortcut->setContext(Qt::WidgetShortcut);
+    }
 
     connect(bold_, &QToolButton::clicked, this, &SummaryToolbar::toggleBold);
     connect(italic_, &QToolButton::clicked, this, &SummaryToolbar::toggleItalic);
@@ -177,11 +194,14 @@ SummaryToolbar::SummaryToolbar(QTextEdit* editor, QWidget* parent)
     showSelectionStyle();
 }
 
-QToolButton* SummaryToolbar::styleButton(const QString& mark, const QString& tooltip) {
+QToolButton* SummaryToolbar::styleButton(const QString& mark, const QString& name,
+                                         QKeySequence::StandardKey keys) {
     auto* button = new QToolButton;
     button->setObjectName(QStringLiteral("formatButton"));
     button->setText(mark);
-    button->setToolTip(tooltip);
+    button->setAccessibleName(name);
+    button->setToolTip(
+        QStringLiteral("%1 (%2)").arg(name, QKeySequence(keys).toString(QKeySequence::NativeText)));
     button->setCheckable(true);
     button->setFixedSize(30, 28);
     button->setFocusPolicy(Qt::NoFocus);

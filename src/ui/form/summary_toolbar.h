@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QKeySequence>
 #include <QVector>
 #include <QWidget>
 #include <optional>
@@ -11,8 +12,9 @@ class QToolButton;
 
 // The formatting bar of one summary editor: Bold, Italic and Underline toggles that show the
 // style of the selection, and the font colour menu ("Automatic" and the eight palette colours).
-// None of its buttons takes the keyboard focus, so a click leaves the editor's caret and
-// selection where they are.
+// None of its buttons takes the keyboard focus: a click on the bar leaves the keyboard with the
+// editor, its caret and selection where they are. Ctrl+B, Ctrl+I and Ctrl+U (Cmd on macOS) in the
+// editor toggle the same styles.
 class SummaryToolbar : public QWidget {
     Q_OBJECT
 public:
@@ -30,7 +32,9 @@ public:
     QColor shownColour() const { return shownColour_; }
 
 private:
-    QToolButton* styleButton(const QString& mark, const QString& tooltip);
+    // A toggle showing `mark`; its hover text is `name` with its shortcut.
+    QToolButton* styleButton(const QString& mark, const QString& name,
+                             QKeySequence::StandardKey keys);
     QMenu* colourChoices();
     void showSelectionStyle();
     void toggleBold();

@@ -28,8 +28,14 @@ int LibraryListView::reportRowAt(const QPoint& point) const {
     return index.row();
 }
 
+QString LibraryListView::reportIdAt(int row) const {
+    return row < 0 ? QString() : model()->index(row, 0).data(LibraryListModel::IdRole).toString();
+}
+
 void LibraryListView::mousePressEvent(QMouseEvent* event) {
-    pressedRow_ = event->button() == Qt::LeftButton ? reportRowAt(event->position().toPoint()) : -1;
+    pressedId_ = event->button() == Qt::LeftButton
+                     ? reportIdAt(reportRowAt(event->position().toPoint()))
+                     : QString();
     event->accept();
 }
 
@@ -42,10 +48,12 @@ void LibraryListView::mouseDoubleClickEvent(QMouseEvent* event) {
 void LibraryListView::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
     const int row = event->button() == Qt::LeftButton ? reportRowAt(point) : -1;
-    const bool sameRow = row >= 0 && row == pressedRow_;
-    pressedRow_ = -1;
+    // Rows are matched by report, not by place: an autosave may add a row above between the
+    // press and the release, and the click must not land on the report that moved under it.
+    const bool sameReport = row >= 0 && !pressedId_.isEmpty() && reportIdAt(row) == pressedId_;
+    pressedId_.clear();
     event->accept();
-    if (sameRow) {
+    if (sameReport) {
         // The pointer is over the row, so its tick box is showing.
         const QRect box = LibraryRowDelegate::tickBoxRect(visualRect(model()->index(row, 0)));
         emit reportClicked(row, event->modifiers(), box.adjusted(-4, -4, 4, 4).contains(point));

@@ -25,6 +25,9 @@ protected:
 private:
     // The report row under `point`, or -1 (headings, empty space).
     int reportRowAt(const QPoint& point) const;
+    // The report id of a report row; empty for -1.
+    QString reportIdAt(int row) const;
 
-    int pressedRow_ = -1;
+    // The report under the pointer when the left button went down.
+    QString pressedId_;
 };

@@ -308,9 +308,15 @@ void LibraryPanel::deleteTicked(const QStringList& ids) {
                   showToast(this, count == 1 ? QStringLiteral("Report deleted")
                                              : QStringLiteral("%1 reports deleted").arg(count));
               })
-        .onFailed(this, [this](const std::exception& error) {
+        .onFailed(this, [this, ids](const std::exception& error) {
             deleting_ = false;
-            refreshChrome();
+            // The reports that were deleted leave the selection; those still listed stay ticked.
+            for (const QString& id : ids) {
+                if (selection_.contains(id) && !model_->library().entry(id)) {
+                    selection_.toggle(id);
+                }
+            }
+            refreshSelection();
             showToast(this, QStringLiteral("Delete failed: ") + errorText(error), ToastKind::error);
         });
 }

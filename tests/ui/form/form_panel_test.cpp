@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -9,6 +10,7 @@
 #include "models/report_state.h"
 #include "support/await_future.h"
 #include "support/pdf_probe.h"
+#include "support/wait_until.h"
 #include "ui/document_tab.h"
 #include "ui/document_tabs.h"
 #include "ui/elided_label.h"
@@ -16,8 +18,14 @@
 #include "ui/form/document_form.h"
 #include "ui/form/form_fixture.h"
 #include "ui/form/open_form_fixture.h"
+#include "ui/form/map_card.h"
+#include "ui/form/maps_section.h"
 #include "ui/form/patient_section.h"
+#include "ui/form/pill.h"
 #include "ui/form/section_header_count.h"
+#include "ui/form/sign_off_section.h"
+#include "ui/form/signature_slot.h"
+#include "ui/form/treatment_section.h"
 #include "ui/reports_bar.h"
 #include "ui/toggle_switch.h"
 #include "ui/tokens.h"
@@ -157,6 +165,94 @@ TEST(FormPanel, TheWholeFormFitsItsColumn) {
         const DocumentForm* form = f.form();
         EXPECT_LE(form->widget()->width(), form->viewport()->width()) << width;
         EXPECT_EQ(form->horizontalScrollBar()->maximum(), 0) << width;
+    }
+}
+
+// A report picture as the form stores it: a PNG data URL of `width` x `height` pixels.
+QString pictureUrl(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(0x2d, 0x7f, 0xd3));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+}
+
+// Where `widget` ends on the right, in the form's viewport.
+int rightEdgeIn(const DocumentForm* form, const QWidget* widget) {
+    return widget->mapTo(form->viewport(), QPoint(widget->width(), 0)).x();
+}
+
+TEST(FormPanel, WidePicturesAndLongNamesStayInsideTheColumn) {
+    OpenFormFixture f;
+    ReportState report = OpenFormFixture::sample(QStringLiteral("complete"));
+    const QString longName = QString(56, QLatin1Char('m')) + QStringLiteral(".png");
+    report.maps[0].img = MapImage{pictureUrl(2100, 900), 2100, 900};
+    report.maps[0].name = longName;
+    report.maps[1].img = MapImage{pictureUrl(1600, 900), 1600, 900};
+    report.maps[1].name = longName;
+    report.signature = SigImage{pictureUrl(1000, 200), longName};
+    report.customSessions = QStringLiteral("1234567890").repeated(7) + QStringLiteral(" sessions");
+    report.sessions = *report.customSessions;
+    f.show(report);
+    MapsSection* maps = f.section<MapsSection>();
+    SignatureSlot* signature = f.section<SignOffSection>()->signatureSlot();
+    ASSERT_TRUE(waitUntil([&] {
+        return !maps->cards()[0]->picture()->pixmap().isNull() &&
+               !maps->cards()[1]->picture()->pixmap().isNull() &&
+               !signature->picture()->pixmap().isNull();
+    }));
+    QApplication::processEvents();
+
+    const DocumentForm* form = f.form();
+    const int column = form->viewport()->width();
+    EXPECT_EQ(form->widget()->width(), column);
+    EXPECT_LE(form->widget()->minimumSizeHint().width(), column);
+    QList<std::pair<const char*, const QWidget*>> edges = {
+        {"first map's remove button", maps->cards()[0]->removeButton()},
+        {"second map's remove button", maps->cards()[1]->removeButton()},
+        {"second map's picture", maps->cards()[1]->picture()},
+        {"Add another map", maps->addButton()},
+        {"signature's remove button", signature->removeButton()},
+        {"signature caption", signature->caption()},
+        {"sign-off", signature},
+    };
+    for (const Pill* pill : f.section<TreatmentSection>()->findChildren<Pill*>()) {
+        if (pill->isVisible()) {
+            edges.append({"pill", pill});
+        }
+    }
+    for (const auto& [what, widget] : edges) {
+        EXPECT_TRUE(widget->isVisible()) << what;
+        EXPECT_LE(rightEdgeIn(form, widget), column) << what;
+    }
+}
+
+// After a click on its header, the opened section is seen from its header on, however much the
+// section that closed above it took.
+TEST(FormPanel, AnOpenedSectionShowsItsHeader) {
+    for (const QString title : {QStringLiteral("Brain maps"),
+                                QStringLiteral("Understanding Your Brain"),
+                                QStringLiteral("Connectivity, Asymmetry & Phase Lag")}) {
+        SCOPED_TRACE(title.toStdString());
+        FormFixture f;
+        f.resize(1400, 760);
+        f.open(QStringLiteral("Patient information"));
+        DocumentForm* form = f.form();
+        SectionCard* target = f.card(title);
+        // The practitioner has scrolled down to the header, which sits at the foot of the view.
+        const int headerTop = target->mapTo(form->widget(), QPoint(0, 0)).y();
+        form->verticalScrollBar()->setValue(headerTop + target->header()->height() -
+                                            form->viewport()->height() + 4);
+        QApplication::processEvents();
+        QTest::mouseClick(target->header(), Qt::LeftButton, {}, QPoint(20, 10));
+        QApplication::processEvents();
+        ASSERT_TRUE(target->isOpen());
+        const QRect header(target->header()->mapTo(form->viewport(), QPoint(0, 0)),
+                           target->header()->size());
+        EXPECT_TRUE(form->viewport()->rect().contains(header))
+            << header.top() << " in " << form->viewport()->height();
     }
 }
 

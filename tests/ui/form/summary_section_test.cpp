@@ -1,7 +1,9 @@
 #include "ui/form/summary_section.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTimer>
@@ -15,6 +17,7 @@
 #include "ui/form/summary_editor.h"
 #include "ui/form/summary_form_fixture.h"
 #include "ui/form/summary_toolbar.h"
+#include "ui/toast.h"
 #include "ui/tokens.h"
 
 namespace {
@@ -186,6 +189,118 @@ TEST_F(SummaryEditing, ToolbarButtonsFormatTheSelectionAndKeepTheFocus) {
     QTest::keyClicks(english(), QStringLiteral("!"));
     EXPECT_EQ(storedRich(), QStringLiteral(R"([{"insert":"one two three"},{"insert":"!",)"
                                            R"("attributes":{"italic":true}},{"insert":"\n"}])"));
+}
+
+// The keys a practitioner presses go to whichever widget has the keyboard, as on a real screen.
+void typeAtFocus(const QString& text) {
+    QTest::keyClicks(static_cast<QWidget*>(nullptr), text);
+}
+void pressAtFocus(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+}
+
+TEST_F(SummaryEditing, TypingGoesOnAfterAToolbarClickInEitherEditor) {
+    struct Case {
+        const char* editor;
+        QTextEdit* input;
+        SummaryToolbar* bar;
+        QToolButton* (SummaryToolbar::*button)() const;
+        QString typed;
+        const char* attribute;
+    };
+    const Case cases[] = {
+        {"English italic", english(), toolbar(), &SummaryToolbar::italicButton,
+         QStringLiteral(" xyz"), "italic"},
+        {"English bold", english(), toolbar(), &SummaryToolbar::boldButton, QStringLiteral(" b"),
+         "bold"},
+        {"Arabic italic", summary()->arabicEditor(), summary()->arabicToolbar(),
+         &SummaryToolbar::italicButton, QStringLiteral(" xyz"), "italic"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.editor);
+        c.input->setFocus();
+        typeAtFocus(QStringLiteral("Calm"));
+        // The bar is on screen where the practitioner clicks it.
+        form()->ensureWidgetVisible(c.bar);
+        QTest::mouseClick((c.bar->*c.button)(), Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), c.input);
+        EXPECT_TRUE((c.bar->*c.button)()->isChecked());
+        typeAtFocus(c.typed);
+        const QString delta =
+            c.input == english() ? storedRich() : report().summaryRichAr.value_or(QString());
+        EXPECT_TRUE(delta.contains(QStringLiteral(R"({"insert":"%1","attributes":{"%2":true)")
+                                       .arg(c.typed, QLatin1String(c.attribute))))
+            << delta.toStdString();
+        clear(c.input);
+        QTest::mouseClick((c.bar->*c.button)(), Qt::LeftButton);
+    }
+}
+
+TEST_F(SummaryEditing, ShortcutsToggleBoldItalicAndUnderline) {
+    openSummary(QStringLiteral(R"([{"insert":"one two\n"}])"));
+    select(0, 3);
+    pressAtFocus(Qt::Key_B, Qt::ControlModifier);
+    pressAtFocus(Qt::Key_I, Qt::ControlModifier);
+    pressAtFocus(Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(storedRich(),
+              QStringLiteral(R"([{"insert":"one","attributes":{"bold":true,"italic":true,)"
+                             R"("underline":true}},{"insert":" two\n"}])"));
+    EXPECT_TRUE(toolbar()->boldButton()->isChecked());
+    // A second press takes the style off again.
+    pressAtFocus(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_FALSE(toolbar()->italicButton()->isChecked());
+    // In the Arabic editor too.
+    SummaryEditor* arabic = summary()->arabicEditor();
+    arabic->setFocus();
+    pressAtFocus(Qt::Key_B, Qt::ControlModifier);
+    typeAtFocus(QStringLiteral("abc"));
+    EXPECT_TRUE(report().summaryRichAr.value_or(QString()).contains(
+        QStringLiteral(R"({"insert":"abc","attributes":{"bold":true}})")));
+    for (QToolButton* button :
+         {toolbar()->boldButton(), toolbar()->italicButton(), toolbar()->underlineButton()}) {
+        EXPECT_TRUE(button->toolTip().contains(QStringLiteral("Ctrl+")))
+            << button->toolTip().toStdString();
+    }
+}
+
+TEST_F(SummaryEditing, APasteTheLimitCutsSaysHowMuchWasLeftOut) {
+    paste(english(), QString(1400, QLatin1Char('a')));
+    EXPECT_EQ(shell.toast(), nullptr);
+    paste(english(), QString(130, QLatin1Char('b')));
+    EXPECT_EQ(report().summary.size(), 1500);
+    ASSERT_NE(shell.toast(), nullptr);
+    EXPECT_EQ(shell.toast()->kind(), ToastKind::error);
+    EXPECT_EQ(
+        shell.toast()->message(),
+        QStringLiteral("The summary holds 1500 characters: 30 pasted characters were left out."));
+}
+
+TEST_F(SummaryEditing, RichPasteKeepsWhatThePrintShows) {
+    auto* mime = new QMimeData;
+    mime->setHtml(QStringLiteral(
+        "<p><span style=\"font-family:Times; font-size:30pt\">Plain </span><b>strong</b> "
+        "<i>slanted</i> <u>under</u> <span style=\"color:#2e7d5b; background:yellow\">green"
+        "</span></p><p>second<img src=\"x.png\"></p>"));
+    mime->setText(QStringLiteral("Plain strong slanted under green\nsecond"));
+    QApplication::clipboard()->setMimeData(mime);
+    english()->setFocus();
+    QTest::keyClick(english(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(report().summary, QStringLiteral("Plain strong slanted under green\nsecond"));
+    EXPECT_EQ(
+        storedRich(),
+        QStringLiteral(R"([{"insert":"Plain "},{"insert":"strong","attributes":{"bold":true}},)"
+                       R"({"insert":" "},{"insert":"slanted","attributes":{"italic":true}},)"
+                       R"({"insert":" "},{"insert":"under","attributes":{"underline":true}},)"
+                       R"({"insert":" "},{"insert":"green","attributes":{"color":"#2e7d5b"}},)"
+                       R"({"insert":"\nsecond\n"}])"));
+    // A copy inside the program pastes with its formatting too.
+    selectAll(english());
+    QTest::keyClick(english(), Qt::Key_C, Qt::ControlModifier);
+    SummaryEditor* arabic = summary()->arabicEditor();
+    arabic->setFocus();
+    QTest::keyClick(arabic, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(report().summaryRichAr.value_or(QString()).contains(
+        QStringLiteral(R"({"insert":"strong","attributes":{"bold":true}})")));
 }
 
 TEST_F(SummaryEditing, FontColourMenuColoursAndAutomaticRemovesTheColour) {

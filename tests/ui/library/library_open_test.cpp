@@ -97,6 +97,26 @@ TEST(LibraryOpen, ClickingAnOpenReportSwitchesToItsTab) {
     EXPECT_FALSE(f.rowData(ids[1], LibraryListModel::CurrentRole).toBool());
 }
 
+// An autosave that lands between the press and the release adds a row above the pressed one;
+// the release then lies over another report, which must neither open nor be ticked.
+TEST(LibraryOpen, AClickActsOnlyOnTheReportItWasPressedOn) {
+    LibraryFixture f;
+    const QString pressed = f.store(QStringLiteral("Amal"), LibraryFixture::now().addSecs(-3600));
+    const QRect rect = f.rowRect(pressed);
+    const QPoint point(rect.center().x() + 20, rect.center().y());
+    QTest::mousePress(f.list()->viewport(), Qt::LeftButton, {}, point);
+    const QString arrived = f.store(QStringLiteral("Badr"), LibraryFixture::now());
+    ASSERT_EQ(f.list()->indexAt(point).data(LibraryListModel::IdRole).toString(), arrived);
+    QTest::mouseRelease(f.list()->viewport(), Qt::LeftButton, {}, point);
+    QApplication::processEvents();
+    EXPECT_EQ(f.model->findDoc(arrived), nullptr);
+    EXPECT_EQ(f.model->findDoc(pressed), nullptr);
+
+    // With the rows where they were, the same click opens the report.
+    f.click(arrived);
+    EXPECT_TRUE(waitUntil([&] { return f.model->activeDoc().id == arrived; }));
+}
+
 // Stores a report titled `title` whose file is then cut short, as a failed disk would leave it.
 QString storeUnreadable(LibraryFixture& f, const QString& title) {
     const QString id = f.store(title, LibraryFixture::now());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -192,6 +193,34 @@ TEST(LibrarySelection, AFailedDeleteKeepsTheSelection) {
     EXPECT_EQ(ticked(f), QStringList({ids[0], ids[1]}));
     EXPECT_TRUE(f.panel()->selectionBar()->deleteButton()->isEnabled());
     EXPECT_EQ(f.model->library().entries().size(), 5);
+}
+
+// A file that could not be deleted keeps its report, listed, ticked and open; the others go.
+TEST(LibrarySelection, ADeleteThatFailsOnDiskSaysSoAndKeepsThatReport) {
+    LibraryFixture f;
+    const QStringList ids = f.storeAll(kFive);
+    f.click(ids[1]);
+    ASSERT_TRUE(waitUntil([&] { return f.model->activeDoc().id == ids[1]; }));
+    // A folder in the place of the report's file: removing it fails on any system, as root too.
+    const QString stuck = f.fileOf(ids[1]);
+    ASSERT_TRUE(QFile::remove(stuck));
+    ASSERT_TRUE(QDir().mkpath(stuck + QStringLiteral("/inside")));
+    f.click(ids[0], Qt::ControlModifier);
+    f.click(ids[1], Qt::ControlModifier);
+    QTest::mouseClick(f.panel()->selectionBar()->deleteButton(), Qt::LeftButton);
+    auto* dialog = f.waitForDialog<DeleteReportsDialog>();
+    ASSERT_TRUE(dialog);
+    QTest::mouseClick(dialog->deleteButton(), Qt::LeftButton);
+
+    ASSERT_TRUE(waitUntil([&] { return f.toast() != nullptr; }));
+    EXPECT_EQ(f.toast()->kind(), ToastKind::error);
+    EXPECT_TRUE(f.toast()->message().startsWith(QStringLiteral("Delete failed: Cannot delete ")))
+        << f.toast()->message().toStdString();
+    EXPECT_EQ(ticked(f), QStringList({ids[1]}));
+    EXPECT_EQ(f.rows()->visibleIds(), QStringList({ids[1], ids[2], ids[3], ids[4]}));
+    EXPECT_FALSE(QFile::exists(f.fileOf(ids[0])));
+    EXPECT_NE(f.model->findDoc(ids[1]), nullptr);
+    QDir(stuck).removeRecursively();
 }
 
 }  // namespace
