@@ -14,6 +14,7 @@
 #include "ui/native_file_dialogs.h"
 #include "ui/termination_signals.h"
 #include "ui/theme.h"
+#include "ui/window_geometry.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void finishWrites(Bootstrap& bootstrap) {
     }
 }
 
+// The size of the window's first opening.
 QSize initialSize() {
     const QSize wanted(1400, 900);
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -56,7 +58,8 @@ int main(int argc, char* argv[]) {
     window.setWindowTitle(QStringLiteral("Keldmere — Varnelo"));
     window.setWindowIcon(QIcon(QStringLiteral(":/host/varnelo.png")));
     window.setMinimumSize(480, 520);
-    window.resize(initialSize());
+    WindowGeometry geometry(std::make_unique<QSettings>());
+    geometry.restore(window, initialSize());
     window.show();
 
     // Closing the last window ends the event loop (Qt's default); so do logout, shutdown, kill
@@ -64,6 +67,7 @@ int main(int argc, char* argv[]) {
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &app, &QCoreApplication::quit);
     const int result = app.exec();
+    geometry.remember(window);
     finishWrites(window);
     return result;
 }

@@ -9,9 +9,7 @@
 #include <QtEndian>
 #include <algorithm>
 
-#include "models/image_limits.h"
-#include "pdf/jpeg_check.h"
-#include "pdf/svg_check.h"
+#include "models/image_decoder.h"
 
 namespace {
 
@@ -171,24 +169,10 @@ std::optional<EncodedPdfImage> passThrough(const QByteArray& data) {
     return EncodedPdfImage{png->size, *stream, {}};
 }
 
-// The picture, or a null image unless the data is an image a report takes: a format the picker
-// offers (or a self-contained SVG), within the picker's limits, and decoding without an error.
+// The picture, or a null image unless the data is an image a report takes (or a self-contained
+// SVG of a stored report).
 QImage decode(const QByteArray& data) {
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
-    reader.setAllocationLimit(ImageLimits::kAllocationLimitMb);
-    const QByteArray format = reader.format();
-    const bool accepted =
-        ImageLimits::acceptedFormat(format) || (format == "svg" && SvgCheck::selfContained(data));
-    if (!accepted || !ImageLimits::acceptedSize(reader.size()) ||
-        (format == "jpeg" && !JpegCheck::decodesCleanly(data))) {
-        return {};
-    }
-    return reader.read();
+    return ImageDecoder::decodeOrNull(data, ImageDecoder::Svg::selfContained);
 }
 
 // The pixels of an 8-bit grey or RGB image, rows packed, compressed at zlib's fastest level: a

@@ -22,14 +22,7 @@ constexpr qreal kLineGap = mm(0.9);
 }  // namespace
 
 QString PatientBlock::dateText(const QString& date) {
-    if (date.isEmpty()) {
-        return {};
-    }
-    const QStringList parts = date.split(QLatin1Char('-'));
-    if (parts.size() != 3) {
-        return date;
-    }
-    return parts[2] + QLatin1Char('/') + parts[1] + QLatin1Char('/') + parts[0];
+    return printedDate(date);
 }
 
 BoxPtr PatientBlock::column(const QString& heading,

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QByteArray>
 #include <QFuture>
-#include <QImage>
 #include <QString>
 #include <optional>
 
@@ -18,18 +16,14 @@ public:
 
     // Asynchronous. Shows the open dialog at once (synchronously, on the GUI thread, where it
     // must be called), then decodes on the thread pool; the future finishes on the GUI thread.
-    // None when the dialog is cancelled or
-    // the file is no image we can decode (also too large or truncated); an unreadable file is an
-    // AppError. `kind` is FileKind::mapImage or FileKind::signatureImage, each with its own
-    // folder; `trimBorder` cuts a white margin away (trimWhiteBorder).
+    // None when the dialog is cancelled. A file that cannot be read, or that is no picture a
+    // report takes (ImageDecoder: the same rule as the PDF's), fails with an AppError saying
+    // why. `kind` is FileKind::mapImage or FileKind::signatureImage, each with its own folder;
+    // `trimBorder` cuts a white margin away (trimWhiteBorder).
     QFuture<std::optional<PickedImage>> pickImage(FileKind kind, bool trimBorder = false);
 
     // Synchronous, any thread: what pickImage does once the file is chosen.
-    static std::optional<PickedImage> readPickedImage(const QString& path, bool trimBorder);
-
-    // Synchronous, any thread. Decodes by content (PNG, JPEG, BMP, GIF, TIFF, WebP), applying
-    // the stored orientation; a null image for undecodable, truncated or oversized input.
-    static QImage decodeImage(const QByteArray& bytes);
+    static PickedImage readPickedImage(const QString& path, bool trimBorder);
 
 private:
     FileDialogs& dialogs_;

@@ -10,6 +10,12 @@ QString jsonText(const nlohmann::ordered_json& value) {
     return QString::fromStdString(value.get_ref<const std::string&>());
 }
 
+// A text member, or "" when it is missing or no text.
+QString textMember(const nlohmann::ordered_json& object, const char* key) {
+    const auto it = object.find(key);
+    return it != object.end() && it->is_string() ? jsonText(*it).trimmed() : QString();
+}
+
 // The member's value converted to text, as an ISO-8601 local time.
 std::optional<QDateTime> timeMember(const nlohmann::ordered_json& object, const char* key,
                                     LocalTimeReader& times) {
@@ -24,10 +30,17 @@ std::optional<QDateTime> timeMember(const nlohmann::ordered_json& object, const 
 }  // namespace
 
 nlohmann::ordered_json LibraryEntry::toJson() const {
-    return nlohmann::ordered_json{{"id", id.toStdString()},
-                                  {"title", title.toStdString()},
-                                  {"created", localTimeUtf8(created)},
-                                  {"updated", localTimeUtf8(updated)}};
+    nlohmann::ordered_json row{{"id", id.toStdString()},
+                               {"title", title.toStdString()},
+                               {"created", localTimeUtf8(created)},
+                               {"updated", localTimeUtf8(updated)}};
+    if (!assessment.isEmpty()) {
+        row["assessment"] = assessment.toStdString();
+    }
+    if (!date.isEmpty()) {
+        row["date"] = date.toStdString();
+    }
+    return row;
 }
 
 std::optional<LibraryEntry> LibraryEntry::fromJson(const nlohmann::ordered_json& value,
@@ -50,6 +63,8 @@ std::optional<LibraryEntry> LibraryEntry::fromJson(const nlohmann::ordered_json&
     const std::optional<QDateTime> created = timeMember(value, "created", times);
     entry.created = created.value_or(now);
     entry.updated = timeMember(value, "updated", times).value_or(entry.created);
+    entry.assessment = textMember(value, "assessment");
+    entry.date = textMember(value, "date");
     return entry;
 }
 

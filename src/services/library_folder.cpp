@@ -178,7 +178,7 @@ void LibraryFolder::reconcileIndex(QVector<LibraryEntry>& entries) const {
             continue;
         }
         const QDateTime modified = withFixedOffset(info.lastModified());
-        entries.append(LibraryEntry{id, titleOf(info.filePath()), modified, modified});
+        entries.append(LibraryEntry{id, titleOf(info.filePath()), modified, modified, {}, {}});
         known.insert(id);
     }
     entries.removeIf([&](const LibraryEntry& e) { return !onDisk.contains(e.id); });
@@ -198,8 +198,9 @@ void LibraryFolder::removeReport(const QString& id) const {
     }
     QFile file(reportFile(id));
     if (file.exists() && !file.remove()) {
-        const QString reason = QStringLiteral("Cannot delete %1: %2")
-                                   .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+        const QString reason =
+            QStringLiteral("Cannot delete %1: %2")
+                .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
         qCWarning(lcLibrary).noquote() << "library " + reason;
         throw AppError(reason);
     }

@@ -39,7 +39,7 @@ QFuture<std::optional<QString>> ReportFiles::exportPdf(const QByteArray& pdf,
     folders_.remember(FileKind::pdf, *path);
     return deliverOnGuiThread(QtConcurrent::run([pdf, path = *path] {
         writeFileAtomically(path, pdf);
-        return std::optional<QString>(savedMessage(path));
+        return std::optional<QString>(path);
     }));
 }
 

@@ -24,7 +24,7 @@ public:
     ReportFiles(FileDialogs& dialogs, DialogFolders& folders, QString reportsFolder);
 
     // Asynchronous. Asks where to save "QEEG_<name>_<date><suffix>.pdf" and writes the bytes
-    // there. Gives "Saved <file name>", or none when cancelled.
+    // there. Gives the path written, or none when cancelled.
     QFuture<std::optional<QString>> exportPdf(const QByteArray& pdf, const ReportState& state,
                                               const QString& suffix);
 

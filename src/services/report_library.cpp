@@ -98,21 +98,25 @@ QFuture<void> ReportLibrary::put(const QString& id, const QString& title, const 
     return queueChange([this, id, title, state, created] {
         const LibraryFolder library = availableLibrary();
         return QtConcurrent::run([library, id, state] { library.writeReport(id, state); })
-            .then(this, [this, id, title, created] { putEntry(id, title, created); });
+            .then(this, [this, id, title, state, created] { putEntry(id, title, state, created); });
     });
 }
 
-void ReportLibrary::putEntry(const QString& id, const QString& title, const QDateTime& created) {
+void ReportLibrary::putEntry(const QString& id, const QString& title, const ReportState& state,
+                             const QDateTime& created) {
     const QString shown = title.trimmed().isEmpty() ? kUntitled : title.trimmed();
     const QDateTime now = clock_.now();
     const auto known = std::find_if(entries_.begin(), entries_.end(),
                                     [&](const LibraryEntry& e) { return e.id == id; });
     if (known == entries_.end()) {
-        entries_.append(LibraryEntry{id, shown, created, now});
+        entries_.append(
+            LibraryEntry{id, shown, created, now, state.assess.trimmed(), state.date.trimmed()});
         sortNewestFirst(entries_);
     } else {
         known->title = shown;
         known->updated = now;
+        known->assessment = state.assess.trimmed();
+        known->date = state.date.trimmed();
     }
     indexStale_ = true;
 }

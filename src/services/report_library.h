@@ -85,7 +85,8 @@ private:
     // another change is queued behind it; emits changed() when the change succeeded.
     QFuture<void> queueChange(Change change);
     QFuture<void> afterChange(QFuture<void> change);
-    void putEntry(const QString& id, const QString& title, const QDateTime& created);
+    void putEntry(const QString& id, const QString& title, const ReportState& state,
+                  const QDateTime& created);
     // Writes the current entries to index.json (nothing without a folder). Never fails: a failed
     // write is logged and the next change writes again.
     QFuture<void> writeIndexFile();

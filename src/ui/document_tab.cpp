@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "ui/elided_label.h"
 #include "ui/tokens.h"
@@ -26,9 +27,19 @@ QIcon closeIcon() {
 }  // namespace
 
 DocumentTab::DocumentTab(QWidget* parent)
-    : QWidget(parent), title_(new ElidedLabel), dot_(new QWidget), close_(new QToolButton) {
+    : QWidget(parent),
+      title_(new ElidedLabel),
+      detail_(new ElidedLabel),
+      dot_(new QWidget),
+      close_(new QToolButton) {
     setCursor(Qt::PointingHandCursor);
     title_->setMaximumWidth(kTitleMaxWidth);
+    detail_->setMaximumWidth(kTitleMaxWidth);
+    QFont small = detail_->font();
+    small.setPixelSize(10);
+    detail_->setFont(small);
+    detail_->setStyleSheet(QStringLiteral("color: %1;").arg(tokens::css(tokens::kMuted)));
+    detail_->hide();
     dot_->setFixedSize(5, 5);
     dot_->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;")
                             .arg(tokens::css(tokens::kSecondAccent)));
@@ -49,17 +60,28 @@ DocumentTab::DocumentTab(QWidget* parent)
     close_->setSizePolicy(retain);
     connect(close_, &QToolButton::clicked, this, &DocumentTab::closeRequested);
 
+    auto* lines = new QVBoxLayout;
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(0);
+    lines->addStretch(1);
+    lines->addWidget(title_);
+    lines->addWidget(detail_);
+    lines->addStretch(1);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 0, 6, 0);
     row->setSpacing(6);
-    row->addWidget(title_);
+    row->addLayout(lines);
     row->addWidget(dot_, 0, Qt::AlignVCenter);
     row->addWidget(close_, 0, Qt::AlignVCenter);
     refresh();
 }
 
-void DocumentTab::setDocument(const QString& title, bool dirty, bool active) {
+void DocumentTab::setDocument(const QString& title, const QString& detail, const QString& hover,
+                              bool dirty, bool active) {
     title_->setFullText(title);
+    detail_->setFullText(detail);
+    detail_->setVisible(!detail.isEmpty());
+    setToolTip(hover);
     dot_->setVisible(dirty);
     if (active != active_) {
         active_ = active;

@@ -5,6 +5,7 @@
 
 #include "app/app_model.h"
 #include "models/app_error.h"
+#include "models/report_state.h"
 #include "ui/document_tab.h"
 #include "ui/toast_host.h"
 
@@ -23,7 +24,10 @@ DocumentTabs::DocumentTabs(AppModel* model, QWidget* parent)
     setWidget(row_);
     viewport()->setAutoFillBackground(false);
     connect(model_, &AppModel::documentsChanged, this, &DocumentTabs::syncFromModel);
-    connect(model_, &AppModel::documentChanged, this, &DocumentTabs::syncDocument);
+    // A new title can make another tab's title shared, or no longer shared: all tabs follow.
+    connect(model_, &AppModel::documentChanged, this, &DocumentTabs::showDocuments);
+    // So does a new assessment or recording date.
+    connect(model_, &AppModel::reportEdited, this, &DocumentTabs::showDocuments);
     syncFromModel();
 }
 
@@ -77,18 +81,31 @@ void DocumentTabs::syncFromModel() {
         }
         layout_->removeWidget(tab);
         layout_->insertWidget(i, tab);
-        tab->setDocument(docs[i]->title, docs[i]->dirty, i == model_->active());
     }
+    showDocuments();
     if (DocumentTab* active = byId_.value(docs[model_->active()]->id)) {
         ensureWidgetVisible(active, 8, 0);
     }
 }
 
-void DocumentTabs::syncDocument(const QString& id) {
-    const auto doc = model_->findDoc(id);
-    DocumentTab* tab = byId_.value(id);
-    if (doc && tab) {
-        tab->setDocument(doc->title, doc->dirty, doc.get() == &model_->activeDoc());
+void DocumentTabs::showDocuments() {
+    const auto& docs = model_->docs();
+    QHash<QString, int> titles;
+    for (const auto& doc : docs) {
+        ++titles[doc->title];
+    }
+    for (int i = 0; i < docs.size(); ++i) {
+        const ReportDoc& doc = *docs[i];
+        DocumentTab* tab = byId_.value(doc.id);
+        if (!tab) {
+            continue;
+        }
+        const QString details = assessmentAndDate(doc.state.assess, doc.state.date);
+        const QString hover =
+            details.isEmpty() ? doc.title : doc.title + QStringLiteral(" · ") + details;
+        // Only reports that share a title need telling apart at a glance.
+        const QString detail = titles.value(doc.title) > 1 ? details : QString();
+        tab->setDocument(doc.title, detail, hover, doc.dirty, i == model_->active());
     }
 }
 

@@ -9,7 +9,8 @@ class QHBoxLayout;
 
 // The strip of open documents above the preview. One tab per document in the model's order;
 // a tab widget stays with its document's report id, so its hover state survives other tabs
-// opening and closing.
+// opening and closing. Every tab's hover text names its report in full: the patient, the
+// assessment and the recording date.
 class DocumentTabs : public QScrollArea {
     Q_OBJECT
 public:
@@ -22,7 +23,9 @@ public:
 
 private:
     void syncFromModel();
-    void syncDocument(const QString& id);
+    // Titles, unsaved dots and active state of every tab; a tab whose title another tab shares
+    // also shows the assessment and recording date.
+    void showDocuments();
     void closeTab(const QString& id);
     int indexOf(const QString& id) const;
 

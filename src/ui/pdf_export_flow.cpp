@@ -1,8 +1,12 @@
 #include "ui/pdf_export_flow.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "app/app_model.h"
 #include "models/app_error.h"
 #include "services/report_files.h"
+#include "ui/file_manager.h"
 #include "ui/report_language_dialog.h"
 #include "ui/toast_host.h"
 #include "ui/unfinished_report_dialog.h"
@@ -64,12 +68,21 @@ void PdfExportFlow::build(ReportLang lang) {
         .then(this,
               [this](const std::optional<QString>& saved) {
                   if (saved && window_) {
-                      showToast(window_, *saved, ToastKind::success);
+                      showSaved(*saved);
                   }
               })
         .onFailed(this, [this](const AppError& error) { fail(error.message()); })
         .onFailed(this,
                   [this](const std::exception& error) { fail(QString::fromUtf8(error.what())); });
+}
+
+// Says where the PDF went, with a way to get to it.
+void PdfExportFlow::showSaved(const QString& path) {
+    const QFileInfo file(path);
+    showToast(window_,
+              QStringLiteral("Saved %1 in %2").arg(file.fileName(), file.absoluteDir().dirName()),
+              ToastKind::success,
+              {QStringLiteral("Show in folder"), [path] { FileManager::showFile(path); }});
 }
 
 void PdfExportFlow::fail(const QString& message) {

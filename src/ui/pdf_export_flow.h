@@ -10,7 +10,8 @@ class AppModel;
 class ReportFiles;
 
 // Exporting the active report as PDF: warn about missing input, ask for the language, compose
-// on a worker thread and write through the save dialog, with toasts for progress and outcome.
+// on a worker thread and write through the save dialog, with toasts for progress and outcome (the
+// last names the file and its folder and offers "Show in folder").
 // Every step after a dialog first checks that the workspace is still shown.
 class PdfExportFlow : public QObject {
     Q_OBJECT
@@ -26,6 +27,7 @@ public:
 private:
     void askLanguage();
     void build(ReportLang lang);
+    void showSaved(const QString& path);
     void fail(const QString& message);
 
     AppModel* model_;

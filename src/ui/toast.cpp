@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 
 #include "ui/fading_shadow_effect.h"
 #include "ui/tokens.h"
@@ -65,7 +66,8 @@ QPixmap kindIcon(ToastKind kind, qreal dpr) {
 
 }  // namespace
 
-Toast::Toast(const QString& message, ToastKind kind, bool animated, QWidget* parent)
+Toast::Toast(const QString& message, ToastKind kind, bool animated, QWidget* parent,
+             const ToastAction& action)
     : QWidget(parent),
       kind_(kind),
       animated_(animated),
@@ -97,6 +99,16 @@ Toast::Toast(const QString& message, ToastKind kind, bool animated, QWidget* par
     row->setSpacing(10);
     row->addWidget(icon, 0, Qt::AlignTop);
     row->addWidget(text_, 1);
+    if (action.run) {
+        action_ = new QPushButton(action.text);
+        action_->setProperty("variant", "text");
+        action_->setCursor(Qt::PointingHandCursor);
+        connect(action_, &QPushButton::clicked, this, [this, run = action.run] {
+            run();
+            leave();
+        });
+        row->addWidget(action_, 0, Qt::AlignVCenter);
+    }
 
     timer_.setSingleShot(true);
     // A coarse timer may fire up to 5 % early; the kinds' durations are minimums.

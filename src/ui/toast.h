@@ -4,10 +4,12 @@
 #include <QVariantAnimation>
 #include <QWidget>
 
+#include "ui/toast_action.h"
 #include "ui/toast_kind.h"
 
 class FadingShadowEffect;
 class QLabel;
+class QPushButton;
 
 // One floating message card: an icon in the kind's colour and the wrapped message. It slides up
 // and fades in when presented, and slides down and fades out when it leaves by itself after its
@@ -22,10 +24,14 @@ public:
     // How far below its resting place the card starts and ends its motion.
     static constexpr int kSlide = 18;
 
-    Toast(const QString& message, ToastKind kind, bool animated, QWidget* parent);
+    // With an `action`, the card carries its button after the message.
+    Toast(const QString& message, ToastKind kind, bool animated, QWidget* parent,
+          const ToastAction& action = ToastAction());
 
     ToastKind kind() const { return kind_; }
     QString message() const;
+    // The action's button, or null.
+    QPushButton* actionButton() const { return action_; }
     static int durationMs(ToastKind kind);
 
     // Shows the card; its duration counts from here.
@@ -59,6 +65,7 @@ private:
     ToastKind kind_;
     bool animated_;
     QLabel* text_;
+    QPushButton* action_ = nullptr;
     FadingShadowEffect* effect_;
     QTimer timer_;
     QVariantAnimation motion_;

@@ -11,11 +11,11 @@ ToastHost::ToastHost(QWidget* window)
     window->installEventFilter(this);
 }
 
-void ToastHost::show(const QString& message, ToastKind kind) {
+void ToastHost::show(const QString& message, ToastKind kind, const ToastAction& action) {
     if (current_) {
         current_->remove();
     }
-    current_ = new Toast(message, kind, !reducedMotion_, window_);
+    current_ = new Toast(message, kind, !reducedMotion_, window_, action);
     current_->present();
 }
 
@@ -38,8 +38,9 @@ bool ToastHost::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void showToast(const QWidget* context, const QString& message, ToastKind kind) {
+void showToast(const QWidget* context, const QString& message, ToastKind kind,
+               const ToastAction& action) {
     if (ToastHost* host = ToastHost::of(context)) {
-        host->show(message, kind);
+        host->show(message, kind, action);
     }
 }

@@ -12,7 +12,7 @@ class ToastHost : public QObject {
 public:
     explicit ToastHost(QWidget* window);
 
-    void show(const QString& message, ToastKind kind);
+    void show(const QString& message, ToastKind kind, const ToastAction& action = ToastAction());
     // Without motion, toasts appear and go at once. Starts as the system asks.
     void setReducedMotion(bool reduced) { reducedMotion_ = reduced; }
     bool reducesMotion() const { return reducedMotion_; }
@@ -33,4 +33,5 @@ private:
 
 // Shows a transient message in the window of `context`; nothing happens when that window has no
 // place for toasts.
-void showToast(const QWidget* context, const QString& message, ToastKind kind = ToastKind::success);
+void showToast(const QWidget* context, const QString& message, ToastKind kind = ToastKind::success,
+               const ToastAction& action = ToastAction());

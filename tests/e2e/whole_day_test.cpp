@@ -95,6 +95,13 @@ void type(QWidget* input, const QString& text) {
     QApplication::processEvents();
 }
 
+// Types on where the keyboard is, as a user goes on typing after a click elsewhere.
+void typeOn(const QString& text) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    type(focused, text);
+}
+
 void click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton);
     QApplication::processEvents();
@@ -296,18 +303,21 @@ protected:
     }
 
     // "Alpha is " plain, "steady" in bold, the rest plain again; the Arabic summary in bold.
+    // Bold is clicked mid-sentence and typing goes on without a click back into the editor.
     void writeBothSummaries() {
         auto* summary = form()->section<SummarySection>();
         SummaryEditor* english = summary->englishEditor();
+        form()->ensureWidgetVisible(summary->englishToolbar());
         type(english, QStringLiteral("Alpha is "));
         click(summary->englishToolbar()->boldButton());
-        type(english, QStringLiteral("steady"));
+        typeOn(QStringLiteral("steady"));
         click(summary->englishToolbar()->boldButton());
-        type(english, QStringLiteral(" at rest."));
+        typeOn(QStringLiteral(" at rest."));
         SummaryEditor* arabic = summary->arabicEditor();
+        form()->ensureWidgetVisible(summary->arabicToolbar());
         arabic->setFocus();
         click(summary->arabicToolbar()->boldButton());
-        type(arabic, kArabicSummary);
+        typeOn(kArabicSummary);
         EXPECT_EQ(model()->state().summary, kEnglishSummary);
         EXPECT_TRUE(model()->state().summaryRich.value_or(QString()).contains("bold"));
     }

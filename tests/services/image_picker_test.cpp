@@ -163,21 +163,39 @@ TEST_F(ImagePickerTest, MapsAreTrimmedOnRequestOnly) {
     EXPECT_EQ(QSize(pick(path)->w, pick(path)->h), QSize(800, 600));
 }
 
-TEST_F(ImagePickerTest, UndecodableTruncatedAndOversizedFilesGiveNothing) {
+// A JPEG whose scan data is damaged in the middle, its end marker intact: a decoder fills the
+// hole with grey, PDF viewers refuse the file.
+QByteArray jpegWithDamagedScan() {
+    QByteArray jpeg = encoded(drawing(300, 200), "JPEG");
+    const qsizetype scan = jpeg.indexOf("\xFF\xDA");
+    for (qsizetype at = scan + 40; at < scan + 140; at += 2) {
+        jpeg[at] = char(0xFF);
+        jpeg[at + 1] = char(0xD0 + (at / 2) % 8);  // restart markers where none belong
+    }
+    return jpeg;
+}
+
+TEST_F(ImagePickerTest, WhatAReportCannotPrintIsRefusedWithTheReason) {
     const QByteArray png = encoded(drawing(300, 200), "PNG");
     const QByteArray jpeg = encoded(drawing(300, 200), "JPEG");
-    const QList<std::pair<const char*, QByteArray>> refused = {
-        {"text", "just some text"},
-        {"empty", ""},
-        {"truncated png", png.left(png.size() / 2)},
-        {"truncated jpeg", jpeg.left(jpeg.size() / 2)},
-        {"png header only", png.left(40)},
-        {"bomb 100000 x 100000", pngClaiming(100000, 100000)},
-        {"bomb 9000 x 9000", pngClaiming(9000, 9000)},
-        {"svg", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>"},
+    const QString notPicture = QStringLiteral("not a PNG, JPEG, BMP, GIF, TIFF or WebP picture");
+    const QString damaged = QStringLiteral("the picture is damaged or incomplete");
+    const QList<std::tuple<const char*, QByteArray, QString>> refused = {
+        {"text", "just some text", notPicture},
+        {"empty", "", notPicture},
+        {"svg", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>", notPicture},
+        {"truncated png", png.left(png.size() / 2), damaged},
+        {"truncated jpeg", jpeg.left(jpeg.size() / 2), damaged},
+        {"jpeg with damaged scan data", jpegWithDamagedScan(), damaged},
+        {"png header only", png.left(40), damaged},
+        {"bomb 100000 x 100000", pngClaiming(100000, 100000),
+         QStringLiteral("the picture has 100000 × 100000 pixels, more than a report takes")},
+        {"bomb 9000 x 9000", pngClaiming(9000, 9000),
+         QStringLiteral("the picture has 9000 × 9000 pixels, more than a report takes")},
     };
-    for (const auto& [what, bytes] : refused) {
-        EXPECT_EQ(pick(write("bad.png", bytes)), std::nullopt) << what;
+    for (const auto& [what, bytes, reason] : refused) {
+        dialogs_.pick(write("bad.png", bytes));
+        EXPECT_EQ(awaitError<AppError>(picker_.pickImage(FileKind::mapImage)), reason) << what;
     }
 }
 

@@ -70,7 +70,7 @@ TEST_F(ReportFilesTest, ExportPdfWritesTheBytesWhereTheUserChooses) {
     dialogs_.pick(path("out.pdf"));
 
     EXPECT_EQ(awaitFuture(files_.exportPdf("%PDF-1.4 bytes", state, "_AR")),
-              std::optional<QString>("Saved out.pdf"));
+              std::optional<QString>(path("out.pdf")));
     EXPECT_EQ(readBytes(path("out.pdf")), QByteArray("%PDF-1.4 bytes"));
     // No temporary file of the write is left beside it.
     EXPECT_EQ(QDir(temp_.path()).entryList({"out.pdf*"}, QDir::Files | QDir::Hidden),

@@ -125,6 +125,26 @@ TEST_F(ReportLibraryTest, TheIndexIsCompactWithMembersInOrderAndMillisecondTimes
               R"("updated":"2026-03-06T08:00:01.005"}])");
 }
 
+// Two reports of one patient differ in their assessment and recording date: the index keeps
+// both, so the library can show them without reading every report.
+TEST_F(ReportLibraryTest, TheIndexKeepsTheAssessmentAndRecordingDate) {
+    const QDateTime created(QDate(2026, 3, 5), QTime(14, 7, 9, 120));
+    {
+        ReportLibrary library(reports(), Clock([&] { return created; }));
+        ReportState followUp = ReportState::followUpOf(reportNamed("Jane"), QDate(2026, 12, 16));
+        awaitFuture(library.put("abc123", "Jane", followUp, created));
+        EXPECT_EQ(library.entry("abc123")->assessment, "Follow-up QEEG");
+        EXPECT_EQ(library.entry("abc123")->date, "2026-12-16");
+        EXPECT_EQ(QString::fromUtf8(readBytes(indexFile())),
+                  R"([{"id":"abc123","title":"Jane","created":"2026-03-05T14:07:09.120",)"
+                  R"("updated":"2026-03-05T14:07:09.120","assessment":"Follow-up QEEG",)"
+                  R"("date":"2026-12-16"}])");
+    }
+    auto reopened = open();
+    EXPECT_EQ(reopened->entry("abc123")->assessment, "Follow-up QEEG");
+    EXPECT_EQ(reopened->entry("abc123")->date, "2026-12-16");
+}
+
 TEST_F(ReportLibraryTest, CallsMadeBeforeInitFinishesAllComplete) {
     ReportLibrary library(reports());
     QList<QFuture<void>> puts;

@@ -154,6 +154,48 @@ TEST(ReportsBar, AFollowUpReportOpensBesideTheEarlierOne) {
     EXPECT_EQ(f.model->findDoc(earlier)->state.summary, "First assessment.");
 }
 
+// After "New follow-up report" both tabs carry the patient's name; each says which it is.
+TEST(DocumentTabs, TabsOfOnePatientShowTheirAssessmentAndDate) {
+    ShellFixture f;
+    f.model->editActive([](ReportState& state) {
+        state.name = QStringLiteral("Layla Haddad");
+        state.assess = QStringLiteral("Initial QEEG");
+        state.date = QStringLiteral("2026-03-01");
+    });
+    const QString earlier = f.model->activeDoc().id;
+    f.shell->formPanel()->reportsBar()->fileMenu()->actions()[2]->trigger();
+    ASSERT_TRUE(waitUntil([&] { return f.model->docs().size() == 2; }));
+    f.model->newReport(named(QStringLiteral("Omar Said")));
+    QApplication::processEvents();
+
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const QVector<DocumentTab*> tabs = f.shell->documentTabs()->tabs();
+    ASSERT_EQ(tabs.size(), 3);
+    const struct {
+        QString title;
+        QString detail;
+        QString hover;
+    } expected[] = {
+        {"Layla Haddad", "Initial QEEG · 01/03/2026", "Layla Haddad · Initial QEEG · 01/03/2026"},
+        {"Layla Haddad", "Follow-up QEEG · " + today, "Layla Haddad · Follow-up QEEG · " + today},
+        {"Omar Said", "", "Omar Said"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(tabs[i]->title()->fullText(), expected[i].title);
+        EXPECT_EQ(tabs[i]->detail()->isVisible(), !expected[i].detail.isEmpty());
+        EXPECT_EQ(tabs[i]->detail()->fullText(), expected[i].detail);
+        EXPECT_EQ(tabs[i]->toolTip(), expected[i].hover);
+        EXPECT_LE(tabs[i]->sizeHint().height(), DocumentTabs::kHeight);
+    }
+
+    // Once the names differ, the second line goes.
+    f.model->edit(earlier, [](ReportState& state) { state.name = QStringLiteral("Layla H."); });
+    QApplication::processEvents();
+    EXPECT_FALSE(tabs[0]->detail()->isVisible());
+    EXPECT_FALSE(tabs[1]->detail()->isVisible());
+}
+
 TEST(ReportsBar, ImportingTwoFilesReplacesTheBlankTab) {
     ShellFixture f;
     writeFile(f.path("a.qeeg.json"), named("Ada").toJsonBytes());

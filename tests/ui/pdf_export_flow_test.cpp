@@ -1,16 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QUrl>
 
 #include "ui/report_language_dialog.h"
 #include "ui/shell_fixture.h"
 #include "ui/unfinished_report_dialog.h"
 
 namespace {
+
+// Stands in for the system's file manager: the URLs it was asked to open.
+class FolderOpener : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
 
 // Opens the export flow's first dialog, or its second after "Export anyway".
 DialogFrame* openDialog(ShellFixture& f, bool languageDialog) {
@@ -93,7 +106,16 @@ TEST_P(ExportLanguage, WritesThePdfWithTheLanguageSuffix) {
     EXPECT_EQ(f.toast()->message(), "Building the PDF…");
     ASSERT_TRUE(waitUntil([&] { return f.toast() && f.toast()->kind() != ToastKind::info; }));
     EXPECT_EQ(f.toast()->kind(), ToastKind::success) << f.toast()->message().toStdString();
-    EXPECT_EQ(f.toast()->message(), "Saved exported.pdf");
+    EXPECT_EQ(f.toast()->message(), "Saved exported.pdf in " + QDir(f.dir.path()).dirName());
+    // "Show in folder" opens the file manager at the file's folder.
+    QPushButton* show = f.toast()->actionButton();
+    ASSERT_NE(show, nullptr);
+    EXPECT_EQ(show->text(), "Show in folder");
+    FolderOpener opener;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "open");
+    QTest::mouseClick(show, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    EXPECT_EQ(opener.opened, QList<QUrl>({QUrl::fromLocalFile(f.dir.path())}));
 
     ASSERT_EQ(f.dialogs.shown().size(), 1);
     EXPECT_EQ(f.dialogs.shown()[0].suggestedName,
@@ -183,3 +205,5 @@ TEST(PdfExportFlow, AWriteFailureIsReported) {
 }
 
 }  // namespace
+
+#include "pdf_export_flow_test.moc"

@@ -4,6 +4,7 @@
 #include <QWheelEvent>
 
 #include "ui/form/form_fields.h"
+#include "ui/rounded_popup.h"
 
 ChoiceField::ChoiceField(const QStringList& options, const QString& hint, QWidget* parent)
     : QComboBox(parent) {
@@ -12,6 +13,8 @@ ChoiceField::ChoiceField(const QStringList& options, const QString& hint, QWidge
     addItems(options);
     setPlaceholderText(hint);
     setCurrentIndex(-1);
+    // The list is drawn with the form's 12 px corners (FormStyle).
+    RoundedPopup::apply(this, 12);
     connect(this, &QComboBox::activated, this, [this](int index) { emit chosen(itemText(index)); });
 }
 

@@ -11,14 +11,17 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "models/app_error.h"
+#include "models/image_decoder.h"
 #include "report/print_quality.h"
 #include "services/image_picker.h"
-#include "ui/form/form_fields.h"
-#include "ui/form/picture_worker.h"
 #include "ui/elided_label.h"
 #include "ui/fitted_picture.h"
+#include "ui/form/form_fields.h"
+#include "ui/form/picture_worker.h"
 #include "ui/form/state_mark.h"
 #include "ui/progress_ring.h"
+#include "ui/toast_host.h"
 #include "ui/tokens.h"
 #include "ui/wrapping_label.h"
 
@@ -30,7 +33,7 @@ constexpr int kPictureHeight = 92;
 // when it is wider than the card); runs on a worker thread, as reading a large map out of its
 // data URL and decoding it take long enough to be felt.
 QImage thumbnail(const MapImage& map, qreal ratio) {
-    const QImage image = ImagePicker::decodeImage(map.bytes());
+    const QImage image = ImageDecoder::decodeOrNull(map.bytes());
     if (image.isNull()) {
         return {};
     }
@@ -208,6 +211,13 @@ void MapCard::pickImage() {
                       }
                   });
               })
+        .onFailed(this,
+                  [this](const AppError& error) {
+                      setBusy(false);
+                      showToast(this,
+                                QStringLiteral("That file could not be opened: ") + error.message(),
+                                ToastKind::error);
+                  })
         .onFailed(this, [this] { setBusy(false); });
 }
 

@@ -9,12 +9,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "models/app_error.h"
+#include "models/image_decoder.h"
 #include "models/report_state.h"
 #include "services/image_picker.h"
 #include "ui/elided_label.h"
 #include "ui/fitted_picture.h"
 #include "ui/form/form_fields.h"
 #include "ui/form/picture_worker.h"
+#include "ui/toast_host.h"
 
 namespace {
 
@@ -35,7 +38,7 @@ QByteArray signatureBytes(const std::optional<SigImage>& signature) {
 // Runs on a worker thread: a picked signature can be a photo large enough for reading and
 // decoding it to be felt.
 QImage scaledSignature(const std::optional<SigImage>& signature, qreal ratio) {
-    const QImage image = ImagePicker::decodeImage(signatureBytes(signature));
+    const QImage image = ImageDecoder::decodeOrNull(signatureBytes(signature));
     if (image.isNull()) {
         return {};
     }
@@ -122,6 +125,13 @@ void SignatureSlot::pick() {
                       report.signature = SigImage{image->url, image->name};
                   });
               })
+        .onFailed(this,
+                  [this](const AppError& error) {
+                      picking_ = false;
+                      showToast(this,
+                                QStringLiteral("That file could not be opened: ") + error.message(),
+                                ToastKind::error);
+                  })
         .onFailed(this, [this] { picking_ = false; });
 }
 

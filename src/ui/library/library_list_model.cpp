@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/app_model.h"
+#include "models/report_state.h"
 #include "ui/library/library_dates.h"
 #include "ui/library/library_selection.h"
 
@@ -39,6 +40,8 @@ QVariant LibraryListModel::data(const QModelIndex& index, int role) const {
             return entry.id;
         case TimeLabelRole:
             return LibraryDates::timeLabel(entry.created.time());
+        case DetailsRole:
+            return assessmentAndDate(entry.assessment, entry.date);
         case OpenRole:
             return model_.findDoc(entry.id) != nullptr;
         case CurrentRole:

@@ -24,6 +24,8 @@ public:
         HeadingRole = Qt::UserRole + 1,
         IdRole,
         TimeLabelRole,
+        // The assessment and recording date, e.g. "Follow-up QEEG · 16/12/2026", or "".
+        DetailsRole,
         OpenRole,
         CurrentRole,
         UnsavedRole,

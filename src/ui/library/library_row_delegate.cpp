@@ -145,6 +145,13 @@ void LibraryRowDelegate::paintReport(QPainter* painter, const QStyleOptionViewIt
     painter->setPen(QColor::fromRgba(tokens::kMuted));
     const int timeBaseline =
         titleBaseline + titleMetrics.descent() + 3 + QFontMetrics(timeFont).ascent();
-    painter->drawText(QPoint(textLeft, timeBaseline),
-                      index.data(LibraryListModel::TimeLabelRole).toString());
+    // The creation time, then what tells this report from others of the same patient.
+    QString second = index.data(LibraryListModel::TimeLabelRole).toString();
+    const QString details = index.data(LibraryListModel::DetailsRole).toString();
+    if (!details.isEmpty()) {
+        second += QStringLiteral(" · ") + details;
+    }
+    painter->drawText(
+        QPoint(textLeft, timeBaseline),
+        QFontMetrics(timeFont).elidedText(second, Qt::ElideRight, qMax(0, textRight - textLeft)));
 }

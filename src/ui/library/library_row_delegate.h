@@ -3,7 +3,8 @@
 #include <QStyledItemDelegate>
 
 // Paints the rows of the library list: day headings, and report rows with their fill (ticked,
-// current or hovered), tick box, title with the unsaved dot, time and "open" pill.
+// current or hovered), tick box, title with the unsaved dot, time with the assessment and
+// recording date, and "open" pill.
 class LibraryRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:

@@ -10,6 +10,7 @@
 #include "ui/form/form_fixture.h"
 #include "ui/form/map_card.h"
 #include "ui/form/patient_section.h"
+#include "ui/toast.h"
 #include "ui/tokens.h"
 
 namespace {
@@ -70,16 +71,23 @@ TEST(MapsSection, APickedMapShowsItsNameAndA600PixelMapWarnsInRed) {
     EXPECT_TRUE(card->qualityLine()->styleSheet().contains(tokens::css(tokens::kError)));
     EXPECT_EQ(f.card(kMaps)->countLabel()->text(), "1 attached");
 
-    // A file that is not a picture leaves the slot as it was.
-    const QString notPicture = f.path(QStringLiteral("notes.png"));
-    QFile text(notPicture);
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write("not a picture");
-    text.close();
-    f.dialogs.pick(notPicture);
-    QTest::mouseClick(card->pickButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return !card->isBusy(); }));
-    EXPECT_EQ(f.report().maps[0].name, "eyes-open.png");
+    // A file that is not a picture (a text file, renamed or not) leaves the slot as it was and
+    // says why.
+    for (const QString name : {QStringLiteral("notes.txt"), QStringLiteral("notes.png")}) {
+        const QString notPicture = f.path(name);
+        QFile text(notPicture);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("not a picture");
+        text.close();
+        f.dialogs.pick(notPicture);
+        QTest::mouseClick(card->pickButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return !card->isBusy() && f.toast(); })) << name.toStdString();
+        EXPECT_EQ(f.toast()->kind(), ToastKind::error);
+        EXPECT_EQ(f.toast()->message(),
+                  "That file could not be opened: not a PNG, JPEG, BMP, GIF, TIFF or WebP picture");
+        EXPECT_EQ(f.report().maps[0].name, "eyes-open.png");
+        f.toast()->remove();
+    }
 }
 
 TEST(MapsSection, AMapPickedBeforeATabSwitchReachesItsSlotAndIsSaved) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QStyleOptionFrame>
 
 #include "ui/form/arabic_field.h"
@@ -30,6 +31,25 @@ TEST(PatientSection, AStoredChoiceOutsideTheListShowsEmptyWithTheRequiredOutline
     QTest::keyClick(patient->genderChoice(), Qt::Key_Down);
     EXPECT_EQ(f.report().gender, "Female");
     EXPECT_FALSE(patient->genderChoice()->property("required").toBool());
+}
+
+// The open list of a drop-down shows its rounded corners, with nothing square behind them.
+TEST(PatientSection, DropDownListsHaveNoSquareFrameBehindTheirCorners) {
+    FormFixture f;
+    ChoiceField* gender = f.section<PatientSection>()->genderChoice();
+    gender->showPopup();
+    QWidget* popup = gender->view()->window();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }));
+    const QRegion shape = popup->mask();
+    ASSERT_FALSE(shape.isEmpty());
+    const QRect area = popup->rect();
+    for (const QPoint corner :
+         {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
+        EXPECT_FALSE(shape.contains(corner));
+    }
+    EXPECT_TRUE(shape.contains(area.center()));
+    EXPECT_TRUE(shape.contains(QPoint(area.center().x(), area.top())));
+    gender->hidePopup();
 }
 
 TEST(PatientSection, TheAgeTakesDigitsOnly) {

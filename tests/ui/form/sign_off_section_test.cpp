@@ -11,6 +11,7 @@
 #include "ui/form/arabic_field.h"
 #include "ui/form/signature_slot.h"
 #include "ui/form/summary_form_fixture.h"
+#include "ui/toast.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST_F(SignOff, PickedSignatureReplacesTheDefaultUntilReset) {
     EXPECT_TRUE(waitUntil([&] { return std::abs(shownSize().width() - 174) <= 1; }));
     EXPECT_EQ(shownSize().height(), 58);
 
-    // A cancelled dialog, or a file that is no picture, changes nothing.
+    // A cancelled dialog changes nothing; nor does a file that is no picture, which says why.
     const SigImage picked = *report().signature;
     shell.dialogs.cancel();
     QTest::mouseClick(slot(), Qt::LeftButton, {}, slot()->caption()->geometry().center());
@@ -68,7 +69,10 @@ TEST_F(SignOff, PickedSignatureReplacesTheDefaultUntilReset) {
     broken.close();
     shell.dialogs.pick(broken.fileName());
     clickPicture();
-    QTest::qWait(200);
+    ASSERT_TRUE(waitUntil([&] { return shell.toast() != nullptr; }));
+    EXPECT_EQ(shell.toast()->kind(), ToastKind::error);
+    EXPECT_TRUE(shell.toast()->message().startsWith("That file could not be opened: "))
+        << shell.toast()->message().toStdString();
     EXPECT_EQ(report().signature, picked);
     EXPECT_EQ(shell.dialogs.shown().size(), 3);
 
@@ -116,10 +120,8 @@ TEST_F(SignOff, SignerIsRequiredAndNamesReachTheReport) {
     EXPECT_EQ(report().role, QStringLiteral("Therapist"));
     EXPECT_EQ(report().signerAr, QStringLiteral("د. لينا"));
     EXPECT_EQ(report().roleAr, QStringLiteral("معالجة"));
-    EXPECT_EQ(signOff()->signerArabic()->hint(),
-              QStringLiteral("الاسم بالعربية (اختياري)"));
-    EXPECT_EQ(signOff()->roleArabic()->hint(),
-              QStringLiteral("المسمى الوظيفي بالعربية (اختياري)"));
+    EXPECT_EQ(signOff()->signerArabic()->hint(), QStringLiteral("الاسم بالعربية (اختياري)"));
+    EXPECT_EQ(signOff()->roleArabic()->hint(), QStringLiteral("المسمى الوظيفي بالعربية (اختياري)"));
 }
 
 }  // namespace

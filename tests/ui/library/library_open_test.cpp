@@ -194,6 +194,14 @@ TEST(LibraryOpen, TheRowMenuStartsAFollowUpOfAStoredReport) {
     EXPECT_EQ(next.maps.size(), 4);
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     EXPECT_EQ(stored.readAll(), storedBytes);
+
+    // Stored, the two rows of the patient say which report is which.
+    const QString followUp = f.model->activeDoc().id;
+    awaitFuture(f.model->saveNow());
+    QApplication::processEvents();
+    EXPECT_EQ(f.rowData(id, LibraryListModel::DetailsRole).toString(), "Initial QEEG");
+    EXPECT_EQ(f.rowData(followUp, LibraryListModel::DetailsRole).toString(),
+              "Follow-up QEEG · 11/03/2026");
 }
 
 TEST(LibraryOpen, AFollowUpOfAnUnreadableReportShowsAnErrorToast) {

@@ -1,4 +1,4 @@
-#include "pdf/svg_check.h"
+#include "models/svg_check.h"
 
 #include <QXmlStreamReader>
 

@@ -1,4 +1,4 @@
-#include "pdf/jpeg_check.h"
+#include "models/jpeg_check.h"
 
 #include <csetjmp>
 #include <cstdio>

@@ -1,0 +1,61 @@
+#include "models/image_decoder.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include "models/app_error.h"
+#include "models/image_limits.h"
+#include "models/jpeg_check.h"
+#include "models/svg_check.h"
+
+namespace {
+
+const QString kDamaged = QStringLiteral("the picture is damaged or incomplete");
+
+bool accepted(const QByteArray& format, const QByteArray& data, ImageDecoder::Svg svg) {
+    if (format == "svg") {
+        return svg == ImageDecoder::Svg::selfContained && SvgCheck::selfContained(data);
+    }
+    return ImageLimits::acceptedFormat(format);
+}
+
+}  // namespace
+
+QImage ImageDecoder::decode(const QByteArray& data, Svg svg) {
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    reader.setAllocationLimit(ImageLimits::kAllocationLimitMb);
+    const QByteArray format = reader.format();
+    if (!accepted(format, data, svg)) {
+        throw AppError(QStringLiteral("not a PNG, JPEG, BMP, GIF, TIFF or WebP picture"));
+    }
+    const QSize size = reader.size();
+    if (!size.isValid()) {
+        throw AppError(kDamaged);
+    }
+    if (!ImageLimits::acceptedSize(size)) {
+        throw AppError(QStringLiteral("the picture has %1 × %2 pixels, more than a report takes")
+                           .arg(size.width())
+                           .arg(size.height()));
+    }
+    if (format == "jpeg" && !JpegCheck::decodesCleanly(data)) {
+        throw AppError(kDamaged);
+    }
+    QImage image;
+    if (!reader.read(&image)) {
+        throw AppError(kDamaged);
+    }
+    return image;
+}
+
+QImage ImageDecoder::decodeOrNull(const QByteArray& data, Svg svg) {
+    try {
+        return decode(data, svg);
+    } catch (const AppError&) {
+        return {};
+    }
+}
