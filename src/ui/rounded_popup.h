@@ -3,6 +3,7 @@
 #include <QObject>
 
 class QComboBox;
+class QWidget;
 
 // Cuts a drop-down list's pop-up window to the rounded shape its list is drawn with. The window
 // behind the list is square and opaque, so without this a white square frame shows around the

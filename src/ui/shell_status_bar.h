@@ -2,8 +2,9 @@
 
 #include <QWidget>
 
+#include "ui/elided_label.h"
+
 class AppModel;
-class ElidedLabel;
 class LanguageToggle;
 class QLabel;
 class ZoomControls;

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QWheelEvent>
 
+#include "support/await_future.h"
 #include "ui/drag_handle.h"
 #include "ui/form/form_panel.h"
 #include "ui/language_toggle.h"
@@ -116,6 +120,43 @@ TEST(AppShell, ZoomControlsStepFromTheFitZoom) {
     EXPECT_NEAR(canvas->pageWidth(), canvas->width() - 48, 1);
 }
 
+// A turn of the wheel by `notches` over the preview, with `modifiers` held.
+void wheel(PreviewCanvas* canvas, int notches, Qt::KeyboardModifiers modifiers) {
+    const QPointF at = canvas->viewport()->rect().center();
+    QWheelEvent event(at, canvas->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(canvas->viewport(), &event);
+}
+
+TEST(AppShell, CtrlWheelAndCtrlPlusMinusStepTheZoom) {
+    ShellFixture f(1312);
+    f.shell->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.shell.get()));
+    PreviewCanvas* canvas = f.shell->previewCanvas();
+    QLabel* percent = f.shell->statusBar()->zoomControls()->percentLabel();
+    ASSERT_EQ(percent->text(), "70%");
+
+    wheel(canvas, 1, Qt::ControlModifier);
+    EXPECT_EQ(percent->text(), "80%");
+    wheel(canvas, -2, Qt::ControlModifier);
+    EXPECT_EQ(percent->text(), "60%");
+    // Without Ctrl the wheel scrolls and leaves the zoom alone.
+    wheel(canvas, -1, {});
+    EXPECT_EQ(percent->text(), "60%");
+
+    const std::pair<Qt::Key, const char*> keys[] = {
+        {Qt::Key_Plus, "70%"}, {Qt::Key_Equal, "80%"}, {Qt::Key_Minus, "70%"}};
+    for (const auto& [key, shown] : keys) {
+        QTest::keyClick(f.shell.get(), key, Qt::ControlModifier);
+        EXPECT_EQ(percent->text(), shown) << key;
+    }
+    // Within the bounds of "−" and "+".
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(f.shell.get(), Qt::Key_Minus, Qt::ControlModifier);
+    }
+    EXPECT_EQ(percent->text(), "30%");
+}
+
 TEST(AppShell, ZoomControlsNeedSixHundredTwentyPixels) {
     ShellFixture f;
     ZoomState zoom;
@@ -128,6 +169,45 @@ TEST(AppShell, ZoomControlsNeedSixHundredTwentyPixels) {
     bar.resize(620, ShellStatusBar::kHeight);
     QApplication::processEvents();
     EXPECT_TRUE(bar.zoomControls()->isVisibleTo(&bar));
+}
+
+// Shown as a whole or shortened with an ellipsis, never cut through a character at its edge.
+void expectWholeOrShortened(const QLabel* label, const QString& full) {
+    const QString shown = label->text();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width())
+        << shown.toStdString();
+    const bool whole = shown == full;
+    const bool shortened = shown.endsWith(QChar(0x2026)) && full.startsWith(shown.chopped(1));
+    EXPECT_TRUE(whole || shortened) << shown.toStdString();
+}
+
+TEST(AppShell, TheStatusLineShortensOnANarrowWindow) {
+    ShellFixture f(640);
+    ASSERT_TRUE(waitUntil([&] { return f.model->library().isReady(); }));
+    ShellStatusBar* bar = f.shell->statusBar();
+    f.model->editActive([](ReportState& state) { state.name = QStringLiteral("Layla Haddad"); });
+    awaitFuture(f.model->saveNow());
+    ASSERT_TRUE(f.model->status().startsWith("Saved "));
+    // A report file that cannot be written: the longest status there is.
+    const QString file = f.reportsFolder() + QStringLiteral("/Library/") + f.model->activeDoc().id +
+                         QStringLiteral(".qeeg.json");
+    f.model->editActive([](ReportState& state) { state.age = QStringLiteral("34"); });
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file + QStringLiteral("/blocker")));
+    for (const bool failing : {false, true}) {
+        if (failing) {
+            awaitFuture(f.model->saveNow());
+            ASSERT_TRUE(f.model->statusError());
+        }
+        for (const int width : {640, 700, 620, 560}) {
+            SCOPED_TRACE(width);
+            f.resize(width);
+            expectWholeOrShortened(bar->statusLine(), f.model->status());
+            EXPECT_LE(bar->statusLine()->geometry().right(),
+                      bar->languageToggle()->geometry().left());
+        }
+    }
+    QDir(file).removeRecursively();
 }
 
 TEST(AppShell, HeaderPillNeedsRoom) {

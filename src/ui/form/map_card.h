@@ -4,10 +4,10 @@
 #include <QString>
 
 #include "models/map_slot.h"
+#include "ui/elided_label.h"
+#include "ui/fitted_picture.h"
 #include "ui/form/form_context.h"
 
-class ElidedLabel;
-class FittedPicture;
 class ProgressRing;
 class QLabel;
 class QLineEdit;

@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "models/sig_image.h"
+#include "ui/elided_label.h"
+#include "ui/fitted_picture.h"
 #include "ui/form/form_context.h"
 
-class ElidedLabel;
-class FittedPicture;
 class QLabel;
 class QToolButton;
 

@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QHash>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
