@@ -480,21 +480,3 @@ QString reportName(const ReportState& state) {
     const QString trimmed = state.name.trimmed();
     return trimmed.isEmpty() ? QStringLiteral("Untitled report") : trimmed;
 }
-
-QString printedDate(const QString& date) {
-    const QStringList parts = date.split(QLatin1Char('-'));
-    if (parts.size() != 3) {
-        return date;
-    }
-    return parts[2] + QLatin1Char('/') + parts[1] + QLatin1Char('/') + parts[0];
-}
-
-QString assessmentAndDate(const QString& assessment, const QString& date) {
-    QStringList parts;
-    for (const QString& part : {assessment.trimmed(), printedDate(date.trimmed())}) {
-        if (!part.isEmpty()) {
-            parts.append(part);
-        }
-    }
-    return parts.join(QStringLiteral(" · "));
-}

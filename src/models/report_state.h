@@ -103,9 +103,3 @@ struct ReportState {
 QString newReportId();
 // The trimmed patient name, or "Untitled report".
 QString reportName(const ReportState& state);
-// A stored recording date ("2026-12-16") as the report prints it ("16/12/2026"); other text as
-// it is.
-QString printedDate(const QString& date);
-// What tells reports of one patient apart: the assessment and the printed recording date, those
-// that are set, e.g. "Follow-up QEEG · 16/12/2026"; empty when neither is.
-QString assessmentAndDate(const QString& assessment, const QString& date);

@@ -8,6 +8,7 @@
 #include "layout/row.h"
 #include "layout/sized_box.h"
 #include "models/content_ar.h"
+#include "models/recording_label.h"
 #include "report/hex_color.h"
 #include "report/report_palette.h"
 
@@ -22,7 +23,7 @@ constexpr qreal kLineGap = mm(0.9);
 }  // namespace
 
 QString PatientBlock::dateText(const QString& date) {
-    return printedDate(date);
+    return RecordingLabel::printedDate(date);
 }
 
 BoxPtr PatientBlock::column(const QString& heading,

@@ -5,7 +5,7 @@
 
 #include "app/app_model.h"
 #include "models/app_error.h"
-#include "models/report_state.h"
+#include "models/recording_label.h"
 #include "ui/document_tab.h"
 #include "ui/toast_host.h"
 
@@ -100,7 +100,7 @@ void DocumentTabs::showDocuments() {
         if (!tab) {
             continue;
         }
-        const QString details = assessmentAndDate(doc.state.assess, doc.state.date);
+        const QString details = RecordingLabel::assessmentAndDate(doc.state.assess, doc.state.date);
         const QString hover =
             details.isEmpty() ? doc.title : doc.title + QStringLiteral(" · ") + details;
         // Only reports that share a title need telling apart at a glance.

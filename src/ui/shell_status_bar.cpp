@@ -62,9 +62,22 @@ void ShellStatusBar::syncFromModel() {
             ? QStringLiteral("color: %1; font-weight: 600;").arg(tokens::css(tokens::kError))
             : QStringLiteral("color: %1;").arg(tokens::css(tokens::kMutedLight)));
     language_->setLanguage(model_->previewLang());
+    placeZoomControls(width());
 }
 
 void ShellStatusBar::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    zoomControls_->setVisible(event->size().width() >= kZoomMinWidth);
+    placeZoomControls(event->size().width());
+}
+
+// The zoom controls show from 620 px on, as long as the save status still fits beside them:
+// whether the report is saved matters more than the zoom, which the "−" and "+" keys reach too.
+void ShellStatusBar::placeZoomControls(int barWidth) {
+    const QHBoxLayout* row = static_cast<QHBoxLayout*>(layout());
+    const QMargins margins = row->contentsMargins();
+    const int status = status_->fontMetrics().horizontalAdvance(status_->fullText());
+    const int withZoom = margins.left() + margins.right() + 3 * row->spacing() +
+                         pageCount_->sizeHint().width() + status + language_->sizeHint().width() +
+                         row->spacing() + zoomControls_->sizeHint().width();
+    zoomControls_->setVisible(barWidth >= kZoomMinWidth && barWidth >= withZoom);
 }

@@ -11,7 +11,8 @@ class ZoomControls;
 class ZoomState;
 
 // The 38 px bar at the foot of the workspace: page count, the save status line, the preview
-// language toggle and, when there is room, the zoom controls.
+// language toggle and, when there is room for them beside the whole status, the zoom controls.
+// A status longer than its room ends in an ellipsis.
 class ShellStatusBar : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +37,7 @@ protected:
 
 private:
     void syncFromModel();
+    void placeZoomControls(int barWidth);
 
     AppModel* model_;
     QLabel* pageCount_;

@@ -95,9 +95,9 @@ void type(QWidget* input, const QString& text) {
     QApplication::processEvents();
 }
 
-// Types on where the keyboard is, as a user goes on typing after a click elsewhere.
-void typeOn(const QString& text) {
-    QWidget* focused = QApplication::focusWidget();
+// Types on where the window's keyboard is, as a user goes on typing after a click elsewhere.
+void typeOn(const QWidget* window, const QString& text) {
+    QWidget* focused = window->focusWidget();
     ASSERT_NE(focused, nullptr);
     type(focused, text);
 }
@@ -310,14 +310,14 @@ protected:
         form()->ensureWidgetVisible(summary->englishToolbar());
         type(english, QStringLiteral("Alpha is "));
         click(summary->englishToolbar()->boldButton());
-        typeOn(QStringLiteral("steady"));
+        typeOn(english->window(), QStringLiteral("steady"));
         click(summary->englishToolbar()->boldButton());
-        typeOn(QStringLiteral(" at rest."));
+        typeOn(english->window(), QStringLiteral(" at rest."));
         SummaryEditor* arabic = summary->arabicEditor();
         form()->ensureWidgetVisible(summary->arabicToolbar());
         arabic->setFocus();
         click(summary->arabicToolbar()->boldButton());
-        typeOn(kArabicSummary);
+        typeOn(arabic->window(), kArabicSummary);
         EXPECT_EQ(model()->state().summary, kEnglishSummary);
         EXPECT_TRUE(model()->state().summaryRich.value_or(QString()).contains("bold"));
     }

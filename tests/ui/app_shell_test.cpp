@@ -129,23 +129,24 @@ void wheel(PreviewCanvas* canvas, int notches, Qt::KeyboardModifiers modifiers) 
 }
 
 TEST(AppShell, CtrlWheelAndCtrlPlusMinusStepTheZoom) {
-    ShellFixture f(1312);
+    // Wide enough for the page to grow beyond 100 %.
+    ShellFixture f(1800);
     f.shell->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.shell.get()));
     PreviewCanvas* canvas = f.shell->previewCanvas();
     QLabel* percent = f.shell->statusBar()->zoomControls()->percentLabel();
-    ASSERT_EQ(percent->text(), "70%");
+    ASSERT_EQ(percent->text(), "100%");
 
     wheel(canvas, 1, Qt::ControlModifier);
-    EXPECT_EQ(percent->text(), "80%");
+    EXPECT_EQ(percent->text(), "110%");
     wheel(canvas, -2, Qt::ControlModifier);
-    EXPECT_EQ(percent->text(), "60%");
+    EXPECT_EQ(percent->text(), "90%");
     // Without Ctrl the wheel scrolls and leaves the zoom alone.
     wheel(canvas, -1, {});
-    EXPECT_EQ(percent->text(), "60%");
+    EXPECT_EQ(percent->text(), "90%");
 
     const std::pair<Qt::Key, const char*> keys[] = {
-        {Qt::Key_Plus, "70%"}, {Qt::Key_Equal, "80%"}, {Qt::Key_Minus, "70%"}};
+        {Qt::Key_Plus, "100%"}, {Qt::Key_Equal, "110%"}, {Qt::Key_Minus, "100%"}};
     for (const auto& [key, shown] : keys) {
         QTest::keyClick(f.shell.get(), key, Qt::ControlModifier);
         EXPECT_EQ(percent->text(), shown) << key;
@@ -174,6 +175,7 @@ TEST(AppShell, ZoomControlsNeedSixHundredTwentyPixels) {
 // Shown as a whole or shortened with an ellipsis, never cut through a character at its edge.
 void expectWholeOrShortened(const QLabel* label, const QString& full) {
     const QString shown = label->text();
+    EXPECT_FALSE(shown.isEmpty());
     EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width())
         << shown.toStdString();
     const bool whole = shown == full;

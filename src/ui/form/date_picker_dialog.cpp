@@ -142,9 +142,11 @@ void DatePickerDialog::styleCalendar() {
     dayNames.setForeground(QColor::fromRgba(tokens::kMutedLight));
     dayNames.setFontWeight(QFont::DemiBold);
     calendar_->setHeaderTextFormat(dayNames);
-    // Weekends are days like any other in a clinic's calendar: ink, not the stock red.
-    QTextCharFormat weekend;
-    weekend.setForeground(QColor::fromRgba(tokens::kInk));
-    calendar_->setWeekdayTextFormat(Qt::Saturday, weekend);
-    calendar_->setWeekdayTextFormat(Qt::Sunday, weekend);
+    // Weekends are days like any other in a clinic's calendar: ink, not the stock red. Every
+    // day gets the same format, as the day names take it over too.
+    QTextCharFormat day;
+    day.setForeground(QColor::fromRgba(tokens::kInk));
+    for (int weekday = Qt::Monday; weekday <= Qt::Sunday; ++weekday) {
+        calendar_->setWeekdayTextFormat(Qt::DayOfWeek(weekday), day);
+    }
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/app_model.h"
-#include "models/report_state.h"
+#include "models/recording_label.h"
 #include "ui/library/library_dates.h"
 #include "ui/library/library_selection.h"
 
@@ -41,7 +41,7 @@ QVariant LibraryListModel::data(const QModelIndex& index, int role) const {
         case TimeLabelRole:
             return LibraryDates::timeLabel(entry.created.time());
         case DetailsRole:
-            return assessmentAndDate(entry.assessment, entry.date);
+            return RecordingLabel::dateAndAssessment(entry.date, entry.assessment);
         case OpenRole:
             return model_.findDoc(entry.id) != nullptr;
         case CurrentRole:

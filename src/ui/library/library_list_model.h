@@ -24,7 +24,7 @@ public:
         HeadingRole = Qt::UserRole + 1,
         IdRole,
         TimeLabelRole,
-        // The assessment and recording date, e.g. "Follow-up QEEG · 16/12/2026", or "".
+        // The recording date and assessment, e.g. "16/12/2026 · Follow-up QEEG", or "".
         DetailsRole,
         OpenRole,
         CurrentRole,

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDialog>
 #include <QHash>
 #include <QTest>
 #include <QTimer>
@@ -66,8 +67,9 @@ protected:
                               const std::function<void(QCalendarWidget*)>& inside) {
         QTimer::singleShot(0, &window, [inside] {
             QCalendarWidget* calendar = nullptr;
+            QWidget* dialog = nullptr;
             const bool shown = QTest::qWaitFor([&] {
-                QWidget* dialog = QApplication::activeModalWidget();
+                dialog = QApplication::activeModalWidget();
                 calendar = dialog ? dialog->findChild<QCalendarWidget*>() : nullptr;
                 return calendar && calendar->isVisible();
             });
@@ -75,7 +77,14 @@ protected:
                 ADD_FAILURE() << "the date picker did not open";
                 return;
             }
+            dialog->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
             inside(calendar);
+            // A check that failed before closing it must not leave the dialog waiting.
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << "the date picker is still open";
+                static_cast<QDialog*>(dialog)->reject();
+            }
         });
         return picker.pickDate(initial, QDate(2000, 1, 1), QDate(2028, 1, 1));
     }
@@ -91,9 +100,9 @@ TEST_F(DatePickerTest, TheShownMonthAndYearAreReadable) {
             auto* button = calendar->findChild<QToolButton*>(QLatin1String(name));
             ASSERT_NE(button, nullptr) << name;
             EXPECT_TRUE(button->isVisible()) << name;
-            QWidget* window = button->window();
-            const QRect area(button->mapTo(window, QPoint(0, 0)), button->size());
-            const QImage picture = window->grab(area).toImage();
+            QWidget* dialog = button->window();
+            const QRect area(button->mapTo(dialog, QPoint(0, 0)), button->size());
+            const QImage picture = dialog->grab(area).toImage();
             EXPECT_GE(textContrast(picture), 4.5) << name << " " << button->text().toStdString();
         }
         EXPECT_EQ(
@@ -107,8 +116,7 @@ TEST_F(DatePickerTest, TheShownMonthAndYearAreReadable) {
 TEST_F(DatePickerTest, TheKeyboardMovesAndPicksTheDay) {
     const auto picked = pick(QDate(2026, 3, 10), [](QCalendarWidget* calendar) {
         QWidget* days = QApplication::focusWidget();
-        ASSERT_NE(days, nullptr);
-        EXPECT_TRUE(calendar->isAncestorOf(days));
+        ASSERT_TRUE(days && calendar->isAncestorOf(days));
         QTest::keyClick(days, Qt::Key_Right);
         QTest::keyClick(days, Qt::Key_Down);
         QTest::keyClick(days, Qt::Key_PageDown);

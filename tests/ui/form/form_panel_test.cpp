@@ -17,9 +17,9 @@
 #include "ui/form/arabic_field.h"
 #include "ui/form/document_form.h"
 #include "ui/form/form_fixture.h"
-#include "ui/form/open_form_fixture.h"
 #include "ui/form/map_card.h"
 #include "ui/form/maps_section.h"
+#include "ui/form/open_form_fixture.h"
 #include "ui/form/patient_section.h"
 #include "ui/form/pill.h"
 #include "ui/form/section_header_count.h"
@@ -232,9 +232,9 @@ TEST(FormPanel, WidePicturesAndLongNamesStayInsideTheColumn) {
 // After a click on its header, the opened section is seen from its header on, however much the
 // section that closed above it took.
 TEST(FormPanel, AnOpenedSectionShowsItsHeader) {
-    for (const QString title : {QStringLiteral("Brain maps"),
-                                QStringLiteral("Understanding Your Brain"),
-                                QStringLiteral("Connectivity, Asymmetry & Phase Lag")}) {
+    for (const QString& title :
+         {QStringLiteral("Brain maps"), QStringLiteral("Understanding Your Brain"),
+          QStringLiteral("Connectivity, Asymmetry & Phase Lag")}) {
         SCOPED_TRACE(title.toStdString());
         FormFixture f;
         f.resize(1400, 760);

@@ -73,7 +73,7 @@ TEST(MapsSection, APickedMapShowsItsNameAndA600PixelMapWarnsInRed) {
 
     // A file that is not a picture (a text file, renamed or not) leaves the slot as it was and
     // says why.
-    for (const QString name : {QStringLiteral("notes.txt"), QStringLiteral("notes.png")}) {
+    for (const QString& name : {QStringLiteral("notes.txt"), QStringLiteral("notes.png")}) {
         const QString notPicture = f.path(name);
         QFile text(notPicture);
         ASSERT_TRUE(text.open(QIODevice::WriteOnly));

@@ -201,7 +201,7 @@ TEST(LibraryOpen, TheRowMenuStartsAFollowUpOfAStoredReport) {
     QApplication::processEvents();
     EXPECT_EQ(f.rowData(id, LibraryListModel::DetailsRole).toString(), "Initial QEEG");
     EXPECT_EQ(f.rowData(followUp, LibraryListModel::DetailsRole).toString(),
-              "Follow-up QEEG · 11/03/2026");
+              "11/03/2026 · Follow-up QEEG");
 }
 
 TEST(LibraryOpen, AFollowUpOfAnUnreadableReportShowsAnErrorToast) {
