@@ -1,6 +1,7 @@
 #include "ui/form/document_form.h"
 
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -140,8 +141,15 @@ void DocumentForm::reveal(const QString& title) {
     if (!target) {
         return;
     }
-    // Places the cards for the sections just opened and closed, and grows the list to hold them.
+    // Places the cards for the sections just opened and closed, so the header is in view at once;
+    // the list grows to hold an opened body only once its layout has settled, so the body is
+    // brought into view then.
     widget()->layout()->activate();
+    scrollTo(target);
+    QTimer::singleShot(0, target, [this, target] { scrollTo(target); });
+}
+
+void DocumentForm::scrollTo(const SectionCard* target) {
     QScrollBar* bar = verticalScrollBar();
     const int top = target->y() - kRevealMargin;
     const int bottom = target->geometry().bottom() + kRevealMargin;

@@ -45,6 +45,8 @@ signals:
 
 private:
     QWidget* makeBody(int index);
+    // Scrolls as little as shows `target` whole, its header first when it does not fit.
+    void scrollTo(const SectionCard* target);
 
     FormContext context_;
     QVector<SectionCard*> cards_;
