@@ -43,7 +43,7 @@ QString fillReportsFolder(const QString& reports) {
                                   .arg(first[i % first.size()], last[(i / 7) % last.size()])
                                   .arg(i);
         const QDateTime created = now.addSecs(-qint64(i) * 3 * 3600);
-        entries.append(LibraryEntry{id, title, created, created});
+        entries.append(LibraryEntry{id, title, created, created, {}, {}});
         QFile file(folder.path() + QLatin1Char('/') + id + QStringLiteral(".qeeg.json"));
         file.open(QIODevice::WriteOnly);
         file.write(report);
