@@ -71,13 +71,16 @@ void ShellStatusBar::resizeEvent(QResizeEvent* event) {
 }
 
 // The zoom controls show from 620 px on, as long as the save status still fits beside them:
-// whether the report is saved matters more than the zoom, which the "−" and "+" keys reach too.
+// whether the report is saved matters more than the zoom, which Ctrl+plus and Ctrl+minus reach
+// too.
 void ShellStatusBar::placeZoomControls(int barWidth) {
     const QHBoxLayout* row = static_cast<QHBoxLayout*>(layout());
     const QMargins margins = row->contentsMargins();
-    const int status = status_->fontMetrics().horizontalAdvance(status_->fullText());
+    const QString status = status_->fullText();
     const int withZoom = margins.left() + margins.right() + 3 * row->spacing() +
-                         pageCount_->sizeHint().width() + status + language_->sizeHint().width() +
-                         row->spacing() + zoomControls_->sizeHint().width();
-    zoomControls_->setVisible(barWidth >= kZoomMinWidth && barWidth >= withZoom);
+                         pageCount_->sizeHint().width() +
+                         status_->fontMetrics().horizontalAdvance(status) +
+                         language_->sizeHint().width() + zoomControls_->sizeHint().width();
+    zoomControls_->setVisible(barWidth >= kZoomMinWidth &&
+                              (status.isEmpty() || barWidth >= withZoom));
 }

@@ -106,6 +106,11 @@ DatePickerDialog::DatePickerDialog(const QDate& initial, const QDate& first, con
     connect(select_, &QPushButton::clicked, this, &QDialog::accept);
     // A double click or Return on a day picks it.
     connect(calendar_, &QCalendarWidget::activated, this, &QDialog::accept);
+}
+
+void DatePickerDialog::showEvent(QShowEvent* event) {
+    DialogFrame::showEvent(event);
+    // The keyboard starts on the days, whatever button the dialog would make the default.
     calendar_->setFocus();
 }
 

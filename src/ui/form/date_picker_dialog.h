@@ -25,6 +25,9 @@ public:
     QToolButton* yearButton() const;
     QPushButton* selectButton() const { return select_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void styleCalendar();
 
