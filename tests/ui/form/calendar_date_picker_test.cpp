@@ -115,7 +115,8 @@ TEST_F(DatePickerTest, TheShownMonthAndYearAreReadable) {
 
 TEST_F(DatePickerTest, TheKeyboardMovesAndPicksTheDay) {
     const auto picked = pick(QDate(2026, 3, 10), [](QCalendarWidget* calendar) {
-        QWidget* days = QApplication::focusWidget();
+        // Where the dialog's keyboard is when it opens.
+        QWidget* days = calendar->window()->focusWidget();
         ASSERT_TRUE(days && calendar->isAncestorOf(days));
         QTest::keyClick(days, Qt::Key_Right);
         QTest::keyClick(days, Qt::Key_Down);
@@ -126,7 +127,7 @@ TEST_F(DatePickerTest, TheKeyboardMovesAndPicksTheDay) {
 
     const auto clamped = pick(QDate(1990, 5, 5), [](QCalendarWidget* calendar) {
         EXPECT_EQ(calendar->selectedDate(), QDate(2000, 1, 1));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        QTest::keyClick(calendar->window()->focusWidget(), Qt::Key_Enter);
     });
     EXPECT_EQ(clamped, QDate(2000, 1, 1));
 }
