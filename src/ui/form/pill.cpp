@@ -99,7 +99,11 @@ void Pill::paintEvent(QPaintEvent*) {
         painter.drawRoundedRect(shape.adjusted(2, 2, -2, -2), radius - 2, radius - 2);
     }
     const QFontMetrics metrics(font());
-    const QString shown = metrics.elidedText(label_, Qt::ElideRight, width() - padding());
+    // Cut only when the pill is narrower than its label needs: elidedText measures finer than
+    // the whole pixels the pill was sized in.
+    const QString shown = width() < sizeHint().width()
+                              ? metrics.elidedText(label_, Qt::ElideRight, width() - padding())
+                              : label_;
     const int textWidth = metrics.horizontalAdvance(shown);
     const int x = isRightToLeft() ? width() - kStartPadding - textWidth : kStartPadding;
     painter.setPen(selected_ ? QColor(Qt::white) : QColor::fromRgba(tokens::kInk));
