@@ -14,6 +14,7 @@
 #include "support/fixtures.h"
 #include "support/pdf_probe.h"
 #include "support/test_assets.h"
+#include "varnelo_version.h"
 
 namespace {
 
@@ -209,6 +210,16 @@ TEST(VarneloRender, ExplainsItself) {
     for (const char* option : {"--lang", "--png", "--dpi", "--normalized-json"}) {
         EXPECT_TRUE(help.contains(option)) << option;
     }
+}
+
+// The version is the project's, the one the package and "About Varnelo" show.
+TEST(VarneloRender, TellsItsVersion) {
+    QProcess process;
+    process.start(QStringLiteral(VARNELO_RENDER_PATH), {QStringLiteral("--version")});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(process.readAllStandardOutput(),
+              QByteArray("varnelo-render ") + buildSettings::version + '\n');
 }
 
 }  // namespace
