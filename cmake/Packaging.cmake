@@ -62,10 +62,11 @@ set(CPACK_PACKAGE_VENDOR Keldmere)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "QEEG assessment report writer")
 # One line of the package description each, as Debian wants them short.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-       "Varnelo is the desktop program in which a neurofeedback clinic writes its QEEG"
-       "assessment reports: a structured form, a live paginated A4 preview, PDF export in"
-       "English or Arabic, an automatically saved report library, report files and machine"
-       "translation. varnelo-render composes report files into PDF without a display.")
+       "Varnelo is the desktop program in which a neurofeedback clinic writes"
+       "its QEEG assessment reports: a structured form, a live paginated A4"
+       "preview, PDF export in English or Arabic, an automatically saved report"
+       "library, report files and machine translation. varnelo-render composes"
+       "report files into PDF without a display.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
