@@ -222,4 +222,29 @@ TEST(VarneloRender, TellsItsVersion) {
               QByteArray("varnelo-render ") + buildSettings::version + '\n');
 }
 
+// A character no face of the report has prints as an empty box: the tool says which and where
+// on standard error and still writes the PDF.
+TEST(VarneloRender, WarnsOfCharactersThatCannotBePrintedAndStillWritesThePdf) {
+    QTemporaryDir dir;
+    ReportState state = fixtureReport("complete.qeeg.json");
+    state.name = QStringLiteral("王小明 สมชาย");
+    const QString input = dir.filePath("thai.qeeg.json");
+    QFile file(input);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(state.toJsonBytes());
+    file.close();
+    const QString out = dir.filePath("out.pdf");
+    const ToolRun run = render({input, out});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
+    EXPECT_EQ(lastLine(run.stderrText),
+              QStringLiteral("These characters cannot be printed: สมชาย in Name"));
+    EXPECT_TRUE(readAll(out).startsWith("%PDF-"));
+    // The CJK name prints, so it is not listed.
+    EXPECT_TRUE(pdfProbe::text(readAll(out)).contains(QStringLiteral("王小明")));
+
+    const ToolRun clean = render({kComplete, dir.filePath("clean.pdf")});
+    ASSERT_EQ(clean.exitCode, 0);
+    EXPECT_FALSE(clean.stderrText.contains(QStringLiteral("cannot be printed")));
+}
+
 }  // namespace

@@ -67,7 +67,10 @@ int main(int argc, char* argv[]) {
     job.dpi = resolution;
     job.normalizedJson = parser.value(normalized);
     try {
-        job.run();
+        const QString warning = job.run();
+        if (!warning.isEmpty()) {
+            std::fprintf(stderr, "%s\n", warning.toUtf8().constData());
+        }
     } catch (const RenderRefused& e) {
         return fail(e.message(), kRefused);
     } catch (const AppError& e) {

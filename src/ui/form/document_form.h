@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "ui/form/form_context.h"
+#include "ui/form/unprintable_marks.h"
 
 class FormSection;
 class SectionCard;
@@ -44,6 +45,7 @@ private:
     QWidget* makeBody(int index);
 
     FormContext context_;
+    UnprintableMarks unprintable_;
     QVector<SectionCard*> cards_;
     QVector<FormSection*> bodies_;
 };
