@@ -29,6 +29,31 @@ void BM_ComposeArabic(benchmark::State& state) {
     composeIn(state, ReportLang::ar);
 }
 
+// The same report with a patient name, findings, an evidence text and the signer in Greek,
+// Cyrillic, Devanagari, Persian, Vietnamese, symbols and CJK: the faces beyond the report's own.
+void BM_ComposeManyScripts(benchmark::State& state) {
+    ReportState scripts = report();
+    scripts.name = QStringLiteral("Анна Смирнова / प्रिया शर्मा / 王小明");
+    scripts.nameAr = QStringLiteral("پریا گلچین");
+    CustomItem finding;
+    finding.text = QStringLiteral("Frontal θ/β ratio ≥ 3.2 (µV²); Nguyễn Thị Hương, さくら 김민준");
+    finding.textAr = QStringLiteral("نسبة θ/β الجبهية ≥ 3.2 (µV²) · فرحانہ ڈوگر");
+    scripts.customKF.append(finding);
+    scripts.dims[0].evid = QStringLiteral("Theta excess ≈ 2 SD at Fz, Cz; α/θ ↓ — Ελένη");
+    scripts.signer = QStringLiteral("Dr Σοφία Νικολάου");
+    const ReportLang lang = state.range(0) ? ReportLang::ar : ReportLang::en;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(buildReportPdf(benchAssets(), scripts, lang));
+    }
+}
+
+// Start-up: reading, parsing and registering every face and image of the report.
+void BM_LoadAssets(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PdfAssets::load());
+    }
+}
+
 // Page 0 is text and graphics; page 1 carries a map. The second argument is 1 for a composition
 // made for a preview at 144 dpi, whose maps are embedded at the size that raster shows them.
 void BM_RasterisePage144Dpi(benchmark::State& state) {
@@ -57,6 +82,13 @@ BENCHMARK(BM_ComposeArabic)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ComposeManyScripts)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadAssets)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RasterisePage144Dpi)
     ->Args({0, 0})
     ->Args({1, 0})

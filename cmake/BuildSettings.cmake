@@ -13,3 +13,5 @@ set(VARNELO_TRANSLATE_ENDPOINT "https://translate.googleapis.com"
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/build_settings.h @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/varnelo_version.h.in
+               ${CMAKE_BINARY_DIR}/generated/varnelo_version.h @ONLY)

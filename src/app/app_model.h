@@ -144,6 +144,8 @@ public:
     // The active report composed as PDF bytes in `lang`, for export; runs on a worker thread.
     // Attach continuations with a context object to get back to the GUI thread.
     QFuture<QByteArray> buildFor(ReportLang lang) const;
+    // The fonts and images every composition reads.
+    const PdfAssets& assets() const { return preview_.assets(); }
 
     // The model's clock: the current local time for creation times and the status line.
     const Clock& clock() const { return clock_; }

@@ -51,6 +51,7 @@ public:
 
     // The active report composed in `lang`, on a worker thread; leaves the preview alone.
     QFuture<QByteArray> buildFor(ReportLang lang) const;
+    const PdfAssets& assets() const { return *assets_; }
 
     // Renders after the debounce delay, restarted by every call.
     void schedule();

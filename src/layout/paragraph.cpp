@@ -4,6 +4,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "layout/layout_context.h"
@@ -54,30 +55,102 @@ QTextCharFormat formatOf(LayoutContext& ctx, const SpanStyle& style, int faceInd
     return format;
 }
 
+// Letters and the marks on them make up words; joiners keep a word together.
+bool inWord(char32_t c) {
+    switch (QChar::category(c)) {
+        case QChar::Letter_Uppercase:
+        case QChar::Letter_Lowercase:
+        case QChar::Letter_Titlecase:
+        case QChar::Letter_Modifier:
+        case QChar::Letter_Other:
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+            return true;
+        default:
+            return c == 0x200C || c == 0x200D;  // zero-width non-joiner, joiner
+    }
+}
+
+// One character of a span: where it starts, its code point and the face that prints it.
+struct SpanChar {
+    int at;
+    char32_t c;
+    int face;
+};
+
+std::vector<SpanChar> charsOf(const QString& s, const SpanStyle& style) {
+    std::vector<SpanChar> chars;
+    for (int i = 0; i < s.size();) {
+        const char32_t c = s.at(i).isHighSurrogate() && i + 1 < s.size()
+                               ? QChar::surrogateToUcs4(s.at(i), s.at(i + 1))
+                               : s.at(i).unicode();
+        chars.push_back({i, c, faceFor(c, style)});
+        i += c > 0xFFFF ? 2 : 1;
+    }
+    return chars;
+}
+
+// A word whose letters would come from different faces is set whole in the first face that has
+// all its letters and marks: letters only join (Arabic) and form conjuncts (Devanagari) within
+// one face, and a word of mixed designs reads badly. Words one face prints stay as they are.
+void keepWordsInOneFace(std::vector<SpanChar>& chars, const SpanStyle& style) {
+    for (std::size_t start = 0; start < chars.size();) {
+        std::size_t end = start;
+        while (end < chars.size() && inWord(chars[end].c)) {
+            ++end;
+        }
+        if (end == start) {
+            ++start;
+            continue;
+        }
+        std::optional<int> letterFace;
+        bool mixed = false;
+        for (std::size_t i = start; i < end; ++i) {
+            if (!followsRun(chars[i].c)) {
+                mixed = mixed || (letterFace && *letterFace != chars[i].face);
+                letterFace = chars[i].face;
+            }
+        }
+        for (int face = 0; mixed && face <= int(style.fallback.size()); ++face) {
+            const Face& candidate = faceAt(style, face);
+            const bool hasAll =
+                std::all_of(chars.begin() + start, chars.begin() + end, [&](const SpanChar& ch) {
+                    return QChar::category(ch.c) == QChar::Other_Format || candidate.has(ch.c);
+                });
+            if (hasAll) {
+                for (std::size_t i = start; i < end; ++i) {
+                    chars[i].face = face;
+                }
+                mixed = false;
+            }
+        }
+        start = end;
+    }
+}
+
 // Appends one span to the paragraph text, split into runs of one face each.
 void appendSpan(LayoutContext& ctx, const TextSpan& span, QString& text,
                 QVector<QTextLayout::FormatRange>& formats) {
     const QString& s = span.text;
     const int base = text.size();
+    std::vector<SpanChar> chars = charsOf(s, span.style);
+    keepWordsInOneFace(chars, span.style);
     int runStart = 0;
     int runFace = -1;
-    for (int i = 0; i < s.size();) {
-        const char32_t c = s.at(i).isHighSurrogate() && i + 1 < s.size()
-                               ? QChar::surrogateToUcs4(s.at(i), s.at(i + 1))
-                               : s.at(i).unicode();
+    for (const SpanChar& ch : chars) {
         const bool keepsFace =
             runFace >= 0 &&
-            (followsRun(c) || (QChar::isSpace(c) && faceAt(span.style, runFace).has(c)));
-        const int face = keepsFace ? runFace : faceFor(c, span.style);
+            (followsRun(ch.c) || (QChar::isSpace(ch.c) && faceAt(span.style, runFace).has(ch.c)));
+        const int face = keepsFace ? runFace : ch.face;
         if (face != runFace) {
             if (runFace >= 0) {
                 formats.push_back(
-                    {base + runStart, i - runStart, formatOf(ctx, span.style, runFace)});
+                    {base + runStart, ch.at - runStart, formatOf(ctx, span.style, runFace)});
             }
-            runStart = i;
+            runStart = ch.at;
             runFace = face;
         }
-        i += c > 0xFFFF ? 2 : 1;
     }
     if (runFace >= 0) {
         formats.push_back(

@@ -144,5 +144,26 @@ std::shared_ptr<const PdfAssets> PdfAssets::load() {
     assets->tajawalRegular = loadFace("Tajawal-Regular", false);
     assets->tajawalBold = loadFace("Tajawal-Bold", false);
     assets->amiriRegular = loadFace("Amiri-Regular", false);
+    assets->notoSansRegular = loadFace(QStringLiteral("NotoSans-Regular"), true);
+    assets->notoSansBold = loadFace(QStringLiteral("NotoSans-Bold"), true);
+    assets->notoSerifSemiBold = loadFace(QStringLiteral("NotoSerif-SemiBold"), true);
+    assets->notoSansMath = loadFace(QStringLiteral("NotoSansMath-Regular"), false);
+    assets->notoSansCjk = loadFace(QStringLiteral("NotoSansCJK-Regular"), false);
     return assets;
+}
+
+QVector<Face> PdfAssets::scriptFallbacks(const Face& face) const {
+    if (face == frauncesSemiBold) {
+        return {notoSerifSemiBold, notoSansBold, notoSansMath, notoSansCjk};
+    }
+    if (face.weight >= QFont::DemiBold) {
+        return {notoSansBold, notoSansMath, notoSansCjk};
+    }
+    return {notoSansRegular, notoSansMath, notoSansCjk};
+}
+
+QVector<Face> PdfAssets::allFaces() const {
+    return {outfitRegular,    outfitSemiBold,    outfitBold,   outfitOblique, outfitBoldOblique,
+            frauncesSemiBold, tajawalRegular,    tajawalBold,  amiriRegular,  notoSansRegular,
+            notoSansBold,     notoSerifSemiBold, notoSansMath, notoSansCjk};
 }

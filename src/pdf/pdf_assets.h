@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QVector>
 #include <memory>
 
 #include "layout/face.h"
@@ -18,6 +19,12 @@ struct PdfAssets {
     Face tajawalRegular;
     Face tajawalBold;
     Face amiriRegular;
+    // Faces for the scripts the faces above lack (see scriptFallbacks).
+    Face notoSansRegular;  // Latin with Vietnamese, Greek, Cyrillic, Devanagari, super/subscripts
+    Face notoSansBold;
+    Face notoSerifSemiBold;
+    Face notoSansMath;            // arrows, operators, shapes
+    Face notoSansCjk;             // Chinese, Japanese and Korean names
     PdfImage logo;                // the clinic logo of the page header
     QByteArray defaultSignature;  // printed when a report has no signature of its own
 
@@ -25,6 +32,12 @@ struct PdfAssets {
     // Qt's font database. Throws AppError naming the asset when any of them cannot be read or
     // parsed; nothing is returned then.
     static std::shared_ptr<const PdfAssets> load();
+
+    // The faces that carry what the report's own faces lack, in order, in the weight and design
+    // closest to `face`: serif for the serif display face, bold for faces of weight 600 and up.
+    QVector<Face> scriptFallbacks(const Face& face) const;
+    // Every face, the script fallbacks included.
+    QVector<Face> allFaces() const;
 
     // Parses TrueType data into a Face; reads unitsPerEm, ascent and descent from head and hhea.
     // Throws AppError for data that is not a font. Does not register the font.

@@ -39,16 +39,22 @@ const Face& ReportPdf::display() const {
     return ar() ? assets_->tajawalBold : assets_->frauncesSemiBold;
 }
 
-QVector<Face> ReportPdf::fallbackFaces() const {
-    return {assets_->outfitRegular, assets_->outfitBold, assets_->tajawalRegular,
-            assets_->amiriRegular};
+QVector<Face> ReportPdf::fallbackFaces(const Face& face) const {
+    return QVector<Face>{assets_->outfitRegular, assets_->outfitBold, assets_->tajawalRegular,
+                         assets_->amiriRegular} +
+           assets_->scriptFallbacks(face);
 }
 
 TypeStyle ReportPdf::typeStyle(const Face& face, const QColor& color, qreal size,
                                const std::optional<Face>& bold, qreal lineHeight,
                                qreal letterSpacing) const {
-    return TypeStyle{face,       bold.value_or(bodyBold()), size,           color,
-                     lineHeight, ar() ? 0 : letterSpacing,  fallbackFaces()};
+    return TypeStyle{face,
+                     bold.value_or(bodyBold()),
+                     size,
+                     color,
+                     lineHeight,
+                     ar() ? 0 : letterSpacing,
+                     fallbackFaces(face)};
 }
 
 QByteArray ReportPdf::build(const BlockBuilder& buildBlocks, std::optional<double> previewDpi) {

@@ -12,7 +12,7 @@
 // ReportPdf::build calls it exactly once per composition, after the footer has been measured,
 // so bodyH() is known. A builder reads everything from `pdf`: the inputs (assets(), state(),
 // lang()), the language facts (ar(), dir(), startAlign()), the geometry (bodyW, bodyH()), the
-// faces (body() ... display(), fallbackFaces()), the style maker typeStyle() and the shared
+// faces (body() ... display(), fallbackFaces(face)), the style maker typeStyle() and the shared
 // styles (paragraphStyle ... emptyValueStyle), the text helpers (tr, dirFor, freeJustify,
 // richParagraph) and heightOf() for a box's height at a width. Text boxes come from
 // textParagraph()/emphasisParagraph()/spansParagraph() (text_builders.h); the other boxes are
@@ -93,8 +93,9 @@ public:
     const Face& bodyItalic() const;
     const Face& bodySemiBold() const;
     const Face& display() const;
-    // The fallback faces of every text style, in order.
-    QVector<Face> fallbackFaces() const;
+    // The fallback faces of a text style in `face`, in order: the report's own four, then the
+    // faces of other scripts in the weight and design of `face`.
+    QVector<Face> fallbackFaces(const Face& face) const;
 
     // A text style; `bold` defaults to bodyBold(). Letter spacing is dropped in the Arabic
     // report, where it would break the joining of letters.

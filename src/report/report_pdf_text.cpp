@@ -55,9 +55,9 @@ std::pair<Face, QVector<Face>> ReportPdf::spanFace(bool bold, bool italic, bool 
                               : (italic ? a.outfitOblique : a.outfitRegular);
     const Face& tajawal = bold ? a.tajawalBold : a.tajawalRegular;
     if (arabic) {
-        return {tajawal, {outfit, a.amiriRegular}};
+        return {tajawal, QVector<Face>{outfit, a.amiriRegular} + a.scriptFallbacks(tajawal)};
     }
-    return {outfit, {tajawal, a.amiriRegular}};
+    return {outfit, QVector<Face>{tajawal, a.amiriRegular} + a.scriptFallbacks(outfit)};
 }
 
 // Qt's layout runs the Unicode bidi algorithm inside every paragraph, so an Arabic phrase in a

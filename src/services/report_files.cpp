@@ -15,6 +15,10 @@ QString savedMessage(const QString& path) {
     return QStringLiteral("Saved ") + QFileInfo(path).fileName();
 }
 
+OpenedReport readOpenedReport(const QString& path) {
+    return {QFileInfo(path).fileName(), ReportState::fromJsonBytes(readWholeFile(path))};
+}
+
 }  // namespace
 
 ReportFiles::ReportFiles(FileDialogs& dialogs, DialogFolders& folders, QString reportsFolder)
@@ -71,12 +75,15 @@ QFuture<QVector<OpenedReport>> ReportFiles::openReportFiles() {
         return deliverOnGuiThread(QtConcurrent::run([paths = *paths] {
             QVector<OpenedReport> reports;
             for (const QString& path : paths) {
-                reports.append(
-                    {QFileInfo(path).fileName(), ReportState::fromJsonBytes(readWholeFile(path))});
+                reports.append(readOpenedReport(path));
             }
             return reports;
         }));
     } catch (...) {
         return failedFuture<QVector<OpenedReport>>(std::current_exception());
     }
+}
+
+QFuture<OpenedReport> ReportFiles::readReportFile(const QString& path) {
+    return deliverOnGuiThread(QtConcurrent::run([path] { return readOpenedReport(path); }));
 }

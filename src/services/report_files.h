@@ -36,6 +36,10 @@ public:
     // cancelled. The first unreadable or invalid file fails the whole import.
     QFuture<QVector<OpenedReport>> openReportFiles();
 
+    // Asynchronous. Reads the report file at `path`, named from outside the program (its command
+    // line); no dialog is shown. Fails like a file of openReportFiles.
+    QFuture<OpenedReport> readReportFile(const QString& path);
+
 private:
     // Where a report-file dialog opens: the last folder chosen for report files, at first the
     // reports folder.

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QtConcurrent>
+#include <utility>
 
 #include "app/app_model.h"
 #include "models/app_error.h"
@@ -13,6 +14,7 @@
 #include "ui/app_shell.h"
 #include "ui/form/calendar_date_picker.h"
 #include "ui/progress_ring.h"
+#include "ui/report_file_opener.h"
 #include "ui/tokens.h"
 
 namespace {
@@ -75,6 +77,8 @@ void Bootstrap::start(std::shared_ptr<const PdfAssets> assets) {
     shell_ = new AppShell(model_, *files_, FormServices{images_.get(), dates_.get(), translator_});
     addWidget(shell_);
     setCurrentWidget(shell_);
+    opener_ = new ReportFileOpener(model_, *files_, shell_);
+    opener_->open(std::exchange(waitingFiles_, {}));
     emit settled();
 }
 
@@ -82,6 +86,14 @@ void Bootstrap::fail(const QString& error) {
     failure_->setText(QStringLiteral("Failed to start: ") + error);
     setCurrentWidget(failure_);
     emit settled();
+}
+
+void Bootstrap::openFiles(const QStringList& paths) {
+    if (opener_) {
+        opener_->open(paths);
+    } else if (!failed()) {
+        waitingFiles_ += paths;
+    }
 }
 
 QFuture<void> Bootstrap::shutdown() {

@@ -2,6 +2,7 @@
 
 #include <QFuture>
 #include <QStackedWidget>
+#include <QStringList>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@ class DialogFolders;
 class FileDialogs;
 class ImagePicker;
 class QLabel;
+class ReportFileOpener;
 class ReportFiles;
 class TranslationService;
 struct PdfAssets;
@@ -37,6 +39,10 @@ public:
     bool failed() const;
     QLabel* failureText() const { return failure_; }
 
+    // Opens the report files as new documents, in this order, once the workspace is shown; none
+    // when the program failed to start.
+    void openFiles(const QStringList& paths);
+
     // At quit: lets the model write every unsaved document. Finishes at once without a model.
     QFuture<void> shutdown();
 
@@ -55,5 +61,8 @@ private:
     TranslationService* translator_;
     AppModel* model_ = nullptr;
     AppShell* shell_ = nullptr;
+    ReportFileOpener* opener_ = nullptr;
+    // Files named before the workspace was up.
+    QStringList waitingFiles_;
     QLabel* failure_;
 };

@@ -5,11 +5,13 @@
 
 #include "app/app_model.h"
 #include "models/app_error.h"
+#include "report/unprintable_text.h"
 #include "services/report_files.h"
 #include "ui/file_manager.h"
 #include "ui/report_language_dialog.h"
 #include "ui/toast_host.h"
 #include "ui/unfinished_report_dialog.h"
+#include "ui/unprintable_text_dialog.h"
 
 PdfExportFlow::PdfExportFlow(AppModel* model, ReportFiles& files, QWidget* window)
     : QObject(window), model_(model), files_(files), window_(window) {}
@@ -55,16 +57,36 @@ void PdfExportFlow::build(ReportLang lang) {
     showToast(window_, QStringLiteral("Building the PDF…"), ToastKind::info);
     // The state is copied now: edits made while the PDF is composed belong to the next export.
     const ReportState state = model_->state();
-    const QString suffix = fileSuffix(lang);
     model_->buildFor(lang)
-        .then(this,
-              [this, state, suffix](const QByteArray& pdf) {
-                  if (!window_) {
-                      return QtFuture::makeReadyFuture(std::optional<QString>());
-                  }
-                  return files_.exportPdf(pdf, state, suffix);
-              })
-        .unwrap()
+        .then(this, [this, state, lang](const QByteArray& pdf) { composed(pdf, state, lang); })
+        .onFailed(this, [this](const AppError& error) { fail(error.message()); })
+        .onFailed(this,
+                  [this](const std::exception& error) { fail(QString::fromUtf8(error.what())); });
+}
+
+void PdfExportFlow::composed(const QByteArray& pdf, const ReportState& state, ReportLang lang) {
+    if (!window_) {
+        return;
+    }
+    const QVector<UnprintableField> unprintable =
+        UnprintableText(model_->assets()).fieldsOf(state, lang);
+    if (unprintable.isEmpty()) {
+        save(pdf, state, lang);
+        return;
+    }
+    auto* dialog = new UnprintableTextDialog(unprintable, window_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(
+        dialog, &QDialog::accepted, this, [this, pdf, state, lang] { save(pdf, state, lang); },
+        Qt::QueuedConnection);
+    dialog->open();
+}
+
+void PdfExportFlow::save(const QByteArray& pdf, const ReportState& state, ReportLang lang) {
+    if (!window_) {
+        return;
+    }
+    files_.exportPdf(pdf, state, fileSuffix(lang))
         .then(this,
               [this](const std::optional<QString>& saved) {
                   if (saved && window_) {

@@ -5,9 +5,10 @@
 class ElidedLabel;
 class EegTrace;
 class QLabel;
+class QToolButton;
 
-// The workspace header: the title, the pill at the right when there is room, and the animated
-// EEG strip under them.
+// The workspace header: the title, the pill at the right when there is room, the "About Varnelo"
+// button, and the animated EEG strip under them.
 class ShellHeader : public QWidget {
     Q_OBJECT
 public:
@@ -16,6 +17,7 @@ public:
     explicit ShellHeader(QWidget* parent = nullptr);
 
     QLabel* pill() const { return pill_; }
+    QToolButton* aboutButton() const { return about_; }
     EegTrace* trace() const { return trace_; }
 
 protected:
@@ -24,5 +26,6 @@ protected:
 private:
     ElidedLabel* title_;
     QLabel* pill_;
+    QToolButton* about_;
     EegTrace* trace_;
 };

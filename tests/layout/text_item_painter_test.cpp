@@ -121,7 +121,7 @@ struct LookCase {
 TextSpans colouredSpans(const ReportPdf& pdf) {
     SpanStyle red;
     red.face = pdf.body();
-    red.fallback = pdf.fallbackFaces();
+    red.fallback = pdf.fallbackFaces(pdf.body());
     red.size = 10.2;
     red.color = QColor(0xA8206B);
     SpanStyle blue = red;

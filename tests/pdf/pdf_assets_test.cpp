@@ -21,6 +21,8 @@ TEST(PdfAssets, FacesCarryTheirOwnTableMetrics) {
         {a.frauncesSemiBold, 2466.0 / 2000, 1956.0 / 2000},
         {a.tajawalBold, 1.0, 0.643},
         {a.amiriRegular, 1.758, 1.124},
+        {a.notoSansBold, 1.362, 1.069},
+        {a.notoSansCjk, 1.448, 1.16},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(c.face.lineRatio, c.lineRatio, 1e-12) << c.face.family.toStdString();
@@ -30,9 +32,7 @@ TEST(PdfAssets, FacesCarryTheirOwnTableMetrics) {
 
 TEST(PdfAssets, FacesAreDistinctAndRegistered) {
     const PdfAssets& a = *testAssets();
-    const QVector<Face> faces{a.outfitRegular,  a.outfitSemiBold,    a.outfitBold,
-                              a.outfitOblique,  a.outfitBoldOblique, a.frauncesSemiBold,
-                              a.tajawalRegular, a.tajawalBold,       a.amiriRegular};
+    const QVector<Face> faces = a.allFaces();
     for (int i = 0; i < faces.size(); ++i) {
         EXPECT_FALSE(faces[i].family.isEmpty());
         for (int j = i + 1; j < faces.size(); ++j) {
@@ -43,6 +43,11 @@ TEST(PdfAssets, FacesAreDistinctAndRegistered) {
     EXPECT_EQ(a.outfitBoldOblique.weight, QFont::Bold);
     EXPECT_TRUE(a.tajawalRegular.has(U'ب'));
     EXPECT_FALSE(a.outfitRegular.has(U'ب'));
+    // The script faces are registered under names of their own, so a Noto font installed on the
+    // computer can never stand in for them.
+    EXPECT_EQ(a.notoSansRegular.family, QStringLiteral("Noto Sans Report"));
+    EXPECT_EQ(a.notoSerifSemiBold.weight, QFont::DemiBold);
+    EXPECT_TRUE(a.notoSansCjk.has(U'王') && a.notoSansCjk.has(U'김'));
 }
 
 TEST(PdfAssets, ImagesAreLoaded) {

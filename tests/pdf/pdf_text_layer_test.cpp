@@ -323,7 +323,7 @@ public:
     explicit FaceText(const Face& face) {
         SpanStyle style;
         style.face = face;
-        style.fallback = fixture_.pdf->fallbackFaces();
+        style.fallback = fixture_.pdf->fallbackFaces(face);
         style.size = 10.2;
         const CoverageWords coverage = coverageOf(face);
         // A line's worth of words each, so that no word is broken over two lines.

@@ -71,9 +71,17 @@ TEST(TextRules, SharedStylesAndFaces) {
     EXPECT_EQ(en.pdf->paragraphStyle.bold, a.outfitBold);
     EXPECT_EQ(en.pdf->emptyValueStyle.face, a.outfitOblique);
     EXPECT_EQ(ar.pdf->emptyValueStyle.face, a.tajawalRegular);
+    // The report's own four first, then the faces of other scripts in the style's weight and
+    // design: the serif headings fall back to a serif, bold faces to bold ones.
+    const QVector<Face> own{a.outfitRegular, a.outfitBold, a.tajawalRegular, a.amiriRegular};
     EXPECT_EQ(en.pdf->paragraphStyle.fallbacks,
-              (QVector<Face>{a.outfitRegular, a.outfitBold, a.tajawalRegular, a.amiriRegular}));
+              own + (QVector<Face>{a.notoSansRegular, a.notoSansMath, a.notoSansCjk}));
     EXPECT_EQ(ar.pdf->paragraphStyle.fallbacks, en.pdf->paragraphStyle.fallbacks);
+    EXPECT_EQ(
+        en.pdf->headingStyle.fallbacks,
+        own + (QVector<Face>{a.notoSerifSemiBold, a.notoSansBold, a.notoSansMath, a.notoSansCjk}));
+    EXPECT_EQ(ar.pdf->headingStyle.fallbacks,
+              own + (QVector<Face>{a.notoSansBold, a.notoSansMath, a.notoSansCjk}));
 }
 
 TEST(TextRules, RichSpanFacesDependOnTheSpanAlone) {
@@ -81,10 +89,11 @@ TEST(TextRules, RichSpanFacesDependOnTheSpanAlone) {
     const PdfAssets& a = *testAssets();
     const auto latin = ar.pdf->spanFace(true, true, false);
     EXPECT_EQ(latin.first, a.outfitBoldOblique);
-    EXPECT_EQ(latin.second, (QVector<Face>{a.tajawalBold, a.amiriRegular}));
+    const QVector<Face> boldScripts{a.notoSansBold, a.notoSansMath, a.notoSansCjk};
+    EXPECT_EQ(latin.second, (QVector<Face>{a.tajawalBold, a.amiriRegular} + boldScripts));
     const auto arabic = ar.pdf->spanFace(true, true, true);
     EXPECT_EQ(arabic.first, a.tajawalBold);
-    EXPECT_EQ(arabic.second, (QVector<Face>{a.outfitBoldOblique, a.amiriRegular}));
+    EXPECT_EQ(arabic.second, (QVector<Face>{a.outfitBoldOblique, a.amiriRegular} + boldScripts));
     EXPECT_EQ(ar.pdf->spanFace(false, true, false).first, a.outfitOblique);
     EXPECT_EQ(ar.pdf->spanFace(false, false, true).first, a.tajawalRegular);
 }

@@ -14,6 +14,7 @@
 #include "support/fixtures.h"
 #include "support/pdf_probe.h"
 #include "support/test_assets.h"
+#include "varnelo_version.h"
 
 namespace {
 
@@ -209,6 +210,41 @@ TEST(VarneloRender, ExplainsItself) {
     for (const char* option : {"--lang", "--png", "--dpi", "--normalized-json"}) {
         EXPECT_TRUE(help.contains(option)) << option;
     }
+}
+
+// The version is the project's, the one the package and "About Varnelo" show.
+TEST(VarneloRender, TellsItsVersion) {
+    QProcess process;
+    process.start(QStringLiteral(VARNELO_RENDER_PATH), {QStringLiteral("--version")});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(process.readAllStandardOutput(),
+              QByteArray("varnelo-render ") + buildSettings::version + '\n');
+}
+
+// A character no face of the report has prints as an empty box: the tool says which and where
+// on standard error and still writes the PDF.
+TEST(VarneloRender, WarnsOfCharactersThatCannotBePrintedAndStillWritesThePdf) {
+    QTemporaryDir dir;
+    ReportState state = fixtureReport("complete.qeeg.json");
+    state.name = QStringLiteral("王小明 สมชาย");
+    const QString input = dir.filePath("thai.qeeg.json");
+    QFile file(input);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(state.toJsonBytes());
+    file.close();
+    const QString out = dir.filePath("out.pdf");
+    const ToolRun run = render({input, out});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
+    EXPECT_EQ(lastLine(run.stderrText),
+              QStringLiteral("These characters cannot be printed: สมชาย in Name"));
+    EXPECT_TRUE(readAll(out).startsWith("%PDF-"));
+    // The CJK name prints, so it is not listed.
+    EXPECT_TRUE(pdfProbe::text(readAll(out)).contains(QStringLiteral("王小明")));
+
+    const ToolRun clean = render({kComplete, dir.filePath("clean.pdf")});
+    ASSERT_EQ(clean.exitCode, 0);
+    EXPECT_FALSE(clean.stderrText.contains(QStringLiteral("cannot be printed")));
 }
 
 }  // namespace

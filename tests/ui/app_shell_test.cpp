@@ -6,9 +6,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include "support/await_future.h"
+#include "ui/about_dialog.h"
 #include "ui/drag_handle.h"
 #include "ui/form/form_panel.h"
 #include "ui/language_toggle.h"
@@ -21,6 +23,7 @@
 #include "ui/shell_status_bar.h"
 #include "ui/zoom_controls.h"
 #include "ui/zoom_state.h"
+#include "varnelo_version.h"
 
 namespace {
 
@@ -263,6 +266,20 @@ TEST(AppShell, LanguageToggleSwitchesThePreview) {
     EXPECT_FALSE(toggle->button(ReportLang::en)->isChecked());
     EXPECT_TRUE(f.model->rendering());
     f.waitForPreview();
+}
+
+TEST(AppShell, AboutVarneloShowsTheVersion) {
+    ShellFixture f;
+    QTest::mouseClick(f.shell->header()->aboutButton(), Qt::LeftButton);
+    auto* about = f.waitForDialog<AboutDialog>();
+    ASSERT_NE(about, nullptr);
+    auto* body = about->findChild<QLabel*>(QStringLiteral("dialogBody"));
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(
+        body->text().contains(QStringLiteral("Version ") + QLatin1String(buildSettings::version)))
+        << body->text().toStdString();
+    QTest::mouseClick(about->closeButton(), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return f.shell->findChild<AboutDialog*>() == nullptr; }));
 }
 
 }  // namespace

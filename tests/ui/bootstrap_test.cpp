@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFutureWatcher>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 #include "support/scripted_file_dialogs.h"
 #include "support/temporary_dialog_folders.h"
 #include "support/test_assets.h"
+#include "support/wait_until.h"
 #include "ui/shell_fixture.h"
 
 namespace {
@@ -45,6 +47,28 @@ TEST(Bootstrap, LoadedAssetsOpenTheWorkspace) {
     watcher.setFuture(start.shutdown());
     ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.isFinished(); }, 10000));
     EXPECT_FALSE(start.model()->activeDoc().dirty);
+}
+
+TEST(Bootstrap, FilesNamedBeforeTheWorkspaceIsUpOpenOnceItIs) {
+    QTemporaryDir dir;
+    ScriptedFileDialogs dialogs;
+    const auto folders = temporaryDialogFolders(dir.path());
+    ReportState ada = ReportState::blank();
+    ada.name = QStringLiteral("Ada");
+    QFile file(dir.filePath(QStringLiteral("ada.qeeg.json")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(ada.toJsonBytes());
+    file.close();
+
+    Bootstrap start([] { return testAssets(); }, dir.path(), dialogs, *folders,
+                    QUrl(QStringLiteral("http://127.0.0.1:9")));
+    // The assets load on a worker; the workspace comes only once the event loop runs.
+    start.openFiles({file.fileName()});
+    EXPECT_EQ(start.shell(), nullptr);
+    ASSERT_TRUE(waitUntil([&] {
+        return start.model() && start.model()->activeDoc().title == QStringLiteral("Ada");
+    }));
+    EXPECT_EQ(start.model()->docs().size(), 1);
 }
 
 }  // namespace

@@ -5,13 +5,16 @@
 #include <QFile>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 
+#include "ui/form/unprintable_marks.h"
 #include "ui/report_language_dialog.h"
 #include "ui/shell_fixture.h"
 #include "ui/unfinished_report_dialog.h"
+#include "ui/unprintable_text_dialog.h"
 
 namespace {
 
@@ -202,6 +205,53 @@ TEST(PdfExportFlow, AWriteFailureIsReported) {
     ASSERT_TRUE(waitUntil([&] { return f.toast() && f.toast()->kind() == ToastKind::error; }));
     EXPECT_TRUE(f.toast()->message().startsWith("PDF export failed: "))
         << f.toast()->message().toStdString();
+}
+
+// A name in a script no face of the report has: the form marks the field, and the export lists
+// the field and its characters after composing and before the save dialog; "Export anyway"
+// still writes the PDF.
+TEST(PdfExportFlow, ListsCharactersThatCannotBePrintedAndStillWritesThePdf) {
+    ShellFixture f;
+    const QString name = QStringLiteral("สมชาย Anna");
+    f.model->editActive([&](ReportState& state) {
+        state.name = name;
+        state.date = QStringLiteral("2025-03-04");
+    });
+    QLineEdit* nameInput = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QLineEdit* input : f.shell->findChildren<QLineEdit*>()) {
+            if (input->text() == name) {
+                nameInput = input;
+            }
+        }
+        return nameInput != nullptr;
+    }));
+    EXPECT_EQ(UnprintableMarks::markedCharacters(nameInput), QStringLiteral("สมชาย"));
+    EXPECT_EQ(nameInput->toolTip(), QStringLiteral("These characters cannot be printed: สมชาย"));
+
+    const QString target = f.path("exported.pdf");
+    f.dialogs.pick(target);
+    ASSERT_TRUE(exportIn(f, ReportLang::en));
+    auto* warning = f.waitForDialog<UnprintableTextDialog>();
+    ASSERT_NE(warning, nullptr);
+    QStringList lines;
+    for (auto* label : warning->findChildren<QLabel*>()) {
+        lines << label->text();
+    }
+    EXPECT_TRUE(lines.contains(QStringLiteral("สมชาย in Name"))) << lines.join('|').toStdString();
+    EXPECT_TRUE(f.dialogs.shown().isEmpty()) << "nothing is written before the answer";
+
+    QTest::mouseClick(warning->exportAnywayButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return f.toast() && f.toast()->kind() != ToastKind::info; }));
+    EXPECT_EQ(f.toast()->message(), "Saved exported.pdf in " + QDir(f.dir.path()).dirName());
+    QFile pdf(target);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
+
+    // Fixing the name clears the mark.
+    f.model->editActive([](ReportState& state) { state.name = QStringLiteral("Anna"); });
+    EXPECT_TRUE(waitUntil([&] { return UnprintableMarks::markedCharacters(nameInput).isEmpty(); }));
+    EXPECT_TRUE(nameInput->toolTip().isEmpty());
 }
 
 }  // namespace

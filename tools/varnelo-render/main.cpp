@@ -6,6 +6,7 @@
 
 #include "models/app_error.h"
 #include "render_job.h"
+#include "varnelo_version.h"
 
 namespace {
 
@@ -27,11 +28,13 @@ int main(int argc, char* argv[]) {
     }
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("varnelo-render");
+    QGuiApplication::setApplicationVersion(QLatin1String(buildSettings::version));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Composes a QEEG report file (.qeeg.json) into the PDF that Varnelo exports.");
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption lang("lang", "Report language: en (default) or ar.", "en|ar", "en");
     const QCommandLineOption png("png", "Also write DIR/page-1.png, page-2.png, ...", "DIR");
     const QCommandLineOption dpi("dpi", "Resolution of the page images (default 144).", "N", "144");
@@ -64,7 +67,10 @@ int main(int argc, char* argv[]) {
     job.dpi = resolution;
     job.normalizedJson = parser.value(normalized);
     try {
-        job.run();
+        const QString warning = job.run();
+        if (!warning.isEmpty()) {
+            std::fprintf(stderr, "%s\n", warning.toUtf8().constData());
+        }
     } catch (const RenderRefused& e) {
         return fail(e.message(), kRefused);
     } catch (const AppError& e) {

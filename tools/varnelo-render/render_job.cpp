@@ -16,6 +16,7 @@
 #include "pdf/pdf_assets.h"
 #include "pdf/pdf_rasterizer.h"
 #include "report/build_report_pdf.h"
+#include "report/unprintable_text.h"
 
 namespace {
 
@@ -184,10 +185,12 @@ void RenderJob::checkPaths() const {
     }
 }
 
-void RenderJob::run() const {
+QString RenderJob::run() const {
     checkPaths();
     const ReportState state = ReportState::fromJsonBytes(readInput(input));
-    const QByteArray pdf = buildReportPdf(PdfAssets::load(), state, lang);
+    const PdfAssetsPtr assets = PdfAssets::load();
+    const QByteArray pdf = buildReportPdf(assets, state, lang);
+    const QVector<UnprintableField> unprintable = UnprintableText(*assets).fieldsOf(state, lang);
     // Both files are complete under temporary names before any page image is written, so a PDF
     // that cannot be written stops the run before it leaves anything behind.
     PendingFile pdfFile(output, pdf);
@@ -210,4 +213,5 @@ void RenderJob::run() const {
     if (jsonFile) {
         jsonFile->commit();
     }
+    return unprintable.isEmpty() ? QString() : UnprintableText::message(unprintable);
 }

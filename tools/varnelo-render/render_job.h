@@ -29,5 +29,7 @@ struct RenderJob {
     // exists but is not a regular file (the --png folder: not a folder), or the input is not a
     // regular file or is larger than 512 MB.
     void checkPaths() const;
-    void run() const;
+    // Returns the warning to print when the report holds characters that no face of the report
+    // has (they print as empty boxes; the PDF is written all the same), else nothing.
+    QString run() const;
 };

@@ -41,7 +41,7 @@ enum SectionIndex {
 }  // namespace
 
 DocumentForm::DocumentForm(const FormContext& context, QWidget* parent)
-    : QScrollArea(parent), context_(context) {
+    : QScrollArea(parent), context_(context), unprintable_(context.model()->assets()) {
     setObjectName(QStringLiteral("documentForm"));
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
@@ -128,6 +128,7 @@ void DocumentForm::refresh() {
     for (FormSection* body : bodies_) {
         body->refresh(report);
     }
+    unprintable_.refresh(this);
 }
 
 void DocumentForm::showOpenSections(bool allOpen, const std::optional<QString>& openSection) {

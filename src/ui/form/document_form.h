@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "ui/form/form_context.h"
+#include "ui/form/unprintable_marks.h"
 
 class FormSection;
 class SectionCard;
@@ -49,6 +50,7 @@ private:
     void scrollTo(const SectionCard* target);
 
     FormContext context_;
+    UnprintableMarks unprintable_;
     QVector<SectionCard*> cards_;
     QVector<FormSection*> bodies_;
 };

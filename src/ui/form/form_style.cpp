@@ -32,6 +32,8 @@ QLineEdit[formInput="true"][required="true"], QComboBox[formInput="true"][requir
 }
 QLineEdit[formInput="true"][required="true"]:focus,
 QComboBox[formInput="true"][required="true"]:focus { border: 2px solid @accent; }
+QLineEdit[unprintable="true"] { border: 1.6px solid @error; }
+QLineEdit[unprintable="true"]:focus { border: 2px solid @error; }
 QComboBox[formInput="true"]::drop-down { border: none; width: 26px; }
 QComboBox QAbstractItemView {
     background: @card; border: 1px solid @divider; border-radius: 12px; padding: 4px;
@@ -68,6 +70,9 @@ QFrame#summaryEditorBox[required="true"] { border: 1.6px solid @warning; }
 QTextEdit#summaryEditor, QTextEdit#summaryEditorAr {
     background: transparent; border: none; font-size: 14px; color: @ink;
     selection-background-color: @accent; selection-color: white;
+}
+QTextEdit#summaryEditor[unprintable="true"], QTextEdit#summaryEditorAr[unprintable="true"] {
+    border: 1.6px solid @error; border-radius: 10px;
 }
 QToolButton#formatButton {
     background: @window; border: 1px solid @divider; border-radius: 6px; font-size: 15px;
