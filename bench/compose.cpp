@@ -38,8 +38,8 @@ void BM_ComposeManyScripts(benchmark::State& state) {
     CustomItem finding;
     finding.text = QStringLiteral("Frontal θ/β ratio ≥ 3.2 (µV²); Nguyễn Thị Hương, さくら 김민준");
     finding.textAr = QStringLiteral("نسبة θ/β الجبهية ≥ 3.2 (µV²) · فرحانہ ڈوگر");
-    scripts.customKF.append(finding);
-    scripts.dims[0].evid = QStringLiteral("Theta excess ≈ 2 SD at Fz, Cz; α/θ ↓ — Ελένη");
+    scripts.customKeyFindings.append(finding);
+    scripts.dims[0].evidence = QStringLiteral("Theta excess ≈ 2 SD at Fz, Cz; α/θ ↓ — Ελένη");
     scripts.signer = QStringLiteral("Dr Σοφία Νικολάου");
     const ReportLang lang = state.range(0) ? ReportLang::ar : ReportLang::en;
     for (auto _ : state) {

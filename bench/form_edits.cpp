@@ -140,10 +140,10 @@ BENCHMARK(BM_OneSliderStep)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_AddToAListOf50(benchmark::State& state) {
     FormWorkspace workspace;
     workspace.model->editActive([](ReportState& report) {
-        while (report.customKF.size() < kListLength) {
+        while (report.customKeyFindings.size() < kListLength) {
             CustomItem item;
-            item.text = QStringLiteral("Practitioner finding %1").arg(report.customKF.size());
-            report.customKF.append(item);
+            item.text = QStringLiteral("Practitioner finding %1").arg(report.customKeyFindings.size());
+            report.customKeyFindings.append(item);
         }
     });
     FormWorkspace::settle();
@@ -156,7 +156,7 @@ void BM_AddToAListOf50(benchmark::State& state) {
             add->addButton()->click();
         },
         [&] {
-            workspace.model->editActive([](ReportState& report) { report.customKF.removeLast(); });
+            workspace.model->editActive([](ReportState& report) { report.customKeyFindings.removeLast(); });
             FormWorkspace::settle();
         });
 }

@@ -87,7 +87,7 @@ void BM_PickJpegAsPngDataUrl(benchmark::State& state) {
     for (auto _ : state) {
         QFuture<std::optional<PickedImage>> picked = picker.pickImage(FileKind::mapImage);
         await(picked);
-        if (!picked.result() || picked.result()->w != 3000) {
+        if (!picked.result() || picked.result()->width != 3000) {
             state.SkipWithError("the image was not picked");
         }
     }

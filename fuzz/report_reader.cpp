@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     state.missingFields();
-    state.chosenRecs();
+    state.chosenRecommendations();
     if (!(ReportState::fromJsonBytes(state.toJsonBytes()) == state)) {
         std::abort();
     }

@@ -68,10 +68,10 @@ inline ReportState reportWithFourMaps() {
         MapImage image;
         image.url = QStringLiteral("data:image/png;base64,") +
                     QString::fromLatin1(encode(mapPicture(1600, 1200, slot + 1), "PNG").toBase64());
-        image.w = 1600;
-        image.h = 1200;
+        image.width = 1600;
+        image.height = 1200;
         state.maps[slot].name = QStringLiteral("map%1.png").arg(slot + 1);
-        state.maps[slot].img = image;
+        state.maps[slot].image = image;
     }
     return state;
 }

@@ -78,9 +78,9 @@ ReportState sampleReportWithLargeMaps() {
     for (int i = 0; i < state.maps.size(); ++i) {
         MapImage image;
         image.url = "data:image/png;base64," + QString::fromLatin1(brainMapPng(i).toBase64());
-        image.w = 1600;
-        image.h = 1200;
-        state.maps[i].img = image;
+        image.width = 1600;
+        image.height = 1200;
+        state.maps[i].image = image;
     }
     return state;
 }

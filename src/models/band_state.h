@@ -8,10 +8,10 @@ struct BandState {
     static constexpr int kRegionCount = 9;
 
     // For a band one of kBandLevels, for a connectivity kind one of its option keys, or "".
-    QString lvl;
+    QString level;
     // Ticks of kRegions, by index.
     QVector<bool> regions = QVector<bool>(kRegionCount, false);
 
-    bool operator==(const BandState& o) const { return lvl == o.lvl && regions == o.regions; }
+    bool operator==(const BandState& o) const { return level == o.level && regions == o.regions; }
     bool operator!=(const BandState& o) const { return !(*this == o); }
 };

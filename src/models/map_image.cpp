@@ -44,7 +44,7 @@ std::optional<MapImage> MapImage::fromJson(const Json& value) {
 Json MapImage::toJson() const {
     Json image = Json::object();
     image["url"] = toJsonString(url);
-    image["w"] = w;
-    image["h"] = h;
+    image["w"] = width;
+    image["h"] = height;
     return image;
 }

@@ -8,8 +8,8 @@
 // A picked brain-map image: a PNG held as a "data:image/png;base64," URL with its pixel size.
 struct MapImage {
     QString url;
-    int w = 0;
-    int h = 0;
+    int width = 0;
+    int height = 0;
 
     // The decoded image file: the Base64 text after the first "," of the URL.
     QByteArray bytes() const;
@@ -18,6 +18,8 @@ struct MapImage {
     static std::optional<MapImage> fromJson(const nlohmann::ordered_json& value);
     nlohmann::ordered_json toJson() const;
 
-    bool operator==(const MapImage& o) const { return url == o.url && w == o.w && h == o.h; }
+    bool operator==(const MapImage& o) const {
+        return url == o.url && width == o.width && height == o.height;
+    }
     bool operator!=(const MapImage& o) const { return !(*this == o); }
 };

@@ -11,12 +11,12 @@ struct MapSlot {
     QString label;
     // File name of the picked image, "" when none.
     QString name;
-    std::optional<MapImage> img;
+    std::optional<MapImage> image;
     // Identity while the program runs; not stored, not compared.
     quint64 uid = newItemUid();
 
     bool operator==(const MapSlot& o) const {
-        return label == o.label && name == o.name && img == o.img;
+        return label == o.label && name == o.name && image == o.image;
     }
     bool operator!=(const MapSlot& o) const { return !(*this == o); }
 };

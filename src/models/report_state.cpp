@@ -66,9 +66,9 @@ QVector<CustomItem> readCustomItems(const Json& report, const char* key) {
     return items;
 }
 
-QVector<MapSlot> readMaps(const Json& report) {
+QVector<MapSlot> readMaps(const Json& report, const char* key) {
     QVector<MapSlot> maps;
-    const Json* list = jsonMember(report, "maps");
+    const Json* list = jsonMember(report, key);
     if (list == nullptr || !list->is_array()) {
         return maps;
     }
@@ -98,11 +98,11 @@ BandState readBandState(const Json* source, const Levels& allowed) {
     if (source == nullptr || !source->is_object()) {
         return state;
     }
-    const Json* lvl = jsonMember(*source, "lvl");
-    if (lvl != nullptr && lvl->is_string()) {
-        const QString text = fromJsonString(*lvl);
+    const Json* level = jsonMember(*source, "lvl");
+    if (level != nullptr && level->is_string()) {
+        const QString text = fromJsonString(*level);
         if (std::find(allowed.begin(), allowed.end(), text) != allowed.end()) {
-            state.lvl = text;
+            state.level = text;
         }
     }
     state.regions = readFlags(*source, "regions", BandState::kRegionCount);
@@ -112,15 +112,16 @@ BandState readBandState(const Json* source, const Levels& allowed) {
 DimState readDimState(const Json* source) {
     DimState state;
     if (source != nullptr && source->is_object()) {
-        state.score = readText(*source, "score", QStringLiteral("5"));
-        state.evid = readText(*source, "evid");
-        state.evidAr = readText(*source, "evidAr");
+        state.score = DimState::scoreFromText(
+            readText(*source, "score", QString::number(DimState::kDefaultScore)));
+        state.evidence = readText(*source, "evid");
+        state.evidenceAr = readText(*source, "evidAr");
     }
     return state;
 }
 
-std::optional<SigImage> readSignature(const Json& report) {
-    const Json* signature = jsonMember(report, "signature");
+std::optional<SigImage> readSignature(const Json& report, const char* key) {
+    const Json* signature = jsonMember(report, key);
     const Json* url = signature ? jsonMember(*signature, "url") : nullptr;
     if (url == nullptr || !url->is_string()) {
         return std::nullopt;
@@ -154,16 +155,190 @@ Json customItemsJson(const QVector<CustomItem>& items) {
 
 Json bandStateJson(const BandState& state) {
     Json object = Json::object();
-    object["lvl"] = toJsonString(state.lvl);
+    object["lvl"] = toJsonString(state.level);
     object["regions"] = flagsJson(state.regions);
     return object;
 }
 
-void putIfNotEmpty(Json& object, const char* key, const QString& text) {
-    if (!text.isEmpty()) {
-        object[key] = toJsonString(text);
+Json dimStateJson(const DimState& dim) {
+    Json object = Json::object();
+    object["score"] = toJsonString(QString::number(dim.score));
+    object["evid"] = toJsonString(dim.evidence);
+    if (!dim.evidenceAr.isEmpty()) {
+        object["evidAr"] = toJsonString(dim.evidenceAr);
     }
+    return object;
 }
+
+Json mapSlotJson(const MapSlot& slot) {
+    Json object = Json::object();
+    object["label"] = toJsonString(slot.label);
+    object["name"] = toJsonString(slot.name);
+    object["img"] = slot.image ? slot.image->toJson() : Json(nullptr);
+    return object;
+}
+
+template <typename Item, typename ToJson>
+Json listJson(const QVector<Item>& items, ToJson toJson) {
+    Json list = Json::array();
+    for (const Item& item : items) {
+        list.push_back(toJson(item));
+    }
+    return list;
+}
+
+// Whether a text member is written when it is empty.
+enum class Written { always, unlessEmpty };
+// How an optional text that is not set is written: left out, or as null.
+enum class Unset { omitted, null };
+
+// The report file's members, in file order, each with the member of ReportState it holds. The
+// reader and the writer both walk these lists, so each key is named in one place.
+template <typename State, typename Visitor>
+void visitPatientMembers(State& s, Visitor& v) {
+    v.text("name", s.name);
+    v.text("nameAr", s.nameAr, Written::unlessEmpty);
+    v.text("age", s.age);
+    v.text("gender", s.gender);
+    v.text("hand", s.handedness);
+    v.text("eyes", s.eyes);
+    v.text("date", s.date);
+    v.text("assess", s.assessment);
+}
+
+template <typename State, typename Visitor>
+void visitReportMembers(State& s, Visitor& v) {
+    v.flags("kf", s.keyFindings);
+    v.flags("fa", s.focusAreas);
+    v.customItems("customKF", s.customKeyFindings);
+    v.customItems("customFA", s.customFocusAreas);
+    v.customItems("customRC", s.customRecommendations);
+    v.customItems("customBN", s.customBenefits);
+    v.maps("maps", s.maps);
+    v.bands("bands", s.bands);
+    v.links("links", s.links);
+    v.dims("dims", s.dims);
+    v.flags("rc", s.recommendations);
+    v.text("summary", s.summary);
+    v.optionalText("summaryRich", s.summaryRich, Unset::omitted);
+    v.text("summaryAr", s.summaryAr, Written::unlessEmpty);
+    v.optionalText("summaryRichAr", s.summaryRichAr, Unset::omitted);
+    v.flags("bn", s.benefits);
+    v.text("sessions", s.sessions);
+    v.optionalText("customSessions", s.customSessions, Unset::null);
+    v.approach("approach", s.approach);
+    v.text("signer", s.signer);
+    v.text("role", s.role);
+    v.text("signerAr", s.signerAr, Written::unlessEmpty);
+    v.text("roleAr", s.roleAr, Written::unlessEmpty);
+    v.signature("signature", s.signature);
+}
+
+// Reads members leniently: the helpers above say what an absent or malformed member becomes.
+class MemberReader {
+public:
+    explicit MemberReader(const Json& object) : object_(object) {}
+
+    void text(const char* key, QString& text, Written = Written::always) {
+        text = readText(object_, key);
+    }
+    void optionalText(const char* key, std::optional<QString>& text, Unset) {
+        text = readOptionalText(object_, key);
+    }
+    void flags(const char* key, QVector<bool>& flags) {
+        flags = readFlags(object_, key, flags.size());
+    }
+    void customItems(const char* key, QVector<CustomItem>& items) {
+        items = readCustomItems(object_, key);
+    }
+    void maps(const char* key, QVector<MapSlot>& maps) { maps = readMaps(object_, key); }
+    void bands(const char* key, QVector<BandState>& bands) {
+        for (int i = 0; i < bands.size(); ++i) {
+            bands[i] = readBandState(arrayElement(object_, key, i), kBandLevels);
+        }
+    }
+    void links(const char* key, LinkStates& links) {
+        const Json* source = jsonMember(object_, key);
+        for (const Connectivity& kind : kLinkKinds) {
+            const Json* state =
+                source ? jsonMember(*source, kind.key.toUtf8().constData()) : nullptr;
+            links[kind.key] = readBandState(state, kind.options);
+        }
+    }
+    void dims(const char* key, QVector<DimState>& dims) {
+        for (int i = 0; i < dims.size(); ++i) {
+            dims[i] = readDimState(arrayElement(object_, key, i));
+        }
+    }
+    // Decimal text; anything else means no approach is chosen.
+    void approach(const char* key, std::optional<int>& approach) {
+        bool ok = false;
+        const int index = readText(object_, key).toInt(&ok, 10);
+        approach = ok ? std::optional<int>(index) : std::nullopt;
+    }
+    void signature(const char* key, std::optional<SigImage>& signature) {
+        signature = readSignature(object_, key);
+    }
+
+private:
+    const Json& object_;
+};
+
+class MemberWriter {
+public:
+    explicit MemberWriter(Json object = Json::object()) : object_(std::move(object)) {}
+
+    Json take() { return std::move(object_); }
+
+    void text(const char* key, const QString& text, Written written = Written::always) {
+        if (written == Written::always || !text.isEmpty()) {
+            object_[key] = toJsonString(text);
+        }
+    }
+    void optionalText(const char* key, const std::optional<QString>& text, Unset unset) {
+        if (text) {
+            object_[key] = toJsonString(*text);
+        } else if (unset == Unset::null) {
+            object_[key] = nullptr;
+        }
+    }
+    void flags(const char* key, const QVector<bool>& flags) { object_[key] = flagsJson(flags); }
+    void customItems(const char* key, const QVector<CustomItem>& items) {
+        object_[key] = customItemsJson(items);
+    }
+    void maps(const char* key, const QVector<MapSlot>& maps) {
+        object_[key] = listJson(maps, mapSlotJson);
+    }
+    void bands(const char* key, const QVector<BandState>& bands) {
+        object_[key] = listJson(bands, bandStateJson);
+    }
+    void links(const char* key, const LinkStates& links) {
+        Json object = Json::object();
+        for (const LinkStates::Entry& entry : links) {
+            object[entry.key.toStdString()] = bandStateJson(entry.state);
+        }
+        object_[key] = std::move(object);
+    }
+    void dims(const char* key, const QVector<DimState>& dims) {
+        object_[key] = listJson(dims, dimStateJson);
+    }
+    void approach(const char* key, const std::optional<int>& approach) {
+        text(key, approach ? QString::number(*approach) : QString());
+    }
+    void signature(const char* key, const std::optional<SigImage>& signature) {
+        if (!signature) {
+            object_[key] = nullptr;
+            return;
+        }
+        Json object = Json::object();
+        object["url"] = toJsonString(signature->url);
+        object["name"] = toJsonString(signature->name);
+        object_[key] = std::move(object);
+    }
+
+private:
+    Json object_;
+};
 
 template <typename Catalogue>
 QVector<QString> chosen(const QVector<bool>& flags, const Catalogue& catalogue,
@@ -209,14 +384,14 @@ ReportState ReportState::followUpOf(const ReportState& earlier, const QDate& tod
     next.nameAr = earlier.nameAr;
     next.age = earlier.age;
     next.gender = earlier.gender;
-    next.hand = earlier.hand;
+    next.handedness = earlier.handedness;
     next.eyes = earlier.eyes;
     next.signer = earlier.signer;
     next.role = earlier.role;
     next.signerAr = earlier.signerAr;
     next.roleAr = earlier.roleAr;
     next.signature = earlier.signature;
-    next.assess = QStringLiteral("Follow-up QEEG");
+    next.assessment = QStringLiteral("Follow-up QEEG");
     next.date = today.toString(QStringLiteral("yyyy-MM-dd"));
     return next;
 }
@@ -230,124 +405,23 @@ ReportState ReportState::fromJson(const Json& j) {
     if (!j.is_object()) {
         throw AppError(kNotAReport);
     }
-    ReportState s = empty();
-    const Json& patient = readPatient(j);
-    s.name = readText(patient, "name");
-    s.nameAr = readText(patient, "nameAr");
-    s.age = readText(patient, "age");
-    s.gender = readText(patient, "gender");
-    s.hand = readText(patient, "hand");
-    s.eyes = readText(patient, "eyes");
-    s.date = readText(patient, "date");
-    s.assess = readText(patient, "assess");
-    s.kf = readFlags(j, "kf", kKeyFindingCount);
-    s.fa = readFlags(j, "fa", kFocusAreaCount);
-    s.customKF = readCustomItems(j, "customKF");
-    s.customFA = readCustomItems(j, "customFA");
-    s.customRC = readCustomItems(j, "customRC");
-    s.customBN = readCustomItems(j, "customBN");
-    s.maps = readMaps(j);
-    for (int i = 0; i < kBandCount; ++i) {
-        s.bands[i] = readBandState(arrayElement(j, "bands", i), kBandLevels);
-    }
-    const Json* links = jsonMember(j, "links");
-    for (const Connectivity& kind : kLinkKinds) {
-        const Json* source = links ? jsonMember(*links, kind.key.toUtf8().constData()) : nullptr;
-        s.links[kind.key] = readBandState(source, kind.options);
-    }
-    for (int i = 0; i < kDimensionCount; ++i) {
-        s.dims[i] = readDimState(arrayElement(j, "dims", i));
-    }
-    s.rc = readFlags(j, "rc", kRecommendationCount);
-    s.summary = readText(j, "summary");
-    s.summaryRich = readOptionalText(j, "summaryRich");
-    s.summaryAr = readText(j, "summaryAr");
-    s.summaryRichAr = readOptionalText(j, "summaryRichAr");
-    s.bn = readFlags(j, "bn", kBenefitCount);
-    s.customSessions = readOptionalText(j, "customSessions");
-    s.sessions = readText(j, "sessions");
-    s.approach = readText(j, "approach");
-    s.signer = readText(j, "signer");
-    s.role = readText(j, "role");
-    s.signerAr = readText(j, "signerAr");
-    s.roleAr = readText(j, "roleAr");
-    s.signature = readSignature(j);
-    return s;
+    ReportState state = empty();
+    MemberReader patientReader(readPatient(j));
+    visitPatientMembers(state, patientReader);
+    MemberReader reportReader(j);
+    visitReportMembers(state, reportReader);
+    return state;
 }
 
 Json ReportState::toJson() const {
     Json j = Json::object();
     j["v"] = 1;
-    Json patient = Json::object();
-    patient["name"] = toJsonString(name);
-    putIfNotEmpty(patient, "nameAr", nameAr);
-    patient["age"] = toJsonString(age);
-    patient["gender"] = toJsonString(gender);
-    patient["hand"] = toJsonString(hand);
-    patient["eyes"] = toJsonString(eyes);
-    patient["date"] = toJsonString(date);
-    patient["assess"] = toJsonString(assess);
-    j["patient"] = std::move(patient);
-    j["kf"] = flagsJson(kf);
-    j["fa"] = flagsJson(fa);
-    j["customKF"] = customItemsJson(customKF);
-    j["customFA"] = customItemsJson(customFA);
-    j["customRC"] = customItemsJson(customRC);
-    j["customBN"] = customItemsJson(customBN);
-    Json mapList = Json::array();
-    for (const MapSlot& slot : maps) {
-        Json object = Json::object();
-        object["label"] = toJsonString(slot.label);
-        object["name"] = toJsonString(slot.name);
-        object["img"] = slot.img ? slot.img->toJson() : Json(nullptr);
-        mapList.push_back(std::move(object));
-    }
-    j["maps"] = std::move(mapList);
-    Json bandList = Json::array();
-    for (const BandState& band : bands) {
-        bandList.push_back(bandStateJson(band));
-    }
-    j["bands"] = std::move(bandList);
-    Json linkObject = Json::object();
-    for (const LinkStates::Entry& entry : links) {
-        linkObject[entry.key.toStdString()] = bandStateJson(entry.state);
-    }
-    j["links"] = std::move(linkObject);
-    Json dimList = Json::array();
-    for (const DimState& dim : dims) {
-        Json object = Json::object();
-        object["score"] = toJsonString(dim.score);
-        object["evid"] = toJsonString(dim.evid);
-        putIfNotEmpty(object, "evidAr", dim.evidAr);
-        dimList.push_back(std::move(object));
-    }
-    j["dims"] = std::move(dimList);
-    j["rc"] = flagsJson(rc);
-    j["summary"] = toJsonString(summary);
-    if (summaryRich) {
-        j["summaryRich"] = toJsonString(*summaryRich);
-    }
-    putIfNotEmpty(j, "summaryAr", summaryAr);
-    if (summaryRichAr) {
-        j["summaryRichAr"] = toJsonString(*summaryRichAr);
-    }
-    j["bn"] = flagsJson(bn);
-    j["sessions"] = toJsonString(sessions);
-    j["customSessions"] = customSessions ? toJsonString(*customSessions) : Json(nullptr);
-    j["approach"] = toJsonString(approach);
-    j["signer"] = toJsonString(signer);
-    j["role"] = toJsonString(role);
-    putIfNotEmpty(j, "signerAr", signerAr);
-    putIfNotEmpty(j, "roleAr", roleAr);
-    if (signature) {
-        Json object = Json::object();
-        object["url"] = toJsonString(signature->url);
-        object["name"] = toJsonString(signature->name);
-        j["signature"] = std::move(object);
-    } else {
-        j["signature"] = nullptr;
-    }
-    return j;
+    MemberWriter patientWriter;
+    visitPatientMembers(*this, patientWriter);
+    j["patient"] = patientWriter.take();
+    MemberWriter reportWriter(std::move(j));
+    visitReportMembers(*this, reportWriter);
+    return reportWriter.take();
 }
 
 QByteArray ReportState::toJsonBytes() const {
@@ -362,26 +436,26 @@ ReportState ReportState::fromJsonBytes(const QByteArray& bytes) {
     return fromJson(*value);
 }
 
-QVector<QString> ReportState::chosenKf() const {
-    return chosen(kf, kKeyFindings, customKF);
+QVector<QString> ReportState::chosenKeyFindings() const {
+    return chosen(keyFindings, kKeyFindings, customKeyFindings);
 }
 
-QVector<QString> ReportState::chosenFa() const {
-    return chosen(fa, kFocusAreas, customFA);
+QVector<QString> ReportState::chosenFocusAreas() const {
+    return chosen(focusAreas, kFocusAreas, customFocusAreas);
 }
 
-QVector<QString> ReportState::chosenBn() const {
-    return chosen(bn, kBenefits, customBN);
+QVector<QString> ReportState::chosenBenefits() const {
+    return chosen(benefits, kBenefits, customBenefits);
 }
 
-QVector<Recommendation> ReportState::chosenRecs() const {
+QVector<Recommendation> ReportState::chosenRecommendations() const {
     QVector<Recommendation> recs;
-    for (int i = 0; i < int(kRecommendations.size()) && i < rc.size(); ++i) {
-        if (rc[i]) {
+    for (int i = 0; i < int(kRecommendations.size()) && i < recommendations.size(); ++i) {
+        if (recommendations[i]) {
             recs.append(kRecommendations[i]);
         }
     }
-    for (const CustomItem& item : customRC) {
+    for (const CustomItem& item : customRecommendations) {
         if (item.checked) {
             recs.append({item.text, item.note});
         }
@@ -401,15 +475,15 @@ QVector<Region> ReportState::pickedRegions(const QVector<bool>& flags) {
 
 bool ReportState::bandComplete(int index) const {
     const BandState& band = bands.at(index);
-    if (band.lvl == kBandLevels[2]) {
+    if (band.level == kBandLevels[2]) {
         return true;
     }
-    return !band.lvl.isEmpty() && anyFlag(band.regions);
+    return !band.level.isEmpty() && anyFlag(band.regions);
 }
 
 bool ReportState::linkComplete(const QString& key) const {
     const BandState& link = links[key];
-    return !link.lvl.isEmpty() && anyFlag(link.regions);
+    return !link.level.isEmpty() && anyFlag(link.regions);
 }
 
 QVector<MissingField> ReportState::missingFields() const {
@@ -423,16 +497,16 @@ QVector<MissingField> ReportState::missingFields() const {
     check(name.trimmed().isEmpty(), patient, QStringLiteral("Name"));
     check(age.trimmed().isEmpty(), patient, QStringLiteral("Age"));
     check(gender.isEmpty(), patient, QStringLiteral("Gender"));
-    check(hand.isEmpty(), patient, QStringLiteral("Handedness"));
+    check(handedness.isEmpty(), patient, QStringLiteral("Handedness"));
     check(eyes.isEmpty(), patient, QStringLiteral("Eyes"));
     check(date.trimmed().isEmpty(), patient, QStringLiteral("Date"));
-    check(assess.isEmpty(), patient, QStringLiteral("Assessment"));
-    check(chosenKf().isEmpty(), QStringLiteral("Key Findings"),
+    check(assessment.isEmpty(), patient, QStringLiteral("Assessment"));
+    check(chosenKeyFindings().isEmpty(), QStringLiteral("Key Findings"),
           QStringLiteral("No findings selected"));
-    check(chosenFa().isEmpty(), QStringLiteral("Primary Areas of Focus"),
+    check(chosenFocusAreas().isEmpty(), QStringLiteral("Primary Areas of Focus"),
           QStringLiteral("No areas selected"));
     const bool anyMap = std::any_of(maps.begin(), maps.end(),
-                                    [](const MapSlot& slot) { return slot.img.has_value(); });
+                                    [](const MapSlot& slot) { return slot.image.has_value(); });
     check(!anyMap, QStringLiteral("Brain maps"), QStringLiteral("No maps attached"));
     for (int i = 0; i < kBandCount; ++i) {
         check(!bandComplete(i), QStringLiteral("Understanding Your Brain"), kBands[i].name);
@@ -441,27 +515,29 @@ QVector<MissingField> ReportState::missingFields() const {
         check(!linkComplete(kind.key), QStringLiteral("Connectivity, Asymmetry & Phase Lag"),
               kind.title);
     }
-    check(chosenRecs().isEmpty(), QStringLiteral("Personalised Recommendations"),
+    check(chosenRecommendations().isEmpty(), QStringLiteral("Personalised Recommendations"),
           QStringLiteral("No recommendations selected"));
     check(summary.trimmed().isEmpty(), QStringLiteral("Summary"),
           QStringLiteral("Summary is empty"));
-    check(chosenBn().isEmpty(), QStringLiteral("Potential Benefits"),
+    check(chosenBenefits().isEmpty(), QStringLiteral("Potential Benefits"),
           QStringLiteral("No benefits selected"));
     check(sessions.isEmpty(), QStringLiteral("Treatment"), QStringLiteral("Programme length"));
-    check(approach.isEmpty(), QStringLiteral("Treatment"), QStringLiteral("Training approach"));
+    check(!approach.has_value(), QStringLiteral("Treatment"), QStringLiteral("Training approach"));
     check(signer.trimmed().isEmpty(), QStringLiteral("Sign-off"),
           QStringLiteral("Name under signature"));
     return missing;
 }
 
 bool ReportState::operator==(const ReportState& o) const {
-    return name == o.name && age == o.age && gender == o.gender && hand == o.hand &&
-           eyes == o.eyes && date == o.date && assess == o.assess && nameAr == o.nameAr &&
-           kf == o.kf && fa == o.fa && customKF == o.customKF && customFA == o.customFA &&
-           customRC == o.customRC && customBN == o.customBN && maps == o.maps && bands == o.bands &&
-           links == o.links && dims == o.dims && rc == o.rc && summary == o.summary &&
+    return name == o.name && age == o.age && gender == o.gender && handedness == o.handedness &&
+           eyes == o.eyes && date == o.date && assessment == o.assessment && nameAr == o.nameAr &&
+           keyFindings == o.keyFindings && focusAreas == o.focusAreas &&
+           customKeyFindings == o.customKeyFindings && customFocusAreas == o.customFocusAreas &&
+           customRecommendations == o.customRecommendations && customBenefits == o.customBenefits &&
+           maps == o.maps && bands == o.bands && links == o.links && dims == o.dims &&
+           recommendations == o.recommendations && summary == o.summary &&
            summaryRich == o.summaryRich && summaryAr == o.summaryAr &&
-           summaryRichAr == o.summaryRichAr && bn == o.bn && sessions == o.sessions &&
+           summaryRichAr == o.summaryRichAr && benefits == o.benefits && sessions == o.sessions &&
            customSessions == o.customSessions && approach == o.approach && signer == o.signer &&
            role == o.role && signerAr == o.signerAr && roleAr == o.roleAr &&
            signature == o.signature;

@@ -16,8 +16,8 @@
 #include "models/missing_field.h"
 #include "models/sig_image.h"
 
-// The whole content of one QEEG report. Field names are the keys of the report file; texts are
-// kept exactly as typed and only the queries trim them.
+// The whole content of one QEEG report. Texts are kept exactly as typed and only the queries trim
+// them; the report file's own keys appear only where the file is read and written.
 struct ReportState {
     static constexpr int kKeyFindingCount = 10;
     static constexpr int kFocusAreaCount = 11;
@@ -29,31 +29,32 @@ struct ReportState {
     QString name;
     QString age;
     QString gender;
-    QString hand;
+    QString handedness;
     QString eyes;
     QString date;
-    QString assess;
+    QString assessment;
     QString nameAr;
-    QVector<bool> kf = QVector<bool>(kKeyFindingCount, false);
-    QVector<bool> fa = QVector<bool>(kFocusAreaCount, false);
-    QVector<CustomItem> customKF;
-    QVector<CustomItem> customFA;
-    QVector<CustomItem> customRC;
-    QVector<CustomItem> customBN;
+    // Ticks of the catalogue lists, by index, and the practitioner's own items of each list.
+    QVector<bool> keyFindings = QVector<bool>(kKeyFindingCount, false);
+    QVector<bool> focusAreas = QVector<bool>(kFocusAreaCount, false);
+    QVector<CustomItem> customKeyFindings;
+    QVector<CustomItem> customFocusAreas;
+    QVector<CustomItem> customRecommendations;
+    QVector<CustomItem> customBenefits;
     QVector<MapSlot> maps;
     QVector<BandState> bands = QVector<BandState>(kBandCount);
     LinkStates links;
     QVector<DimState> dims = QVector<DimState>(kDimensionCount);
-    QVector<bool> rc = QVector<bool>(kRecommendationCount, false);
+    QVector<bool> recommendations = QVector<bool>(kRecommendationCount, false);
     QString summary;
     std::optional<QString> summaryRich;
     QString summaryAr;
     std::optional<QString> summaryRichAr;
-    QVector<bool> bn = QVector<bool>(kBenefitCount, false);
+    QVector<bool> benefits = QVector<bool>(kBenefitCount, false);
     QString sessions;
     std::optional<QString> customSessions;
-    // Index of the chosen kApproaches entry as decimal text, or "".
-    QString approach;
+    // Index of the chosen kApproaches entry; none until one is chosen.
+    std::optional<int> approach;
     QString signer;
     QString role;
     QString signerAr;
@@ -83,10 +84,10 @@ struct ReportState {
     static bool isReport(const nlohmann::ordered_json& value);
 
     // Ticked catalogue entries in catalogue order, then the checked custom items.
-    QVector<QString> chosenKf() const;
-    QVector<QString> chosenFa() const;
-    QVector<QString> chosenBn() const;
-    QVector<Recommendation> chosenRecs() const;
+    QVector<QString> chosenKeyFindings() const;
+    QVector<QString> chosenFocusAreas() const;
+    QVector<QString> chosenBenefits() const;
+    QVector<Recommendation> chosenRecommendations() const;
 
     // The kRegions entries whose flag is set, in table order.
     static QVector<Region> pickedRegions(const QVector<bool>& flags);

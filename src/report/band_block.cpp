@@ -29,7 +29,7 @@ BoxPtr BandBlock::bandBlock(const Band& band, const BandState& finding) const {
         ar ? kBandRolesAr.value(band.name, band.associated) : band.associated;
     const QString influences =
         ar ? kBandEffectsAr.value(band.name, band.influences) : band.influences;
-    const QString level = finding.lvl.isEmpty() ? QStringLiteral("—") : finding.lvl;
+    const QString level = finding.level.isEmpty() ? QStringLiteral("—") : finding.level;
     const QVector<Region> regions = ReportState::pickedRegions(finding.regions);
     const QString sentence = ar ? bandSentenceAr(level, regions) : bandSentenceEn(level, regions);
 

@@ -22,7 +22,7 @@ BoxPtr ConnectivityBlock::connectivityBlock(const Connectivity& kind,
     const QString title = ar ? kLinkTitlesAr.value(kind.key, kind.title) : kind.title;
     const QString description =
         ar ? kLinkDescsAr.value(kind.key, kind.description) : kind.description;
-    const QString option = finding.lvl.isEmpty() ? QStringLiteral("—") : finding.lvl;
+    const QString option = finding.level.isEmpty() ? QStringLiteral("—") : finding.level;
     const QVector<Region> regions = ReportState::pickedRegions(finding.regions);
     const QString sentence = ar ? connSentenceAr(kind.key, option, regionPhraseAr(regions))
                                 : connSentenceEn(kind.key, option, regionPhraseEn(regions));

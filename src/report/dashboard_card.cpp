@@ -124,11 +124,11 @@ BoxPtr DashboardCard::cardBox(int index, std::optional<qreal> height, qreal widt
     const bool ar = kit_.ar();
     const Dimension& dim = kDimensions[static_cast<std::size_t>(index)];
     const DimState& state = kit_.state().dims.value(index);
-    const int score = state.scoreInt();
+    const int score = state.score;
     const Tier tier = tierForScore(score);
     const DimTier words = ar ? dimTierAr(dim, tier) : dim.tier(tier);
-    const QString evidAr = state.evidAr.trimmed();
-    const QString evidence = ar && !evidAr.isEmpty() ? evidAr : state.evid.trimmed();
+    const QString evidAr = state.evidenceAr.trimmed();
+    const QString evidence = ar && !evidAr.isEmpty() ? evidAr : state.evidence.trimmed();
     const ReportWording& wording = kit_.wording();
 
     std::vector<BoxPtr> items{

@@ -21,10 +21,10 @@ constexpr qreal kTitleGap = mm(4);
 
 BoxPtr MapBlock::mapBlock(const MapSlot& slot) const {
     const ReportPdf& pdf = kit_.pdf();
-    const MapImage& img = *slot.img;
+    const MapImage& img = *slot.image;
     const QString title = pdf.tr(slot.label.trimmed(), kMapLabelsAr);
-    const qreal w0 = img.w < 1 ? ReportPdf::bodyW : img.w * 72.0 / 96.0;
-    const qreal h0 = img.h < 1 ? kDefaultHeight : img.h * 72.0 / 96.0;
+    const qreal w0 = img.width < 1 ? ReportPdf::bodyW : img.width * 72.0 / 96.0;
+    const qreal h0 = img.height < 1 ? kDefaultHeight : img.height * 72.0 / 96.0;
     qreal room = pdf.bodyH() - kBottomRoom;
 
     std::vector<BoxPtr> items;

@@ -55,12 +55,12 @@ BoxPtr PatientBlock::patientInfo() const {
                             {{QStringLiteral("Name"), name},
                              {QStringLiteral("Age"), s.age},
                              {QStringLiteral("Gender"), pdf.tr(s.gender, kGenderAr)},
-                             {QStringLiteral("Handedness"), pdf.tr(s.hand, kHandAr)},
+                             {QStringLiteral("Handedness"), pdf.tr(s.handedness, kHandAr)},
                              {QStringLiteral("Eyes"), pdf.tr(s.eyes, kEyesAr)}},
                             columnW);
     BoxPtr recording = column(kit_.wording().recordingHeading,
                               {{QStringLiteral("Date"), dateText(s.date)},
-                               {QStringLiteral("Assessment"), pdf.tr(s.assess, kAssessAr)}},
+                               {QStringLiteral("Assessment"), pdf.tr(s.assessment, kAssessAr)}},
                               columnW);
     auto row = std::make_shared<Row>(kit_.inReadingOrder({patient, recording}), CrossAlign::start,
                                      SectionKit::kColumnGap);

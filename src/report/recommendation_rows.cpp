@@ -30,12 +30,12 @@ QVector<Recommendation> RecommendationRows::chosen() const {
     const ReportPdf& pdf = kit_.pdf();
     QVector<Recommendation> recs;
     for (int i = 0; i < static_cast<int>(kRecommendations.size()); ++i) {
-        if (i < s.rc.size() && s.rc[i]) {
+        if (i < s.recommendations.size() && s.recommendations[i]) {
             const Recommendation& rec = kRecommendations[static_cast<std::size_t>(i)];
             recs.append({pdf.tr(rec.title, kRecTitlesAr), pdf.tr(rec.text, kRecTextsAr)});
         }
     }
-    for (const CustomItem& item : s.customRC) {
+    for (const CustomItem& item : s.customRecommendations) {
         if (item.checked) {
             recs.append({arabicOrStored(pdf.ar(), item.textAr, item.text),
                          arabicOrStored(pdf.ar(), item.noteAr, item.note)});

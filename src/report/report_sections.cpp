@@ -75,14 +75,14 @@ void ReportSections::overview(std::vector<ReportBlock>& blocks) const {
     blocks.push_back(block(kit_.paragraph(wording.keyFindingsLede, lede, TextAlign::justify), 0,
                            kParaAfter, kKeepWithNext));
     blocks.push_back(block(
-        kit_.selectionList(kit_.selectedItems(s.kf, kKeyFindings, kKeyFindingsAr, s.customKF)), 0,
+        kit_.selectionList(kit_.selectedItems(s.keyFindings, kKeyFindings, kKeyFindingsAr, s.customKeyFindings)), 0,
         kParaAfter));
     blocks.push_back(
         block(kit_.subheading(wording.focusTitle), 0, kH3After, kKeepWithNext | kSectionStart));
     blocks.push_back(block(kit_.paragraph(wording.focusLede, lede, TextAlign::justify), 0,
                            kParaAfter, kKeepWithNext));
     blocks.push_back(
-        block(kit_.selectionList(kit_.selectedItems(s.fa, kFocusAreas, kFocusAreasAr, s.customFA)),
+        block(kit_.selectionList(kit_.selectedItems(s.focusAreas, kFocusAreas, kFocusAreasAr, s.customFocusAreas)),
               0, kParaAfter));
 }
 
@@ -90,7 +90,7 @@ void ReportSections::brain(std::vector<ReportBlock>& blocks) const {
     const ReportState& s = kit_.state();
     const MapBlock maps(kit_);
     for (const MapSlot& slot : s.maps) {
-        if (slot.img) {
+        if (slot.image) {
             blocks.push_back(block(maps.mapBlock(slot), 0, 0, kNewPage));
         }
     }
@@ -141,7 +141,7 @@ void ReportSections::recommendations(std::vector<ReportBlock>& blocks) const {
     blocks.push_back(block(SummaryBlock(kit_).build(), 0, kParaAfter));
     blocks.push_back(
         block(kit_.subheading(wording.benefitsTitle), kHeadingRoom, kH3After, kKeepWithNext));
-    const QVector<QString> benefits = kit_.selectedItems(s.bn, kBenefits, kBenefitsAr, s.customBN);
+    const QVector<QString> benefits = kit_.selectedItems(s.benefits, kBenefits, kBenefitsAr, s.customBenefits);
     // Benefits always print in two columns, even a single one.
     blocks.push_back(block(
         benefits.isEmpty() ? kit_.noneSelected() : kit_.twoColumnBullets(benefits), 0, kParaAfter));

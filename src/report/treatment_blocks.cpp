@@ -52,12 +52,11 @@ BoxPtr TreatmentBlocks::sessionCountPill() const {
 
 BoxPtr TreatmentBlocks::approachParagraph() const {
     const ReportPdf& pdf = kit_.pdf();
-    bool ok = false;
-    const int chosen = kit_.state().approach.toInt(&ok);
-    if (!ok) {
+    const std::optional<int> chosen = kit_.state().approach;
+    if (!chosen) {
         return kit_.paragraph(QStringLiteral("**—**"));
     }
-    const Approach& approach = kApproaches[static_cast<std::size_t>(std::clamp(chosen, 0, 2))];
+    const Approach& approach = kApproaches[static_cast<std::size_t>(std::clamp(*chosen, 0, 2))];
     const QString name = pdf.tr(approach.name, kApproachNamesAr);
     const QString text =
         pdf.ar() ? kApproachTextsAr.value(approach.name, approach.text) : approach.text;

@@ -102,18 +102,18 @@ QVector<UnprintableField> UnprintableText::fieldsOf(const ReportState& state,
         }
     };
     check(QStringLiteral("Name"), printed(state.name, state.nameAr, lang));
-    items(QStringLiteral("Key Findings"), state.customKF);
-    items(QStringLiteral("Primary Areas of Focus"), state.customFA);
+    items(QStringLiteral("Key Findings"), state.customKeyFindings);
+    items(QStringLiteral("Primary Areas of Focus"), state.customFocusAreas);
     for (const MapSlot& slot : state.maps) {
         check(QStringLiteral("Brain maps"), slot.label);
     }
     for (int i = 0; i < state.dims.size() && i < int(kDimensions.size()); ++i) {
         check(kDimensions[std::size_t(i)].name + QStringLiteral(" evidence"),
-              printed(state.dims[i].evid, state.dims[i].evidAr, lang));
+              printed(state.dims[i].evidence, state.dims[i].evidenceAr, lang));
     }
-    items(QStringLiteral("Personalised Recommendations"), state.customRC);
+    items(QStringLiteral("Personalised Recommendations"), state.customRecommendations);
     check(QStringLiteral("Summary"), summaryText(state, lang));
-    items(QStringLiteral("Potential Benefits"), state.customBN);
+    items(QStringLiteral("Potential Benefits"), state.customBenefits);
     check(QStringLiteral("Programme length"), state.sessions);
     check(QStringLiteral("Name under signature"), printed(state.signer, state.signerAr, lang));
     check(QStringLiteral("Role"), printed(state.role, state.roleAr, lang));

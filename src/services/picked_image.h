@@ -7,8 +7,8 @@ struct PickedImage {
     // "data:image/png;base64," followed by the PNG bytes in Base64.
     QString url;
     // Pixel size of the encoded image.
-    int w = 0;
-    int h = 0;
+    int width = 0;
+    int height = 0;
     // The picked file's name, the last component of its path.
     QString name;
 };

@@ -110,12 +110,12 @@ void ReportLibrary::putEntry(const QString& id, const QString& title, const Repo
                                     [&](const LibraryEntry& e) { return e.id == id; });
     if (known == entries_.end()) {
         entries_.append(
-            LibraryEntry{id, shown, created, now, state.assess.trimmed(), state.date.trimmed()});
+            LibraryEntry{id, shown, created, now, state.assessment.trimmed(), state.date.trimmed()});
         sortNewestFirst(entries_);
     } else {
         known->title = shown;
         known->updated = now;
-        known->assessment = state.assess.trimmed();
+        known->assessment = state.assessment.trimmed();
         known->date = state.date.trimmed();
     }
     indexStale_ = true;

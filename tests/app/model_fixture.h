@@ -25,13 +25,13 @@
 // export, more than a preview raster shows.
 inline ReportState reportWithLargeMap() {
     ReportState state = fixtureReport(QStringLiteral("complete.qeeg.json"));
-    const QImage map = QImage::fromData(state.maps[0].img->bytes())
+    const QImage map = QImage::fromData(state.maps[0].image->bytes())
                            .scaled(1600, 1200, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     map.save(&buffer, "PNG");
-    state.maps[0].img = MapImage{
+    state.maps[0].image = MapImage{
         QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()), 1600, 1200};
     return state;
 }

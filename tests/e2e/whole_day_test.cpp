@@ -210,9 +210,9 @@ protected:
         type(patient->arabicNameInput(), kArabicName);
         type(patient->ageInput(), QStringLiteral("34a"));  // the letter is refused
         expected.gender = chooseFirst(patient->genderChoice());
-        expected.hand = chooseFirst(patient->handChoice());
+        expected.handedness = chooseFirst(patient->handChoice());
         expected.eyes = chooseFirst(patient->eyesChoice());
-        expected.assess = chooseFirst(patient->assessmentChoice());
+        expected.assessment = chooseFirst(patient->assessmentChoice());
         // The calendar opens on today; the day before is picked with the keys.
         const QDate yesterday = QDate::currentDate().addDays(-1);
         QTimer::singleShot(0, [] {
@@ -245,7 +245,7 @@ protected:
         for (int i = 0; i < 2; ++i) {
             dialogs.pick(files[i]);
             click(maps->cards()[i]->pickButton());
-            ASSERT_TRUE(waitUntil([&] { return model()->state().maps[i].img.has_value(); }));
+            ASSERT_TRUE(waitUntil([&] { return model()->state().maps[i].image.has_value(); }));
         }
         type(maps->cards()[1]->labelInput(), QStringLiteral(" (after training)"));
         expected.maps = {MapSlot{}, MapSlot{}};
@@ -296,7 +296,7 @@ protected:
             ScoreSlider* slider = dashboard->cards()[i]->slider();
             slider->setFocus();
             sliderDrag::drag(slider, slider->value(), 2 + i);
-            ASSERT_EQ(model()->state().dims[i].score, QString::number(2 + i));
+            ASSERT_EQ(model()->state().dims[i].score, 2 + i);
         }
         type(dashboard->cards()[0]->evidenceInput(), QStringLiteral("Frontal theta raised"));
         type(dashboard->cards()[0]->arabicEvidence(), QStringLiteral("ثيتا جبهية مرتفعة"));
@@ -407,7 +407,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return model()->activeDoc().id != reportId; }));
         const ReportState& next = model()->state();
         EXPECT_EQ(next.name, kName);
-        EXPECT_EQ(next.assess, "Follow-up QEEG");
+        EXPECT_EQ(next.assessment, "Follow-up QEEG");
         EXPECT_EQ(next.signature, typed.signature);
         EXPECT_TRUE(next.summary.isEmpty());
         auto* patient = form()->section<PatientSection>();
@@ -433,30 +433,30 @@ protected:
         EXPECT_EQ(reopened.nameAr, kArabicName);
         EXPECT_EQ(reopened.age, "34");
         EXPECT_EQ(reopened.gender, expected.gender);
-        EXPECT_EQ(reopened.hand, expected.hand);
+        EXPECT_EQ(reopened.handedness, expected.handedness);
         EXPECT_EQ(reopened.eyes, expected.eyes);
-        EXPECT_EQ(reopened.assess, expected.assess);
+        EXPECT_EQ(reopened.assessment, expected.assessment);
         EXPECT_EQ(reopened.date, expected.date);
-        EXPECT_EQ(reopened.kf, QVector<bool>({true, false, false, true, false, false, false, false,
+        EXPECT_EQ(reopened.keyFindings, QVector<bool>({true, false, false, true, false, false, false, false,
                                               false, false}));
-        ASSERT_EQ(reopened.customKF.size(), 1);
-        EXPECT_EQ(reopened.customKF[0].text, kCustomFinding);
-        EXPECT_EQ(reopened.customKF[0].textAr, kCustomFindingArabic);
-        ASSERT_EQ(reopened.customRC.size(), 1);
-        EXPECT_EQ(reopened.customRC[0].note, kAreaText);
+        ASSERT_EQ(reopened.customKeyFindings.size(), 1);
+        EXPECT_EQ(reopened.customKeyFindings[0].text, kCustomFinding);
+        EXPECT_EQ(reopened.customKeyFindings[0].textAr, kCustomFindingArabic);
+        ASSERT_EQ(reopened.customRecommendations.size(), 1);
+        EXPECT_EQ(reopened.customRecommendations[0].note, kAreaText);
         ASSERT_EQ(reopened.maps.size(), 2);
-        EXPECT_EQ(reopened.maps[0].img->w, 1600);
+        EXPECT_EQ(reopened.maps[0].image->width, 1600);
         EXPECT_EQ(reopened.maps[1].label, expected.maps[1].label);
         for (int i = 0; i < ReportState::kBandCount; ++i) {
             EXPECT_TRUE(reopened.bands[i].regions[i]) << "band " << i;
-            EXPECT_FALSE(reopened.bands[i].lvl.isEmpty()) << "band " << i;
+            EXPECT_FALSE(reopened.bands[i].level.isEmpty()) << "band " << i;
         }
         for (int i = 0; i < ReportState::kDimensionCount; ++i) {
-            EXPECT_EQ(reopened.dims[i].score, QString::number(2 + i));
+            EXPECT_EQ(reopened.dims[i].score, 2 + i);
         }
         EXPECT_EQ(reopened.summary, kEnglishSummary);
         EXPECT_EQ(reopened.summaryAr, kArabicSummary);
-        EXPECT_EQ(reopened.approach, "2");
+        EXPECT_EQ(reopened.approach, 2);
         EXPECT_TRUE(reopened.signature.has_value());
         // And every field at once, formatting and images included.
         EXPECT_EQ(reopened, typed);

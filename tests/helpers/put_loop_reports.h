@@ -12,9 +12,9 @@ inline ReportState putLoopReport(int version) {
     MapImage image;
     image.url = QStringLiteral("data:image/png;base64,") +
                 QString(3 * 1024 * 1024, QChar(QLatin1Char('A' + version)));
-    image.w = 1600;
-    image.h = 1200;
-    state.maps[0].img = image;
+    image.width = 1600;
+    image.height = 1200;
+    state.maps[0].image = image;
     return state;
 }
 

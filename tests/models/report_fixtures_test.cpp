@@ -52,19 +52,19 @@ TEST(ReportFixtures, CompleteFixtureIsCompleteInBothLanguages) {
     EXPECT_TRUE(s.missingFields().isEmpty());
     ASSERT_EQ(s.maps.size(), 4);
     for (const MapSlot& slot : s.maps) {
-        ASSERT_TRUE(slot.img.has_value());
-        const QImage image = decodePng(slot.img->url);
-        EXPECT_EQ(image.size(), QSize(slot.img->w, slot.img->h));
+        ASSERT_TRUE(slot.image.has_value());
+        const QImage image = decodePng(slot.image->url);
+        EXPECT_EQ(image.size(), QSize(slot.image->width, slot.image->height));
         EXPECT_EQ(image.size(), QSize(400, 300));
         EXPECT_FALSE(slot.name.isEmpty());
     }
     ASSERT_TRUE(s.signature.has_value());
     EXPECT_FALSE(decodePng(s.signature->url).isNull());
-    for (const auto* list : {&s.customKF, &s.customFA, &s.customRC, &s.customBN}) {
+    for (const auto* list : {&s.customKeyFindings, &s.customFocusAreas, &s.customRecommendations, &s.customBenefits}) {
         ASSERT_FALSE(list->isEmpty());
         EXPECT_FALSE(list->first().textAr.isEmpty());
     }
-    for (const QString& arabic : {s.nameAr, s.summaryAr, s.signerAr, s.roleAr, s.dims[0].evidAr}) {
+    for (const QString& arabic : {s.nameAr, s.summaryAr, s.signerAr, s.roleAr, s.dims[0].evidenceAr}) {
         EXPECT_TRUE(std::any_of(arabic.begin(), arabic.end(), isArabicLetter))
             << arabic.toStdString();
     }

@@ -125,8 +125,8 @@ TEST(ReportFile, WriteThenReadReproducesEveryField) {
         {"empty rich summary", variant([](ReportState& s) { s.summaryRich = ""; })},
         {"no Arabic twins", variant([](ReportState& s) {
              s.nameAr = s.summaryAr = s.signerAr = s.roleAr = "";
-             s.dims[0].evidAr.clear();
-             s.customRC[0].textAr = s.customRC[0].noteAr = "";
+             s.dims[0].evidenceAr.clear();
+             s.customRecommendations[0].textAr = s.customRecommendations[0].noteAr = "";
          })},
         {"preset sessions", variant([](ReportState& s) { s.customSessions.reset(); })},
         {"untrimmed and unusual text", variant([](ReportState& s) {
@@ -136,7 +136,7 @@ TEST(ReportFile, WriteThenReadReproducesEveryField) {
          })},
         {"many custom items", variant([](ReportState& s) {
              for (int i = 0; i < 5; ++i) {
-                 s.customBN.append({QString("Benefit %1").arg(i), "", i % 2 == 0, "", ""});
+                 s.customBenefits.append({QString("Benefit %1").arg(i), "", i % 2 == 0, "", ""});
              }
          })},
     };
@@ -149,10 +149,10 @@ TEST(ReportFile, WriteThenReadReproducesEveryField) {
     EXPECT_EQ(back.signerAr, "د. مثال");
     EXPECT_EQ(back.roleAr, "المسؤول السريري");
     EXPECT_EQ(back.customSessions, std::optional<QString>("24 Sessions"));
-    EXPECT_EQ(back.maps[1].img->w, 400);
+    EXPECT_EQ(back.maps[1].image->width, 400);
     EXPECT_EQ(back.maps[4].label, "Coherence");
-    EXPECT_FALSE(back.customFA[0].checked);
-    EXPECT_EQ(back.links["asym"].lvl, "left");
+    EXPECT_FALSE(back.customFocusAreas[0].checked);
+    EXPECT_EQ(back.links["asym"].level, "left");
 }
 
 struct LenientCase {
@@ -169,9 +169,9 @@ TEST(ReportFile, ReadsMissingMembersAndWrongTypesLeniently) {
              EXPECT_TRUE(s.maps.isEmpty());
              EXPECT_EQ(s.signer, "");
              EXPECT_EQ(s.role, "");
-             EXPECT_EQ(s.kf, QVector<bool>(10, false));
+             EXPECT_EQ(s.keyFindings, QVector<bool>(10, false));
              EXPECT_EQ(s.bands.size(), 5);
-             EXPECT_EQ(s.dims[3].score, "5");
+             EXPECT_EQ(s.dims[3].score, 5);
              EXPECT_FALSE(s.signature.has_value());
              EXPECT_FALSE(s.customSessions.has_value());
              EXPECT_TRUE(
@@ -189,10 +189,10 @@ TEST(ReportFile, ReadsMissingMembersAndWrongTypesLeniently) {
          R"({"patient":{},"bands":[{"lvl":"High"},{"lvl":"Reduced","regions":[true]},{"lvl":"Within normal limits"}]})",
          [&](const ReportState& s) {
              ASSERT_EQ(s.bands.size(), 5);
-             EXPECT_EQ(s.bands[0].lvl, "");
-             EXPECT_EQ(s.bands[1].lvl, "Reduced");
+             EXPECT_EQ(s.bands[0].level, "");
+             EXPECT_EQ(s.bands[1].level, "Reduced");
              EXPECT_TRUE(s.bands[1].regions[0]);
-             EXPECT_EQ(s.bands[2].lvl, "Within normal limits");
+             EXPECT_EQ(s.bands[2].level, "Within normal limits");
              EXPECT_EQ(s.bands[3], BandState());
              EXPECT_EQ(s.bands[4], BandState());
          }},
@@ -201,40 +201,41 @@ TEST(ReportFile, ReadsMissingMembersAndWrongTypesLeniently) {
          [](const ReportState& s) {
              EXPECT_EQ(s.bands[0].regions, QVector<bool>({true, false, false, false, true, false,
                                                           false, false, false}));
-             EXPECT_EQ(s.kf, QVector<bool>({true, false, false, true, false, false, false, false,
+             EXPECT_EQ(s.keyFindings, QVector<bool>({true, false, false, true, false, false, false, false,
                                             false, false}));
          }},
         {"tick lists of the wrong type", R"({"patient":{},"kf":{"0":true},"fa":"all","rc":7})",
          [](const ReportState& s) {
-             EXPECT_EQ(s.kf, QVector<bool>(10, false));
-             EXPECT_EQ(s.fa, QVector<bool>(11, false));
-             EXPECT_EQ(s.rc, QVector<bool>(6, false));
+             EXPECT_EQ(s.keyFindings, QVector<bool>(10, false));
+             EXPECT_EQ(s.focusAreas, QVector<bool>(11, false));
+             EXPECT_EQ(s.recommendations, QVector<bool>(6, false));
          }},
         {"custom item ticks and skipped elements",
          R"({"patient":{},"customKF":[{"text":"A"},{"text":"B","checked":false},{"text":"C","checked":"false"},"D",7,{"note":null}]})",
          [](const ReportState& s) {
-             ASSERT_EQ(s.customKF.size(), 4);
-             EXPECT_TRUE(s.customKF[0].checked);
-             EXPECT_FALSE(s.customKF[1].checked);
-             EXPECT_TRUE(s.customKF[2].checked);
-             EXPECT_EQ(s.customKF[3], (CustomItem{"", "", true, "", ""}));
-             EXPECT_EQ(s.chosenKf(), QVector<QString>({"A", "C", ""}));
+             ASSERT_EQ(s.customKeyFindings.size(), 4);
+             EXPECT_TRUE(s.customKeyFindings[0].checked);
+             EXPECT_FALSE(s.customKeyFindings[1].checked);
+             EXPECT_TRUE(s.customKeyFindings[2].checked);
+             EXPECT_EQ(s.customKeyFindings[3], (CustomItem{"", "", true, "", ""}));
+             EXPECT_EQ(s.chosenKeyFindings(), QVector<QString>({"A", "C", ""}));
          }},
         {"dashboard entries",
-         R"({"patient":{},"dims":[{"score":7},{"score":null,"evid":42,"evidAr":"ع"},"bad"]})",
+         R"({"patient":{},"dims":[{"score":7},{"score":null,"evid":42,"evidAr":"ع"},"bad",{"score":"high"},{"score":"14"}]})",
          [](const ReportState& s) {
-             EXPECT_EQ(s.dims[0].score, "7");
-             EXPECT_EQ(s.dims[0].scoreInt(), 7);
-             EXPECT_EQ(s.dims[1], (DimState{"5", "42", "ع"}));
+             EXPECT_EQ(s.dims[0].score, 7);
+             EXPECT_EQ(s.dims[1], (DimState{5, "42", "ع"}));
+             EXPECT_EQ(s.dims[3].score, 5);
+             EXPECT_EQ(s.dims[4].score, 14);
              EXPECT_EQ(s.dims[2], DimState());
              EXPECT_EQ(s.dims[5], DimState());
          }},
         {"connectivity levels belong to their kind",
          R"({"patient":{},"links":{"conn":{"lvl":"left","regions":[true]},"asym":{"lvl":"left"},"phase":"delayed"}})",
          [&](const ReportState& s) {
-             EXPECT_EQ(s.links["conn"].lvl, "");
+             EXPECT_EQ(s.links["conn"].level, "");
              EXPECT_TRUE(s.links["conn"].regions[0]);
-             EXPECT_EQ(s.links["asym"].lvl, "left");
+             EXPECT_EQ(s.links["asym"].level, "left");
              EXPECT_EQ(s.links["phase"], BandState());
          }},
         {"links that are not an object", R"({"patient":{},"links":[1,2,3]})",
@@ -243,12 +244,12 @@ TEST(ReportFile, ReadsMissingMembersAndWrongTypesLeniently) {
          R"({"patient":{},"maps":[{"label":"EO","img":{"url":"data:image/png;base64,AAAA","w":400.9,"h":-3.9}},"x",{"img":{"w":1}},{"img":"data:"},{"img":{"url":"u"}},{"label":"big","img":{"url":"u","w":1e300,"h":null}}]})",
          [](const ReportState& s) {
              ASSERT_EQ(s.maps.size(), 5);
-             EXPECT_EQ(s.maps[0].img, (MapImage{"data:image/png;base64,AAAA", 400, -3}));
-             EXPECT_FALSE(s.maps[1].img.has_value());
+             EXPECT_EQ(s.maps[0].image, (MapImage{"data:image/png;base64,AAAA", 400, -3}));
+             EXPECT_FALSE(s.maps[1].image.has_value());
              EXPECT_EQ(s.maps[1].label, "");
-             EXPECT_FALSE(s.maps[2].img.has_value());
-             EXPECT_EQ(s.maps[3].img, (MapImage{"u", 0, 0}));
-             EXPECT_EQ(s.maps[4].img->w, std::numeric_limits<int>::max());
+             EXPECT_FALSE(s.maps[2].image.has_value());
+             EXPECT_EQ(s.maps[3].image, (MapImage{"u", 0, 0}));
+             EXPECT_EQ(s.maps[4].image->width, std::numeric_limits<int>::max());
          }},
         {"optional texts only as text",
          R"({"patient":{},"summaryRich":{"ops":[]},"summaryRichAr":"x","customSessions":12,"sessions":12,"approach":1})",
@@ -257,7 +258,7 @@ TEST(ReportFile, ReadsMissingMembersAndWrongTypesLeniently) {
              EXPECT_EQ(s.summaryRichAr, std::optional<QString>("x"));
              EXPECT_FALSE(s.customSessions.has_value());
              EXPECT_EQ(s.sessions, "12");
-             EXPECT_EQ(s.approach, "1");
+             EXPECT_EQ(s.approach, 1);
          }},
         {"signature needs a text url", R"({"patient":{},"signature":{"url":5,"name":"s.png"}})",
          [](const ReportState& s) { EXPECT_FALSE(s.signature.has_value()); }},

@@ -13,18 +13,18 @@ namespace {
 
 TEST(ReportQueries, ChosenListsAreTicksInCatalogueOrderThenCheckedCustomItems) {
     ReportState s = ReportState::blank();
-    s.kf[7] = s.kf[2] = true;
-    s.customKF = {{"Own A", "", true, "", ""}, {"Own B", "", false, "", ""}};
-    EXPECT_EQ(s.chosenKf(),
+    s.keyFindings[7] = s.keyFindings[2] = true;
+    s.customKeyFindings = {{"Own A", "", true, "", ""}, {"Own B", "", false, "", ""}};
+    EXPECT_EQ(s.chosenKeyFindings(),
               QVector<QString>({"Reduced Cognitive Efficiency", "Sleep Dysregulation", "Own A"}));
-    s.fa[0] = true;
-    EXPECT_EQ(s.chosenFa(), QVector<QString>({"Brainwave Regulation"}));
-    s.bn = {true};  // a short list reads only the entries it has
-    s.customBN = {{"Own benefit", "", true, "", ""}};
-    EXPECT_EQ(s.chosenBn(), QVector<QString>({"Improved attention & focus", "Own benefit"}));
-    s.rc[5] = s.rc[0] = true;
-    s.customRC = {{"Walk daily", "Thirty minutes.", true, "", ""}, {"Off", "x", false, "", ""}};
-    const QVector<Recommendation> recs = s.chosenRecs();
+    s.focusAreas[0] = true;
+    EXPECT_EQ(s.chosenFocusAreas(), QVector<QString>({"Brainwave Regulation"}));
+    s.benefits = {true};  // a short list reads only the entries it has
+    s.customBenefits = {{"Own benefit", "", true, "", ""}};
+    EXPECT_EQ(s.chosenBenefits(), QVector<QString>({"Improved attention & focus", "Own benefit"}));
+    s.recommendations[5] = s.recommendations[0] = true;
+    s.customRecommendations = {{"Walk daily", "Thirty minutes.", true, "", ""}, {"Off", "x", false, "", ""}};
+    const QVector<Recommendation> recs = s.chosenRecommendations();
     ASSERT_EQ(recs.size(), 3);
     EXPECT_EQ(recs[0].title, "Mental Energy");
     EXPECT_EQ(recs[1].title, "Decision Making");
@@ -42,7 +42,7 @@ TEST(ReportQueries, PickedRegionsFollowTheFlagsInTableOrder) {
 
 TEST(ReportQueries, BandAndLinkCompleteness) {
     struct Case {
-        QString lvl;
+        QString level;
         bool anyRegion;
         bool band;
         bool link;
@@ -58,11 +58,11 @@ TEST(ReportQueries, BandAndLinkCompleteness) {
     };
     for (const Case& c : cases) {
         ReportState s = ReportState::blank();
-        s.bands[3].lvl = c.lvl;
+        s.bands[3].level = c.level;
         s.bands[3].regions[6] = c.anyRegion;
         s.links["phase"] = s.bands[3];
-        EXPECT_EQ(s.bandComplete(3), c.band) << c.lvl.toStdString() << c.anyRegion;
-        EXPECT_EQ(s.linkComplete("phase"), c.link) << c.lvl.toStdString() << c.anyRegion;
+        EXPECT_EQ(s.bandComplete(3), c.band) << c.level.toStdString() << c.anyRegion;
+        EXPECT_EQ(s.linkComplete("phase"), c.link) << c.level.toStdString() << c.anyRegion;
         EXPECT_FALSE(s.bandComplete(2));
         EXPECT_FALSE(s.linkComplete("conn"));
     }
@@ -111,15 +111,15 @@ TEST(ReportQueries, MissingFieldsTrimOnlyTheFreeTexts) {
     s.links["conn"] = {"mixed", {true}};
     s.bands[1] = s.bands[3] = s.bands[4] = {"Within normal limits", {}};
     s.links["phase"].regions[2] = true;
-    s.fa = {};
+    s.focusAreas = {};
     ASSERT_EQ(s.missingFields(),
               QVector<MissingField>({{"Primary Areas of Focus", "No areas selected"}}));
-    s.fa = {true};
+    s.focusAreas = {true};
     s.gender = " ";  // an option is tested as stored
     s.summary = " \n\t";
     s.date = "  ";
-    s.customKF[0].checked = false;
-    s.kf.fill(false);
+    s.customKeyFindings[0].checked = false;
+    s.keyFindings.fill(false);
     EXPECT_EQ(s.missingFields(), QVector<MissingField>({{"Patient information", "Date"},
                                                         {"Key Findings", "No findings selected"},
                                                         {"Summary", "Summary is empty"}}));
@@ -171,7 +171,7 @@ TEST(ReportQueries, DimensionScoreFallsBackToFive) {
     const std::vector<std::pair<QString, int>> cases = {{"0", 0}, {"10", 10},   {"7", 7},
                                                         {"", 5},  {"seven", 5}, {"7.5", 5}};
     for (const auto& [text, value] : cases) {
-        EXPECT_EQ((DimState{text, "", ""}).scoreInt(), value) << text.toStdString();
+        EXPECT_EQ(DimState::scoreFromText(text), value) << text.toStdString();
     }
 }
 
@@ -189,18 +189,18 @@ TEST(ReportQueries, AFollowUpCarriesThePatientAndSignOffAndStartsEverythingElseB
     expected.nameAr = earlier.nameAr;
     expected.age = earlier.age;
     expected.gender = earlier.gender;
-    expected.hand = earlier.hand;
+    expected.handedness = earlier.handedness;
     expected.eyes = earlier.eyes;
     expected.signer = earlier.signer;
     expected.role = earlier.role;
     expected.signerAr = earlier.signerAr;
     expected.roleAr = earlier.roleAr;
     expected.signature = earlier.signature;
-    expected.assess = QStringLiteral("Follow-up QEEG");
+    expected.assessment = QStringLiteral("Follow-up QEEG");
     expected.date = QStringLiteral("2026-12-15");
     EXPECT_EQ(next, expected);
     EXPECT_EQ(next.maps.size(), 4);
-    EXPECT_FALSE(next.maps[0].img.has_value());
+    EXPECT_FALSE(next.maps[0].image.has_value());
 }
 
 }  // namespace

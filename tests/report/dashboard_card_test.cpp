@@ -11,7 +11,7 @@
 namespace {
 
 struct TierCase {
-    QString score;
+    int score;
     quint32 color;
     const char* labelEn;
 };
@@ -40,19 +40,17 @@ TEST_P(DashTier, ColourAndLabelFollowTheScore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, DashTier,
-                         testing::Values(TierCase{"1", 0xB3402F, "SIGNIFICANT FINDING"},
-                                         TierCase{"4", 0xB3402F, "SIGNIFICANT FINDING"},
-                                         TierCase{"5", 0xC08A2A, "OPPORTUNITY AREA"},
-                                         TierCase{"7", 0xC08A2A, "OPPORTUNITY AREA"},
-                                         TierCase{"8", 0x2E7D5B, "OPTIMAL RANGE"},
-                                         TierCase{"10", 0x2E7D5B, "OPTIMAL RANGE"},
-                                         // A score that does not parse counts as 5.
-                                         TierCase{"n/a", 0xC08A2A, "OPPORTUNITY AREA"}));
+                         testing::Values(TierCase{1, 0xB3402F, "SIGNIFICANT FINDING"},
+                                         TierCase{4, 0xB3402F, "SIGNIFICANT FINDING"},
+                                         TierCase{5, 0xC08A2A, "OPPORTUNITY AREA"},
+                                         TierCase{7, 0xC08A2A, "OPPORTUNITY AREA"},
+                                         TierCase{8, 0x2E7D5B, "OPTIMAL RANGE"},
+                                         TierCase{10, 0x2E7D5B, "OPTIMAL RANGE"}));
 
 TEST(DashboardCard, ArabicLabelsAsWrittenAndEvidenceOnlyWhenGiven) {
     ReportState state = ReportState::blank();
-    state.dims[0].score = "9";
-    state.dims[1].evid = "Loses focus in long meetings.";
+    state.dims[0].score = 9;
+    state.dims[1].evidence = "Loses focus in long meetings.";
     const SectionsFixture f(state, ReportLang::ar);
     const SectionKit kit(*f.pdf);
     const auto first = probeFrame(*f.layout(DashboardCard(kit).cardBox(0, std::nullopt, 160)));
@@ -70,7 +68,7 @@ TEST(DashboardCard, ArabicLabelsAsWrittenAndEvidenceOnlyWhenGiven) {
 
 TEST(DashboardGrid, RowsTakeTheirTallestCardAndRecommendationsSitAtTheBottom) {
     ReportState state = ReportState::blank();
-    state.dims[1].evid = QString("A long piece of evidence. ").repeated(12);
+    state.dims[1].evidence = QString("A long piece of evidence. ").repeated(12);
     const SectionsFixture f(state, ReportLang::en);
     const SectionKit kit(*f.pdf);
     const DashboardCard cards(kit);

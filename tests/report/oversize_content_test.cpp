@@ -48,12 +48,12 @@ const LongContent kContents[] = {
     {"Of120CustomKeyFindings", "Finding", 120,
      [](ReportState& s, const QStringList& items) {
          for (const QString& item : items) {
-             s.customKF.append(checked(item));
+             s.customKeyFindings.append(checked(item));
          }
      }},
     {"RecommendationNoteOf1500Words", "note", 1500,
      [](ReportState& s, const QStringList& words) {
-         s.customRC.append(checked("Long note", words.join(' ')));
+         s.customRecommendations.append(checked("Long note", words.join(' ')));
      }},
     {"PatientNameOf2000Words", "name", 2000,
      [](ReportState& s, const QStringList& words) {

@@ -97,7 +97,7 @@ TEST_P(ComposedReport, MapPageShowsTheMapWhereItBelongs) {
     // The map fills the body width (400 px at 96 dpi enlarged to the body).
     EXPECT_NEAR(rect.width(), ReportPdf::bodyW, 0.01);
 
-    const QImage source = QImage::fromData(state.maps[0].img->bytes());
+    const QImage source = QImage::fromData(state.maps[0].image->bytes());
     const QImage rendered = render(page);
     int matching = 0, coloured = 0, samples = 0;
     for (int i = 1; i < 10; ++i) {
@@ -154,8 +154,8 @@ TEST_P(ComposedReport, ScoreRingArcIsPaintedInTheTierColour) {
 // page must look as the export's does.
 TEST_P(ComposedReport, APreviewLooksLikeTheExportAtItsResolution) {
     ReportState large = state;
-    const QImage map = QImage::fromData(state.maps[0].img->bytes());
-    large.maps[0].img =
+    const QImage map = QImage::fromData(state.maps[0].image->bytes());
+    large.maps[0].image =
         mapImageOf(map.scaled(1600, 1200, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     const QByteArray exported = buildReportPdf(testAssets(), large, GetParam());
     const QByteArray preview = buildReportPdf(testAssets(), large, GetParam(), 72 * kZoom);

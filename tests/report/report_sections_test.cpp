@@ -121,10 +121,10 @@ TEST_P(BlockList, BlankReport) {
 TEST_P(BlockList, CompleteReport) {
     const SectionsFixture f(fixtureReport("complete.qeeg.json"), GetParam());
     int recs = 0;
-    for (bool ticked : f.state.rc) {
+    for (bool ticked : f.state.recommendations) {
         recs += ticked;
     }
-    for (const CustomItem& item : f.state.customRC) {
+    for (const CustomItem& item : f.state.customRecommendations) {
         recs += item.checked;
     }
     // The rich summary prints as a column of paragraphs, the approach with its name in bold.
@@ -141,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, BlockList, testing::Values(ReportLang::en, R
 
 TEST(MapPages, OnlySlotsWithImagesGetOne) {
     ReportState state = fixtureReport("complete.qeeg.json");
-    state.maps[0].img.reset();
-    state.maps[2].img.reset();
+    state.maps[0].image.reset();
+    state.maps[2].image.reset();
     const SectionsFixture f(state, ReportLang::en);
     const std::vector<ReportBlock> blocks = f.blocks();
     int mapPages = 0;
@@ -161,7 +161,7 @@ namespace {
 // title and the signature falls back to the built-in size.
 TEST(BrokenImages, ReportStillComposes) {
     ReportState state = fixtureReport("complete.qeeg.json");
-    state.maps[0].img->url = "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAA";
+    state.maps[0].image->url = "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAA";
     state.signature->url = "data:image/png;base64,AAAA";
     for (const ReportLang lang : {ReportLang::en, ReportLang::ar}) {
         const QByteArray pdf = buildReportPdf(testAssets(), state, lang);

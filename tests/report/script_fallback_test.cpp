@@ -110,9 +110,9 @@ TEST_P(ScriptPrints, EveryGlyphComesFromAFaceThatHasIt) {
 TEST_P(ScriptPrints, TheTextLayerReadsTheTextBack) {
     ReportState state = ReportState::blank();
     state.name = GetParam().text;
-    state.customKF.append(CustomItem{});
-    state.customKF.last().text = GetParam().text;
-    state.dims[0].evid = GetParam().text;
+    state.customKeyFindings.append(CustomItem{});
+    state.customKeyFindings.last().text = GetParam().text;
+    state.dims[0].evidence = GetParam().text;
     const QByteArray pdf = buildReportPdf(testAssets(), state, GetParam().lang);
     const QString extracted = pdfProbe::text(pdf);
     const QStringList lost = lostWords(GetParam().text, extracted);

@@ -32,16 +32,16 @@ TEST(PatientBlock, ArabicNameAndLabelsWithEnglishFallback) {
 
 TEST(SelectionList, CustomItemsFollowTheCatalogueAndBlankArabicFallsBack) {
     ReportState state = ReportState::blank();
-    state.kf[1] = true;
-    state.kf[0] = true;
-    state.customKF = {CustomItem{"Own finding", "", true, "   ", ""},
+    state.keyFindings[1] = true;
+    state.keyFindings[0] = true;
+    state.customKeyFindings = {CustomItem{"Own finding", "", true, "   ", ""},
                       CustomItem{"Unticked", "", false, "", ""},
                       CustomItem{"Second own", "", true, QString::fromUtf8("نتيجة خاصة"), ""}};
     for (const ReportLang lang : {ReportLang::en, ReportLang::ar}) {
         const SectionsFixture f(state, lang);
         const SectionKit kit(*f.pdf);
         const QVector<QString> list =
-            kit.selectedItems(state.kf, kKeyFindings, kKeyFindingsAr, state.customKF);
+            kit.selectedItems(state.keyFindings, kKeyFindings, kKeyFindingsAr, state.customKeyFindings);
         const bool ar = lang == ReportLang::ar;
         EXPECT_EQ(list,
                   (QVector<QString>{f.pdf->tr(kKeyFindings[0], kKeyFindingsAr),
@@ -69,24 +69,24 @@ TEST(Treatment, SessionsLabelAndApproach) {
     }
 
     struct ApproachCase {
-        QString approach;
+        std::optional<int> approach;
         QString printed;
     };
     const QString name2 = kApproaches[2].name + ": " + kApproaches[2].text;
     for (const ApproachCase& c :
-         {ApproachCase{"7", name2}, ApproachCase{"2", name2},
-          ApproachCase{"-3", kApproaches[0].name + ": " + kApproaches[0].text},
-          ApproachCase{"", QString::fromUtf8("—")}, ApproachCase{"calm", QString::fromUtf8("—")}}) {
+         {ApproachCase{7, name2}, ApproachCase{2, name2},
+          ApproachCase{-3, kApproaches[0].name + ": " + kApproaches[0].text},
+          ApproachCase{std::nullopt, QString::fromUtf8("—")}}) {
         ReportState state = ReportState::blank();
         state.approach = c.approach;
         const SectionsFixture f(state, ReportLang::en);
         const BoxPtr box = TreatmentBlocks(SectionKit(*f.pdf)).approachParagraph();
         const auto* para = dynamic_cast<const Paragraph*>(box.get());
         ASSERT_NE(para, nullptr);
-        EXPECT_EQ(para->plainText(), c.printed) << c.approach.toStdString();
+        EXPECT_EQ(para->plainText(), c.printed) << c.approach.value_or(-99);
         // The name (or the dash) is the bold run.
         EXPECT_EQ(para->spans().first().style.face, f.pdf->paragraphStyle.bold)
-            << c.approach.toStdString();
+            << c.approach.value_or(-99);
     }
 }
 

@@ -25,7 +25,7 @@ TEST(UnprintableText, ListsThePrintedFieldsInFormOrder) {
     ReportState state = ReportState::blank();
     state.name = QStringLiteral("Anna");
     state.nameAr = kThai;  // printed in the Arabic report only
-    state.dims[1].evid = kEmoji;
+    state.dims[1].evidence = kEmoji;
     state.signer = QStringLiteral("Dr ") + kThai;
     state.signerAr = QStringLiteral("د. سميرة");  // the Arabic report prints this instead
     const UnprintableText check(*testAssets());

@@ -98,8 +98,8 @@ protected:
 TEST_F(ImagePickerTest, APickedJpegComesBackAsAPngDataUrlOfTheSameSize) {
     const auto picked = pick(write("map.jpg", encoded(drawing(300, 200), "JPEG")));
     ASSERT_TRUE(picked.has_value());
-    EXPECT_EQ(picked->w, 300);
-    EXPECT_EQ(picked->h, 200);
+    EXPECT_EQ(picked->width, 300);
+    EXPECT_EQ(picked->height, 200);
     EXPECT_EQ(picked->name, "map.jpg");
     EXPECT_EQ(fromDataUrl(picked->url).size(), QSize(300, 200));
     ASSERT_EQ(dialogs_.shown().size(), 1);
@@ -142,7 +142,7 @@ TEST_F(ImagePickerTest, FormatsAreRecognisedByContentNotByName) {
     for (const auto& [format, bytes, size] : files) {
         const auto picked = pick(write("misnamed.png", bytes));
         ASSERT_TRUE(picked.has_value()) << format;
-        EXPECT_EQ(QSize(picked->w, picked->h), size) << format;
+        EXPECT_EQ(QSize(picked->width, picked->height), size) << format;
     }
     const QImage lossless = fromDataUrl(pick(write("x.bmp", encoded(image, "BMP")))->url);
     EXPECT_EQ(lossless.convertToFormat(QImage::Format_RGB32), image);
@@ -151,7 +151,7 @@ TEST_F(ImagePickerTest, FormatsAreRecognisedByContentNotByName) {
 TEST_F(ImagePickerTest, TheStoredOrientationIsApplied) {
     const auto picked = pick(write("turned.jpg", jpegTurnedClockwise(drawing(300, 200))));
     ASSERT_TRUE(picked.has_value());
-    EXPECT_EQ(QSize(picked->w, picked->h), QSize(200, 300));
+    EXPECT_EQ(QSize(picked->width, picked->height), QSize(200, 300));
 }
 
 TEST_F(ImagePickerTest, MapsAreTrimmedOnRequestOnly) {
@@ -159,8 +159,8 @@ TEST_F(ImagePickerTest, MapsAreTrimmedOnRequestOnly) {
     scan.fill(Qt::white);
     QPainter(&scan).fillRect(QRect(QPoint(100, 80), QPoint(700, 500)), Qt::black);
     const QString path = write("scan.png", encoded(scan, "PNG"));
-    EXPECT_EQ(QSize(pick(path, true)->w, pick(path, true)->h), QSize(617, 437));
-    EXPECT_EQ(QSize(pick(path)->w, pick(path)->h), QSize(800, 600));
+    EXPECT_EQ(QSize(pick(path, true)->width, pick(path, true)->height), QSize(617, 437));
+    EXPECT_EQ(QSize(pick(path)->width, pick(path)->height), QSize(800, 600));
 }
 
 // A JPEG whose scan data is damaged in the middle, its end marker intact: a decoder fills the

@@ -113,11 +113,11 @@ ReportState reportWithEverythingToEscape() {
     ReportState state = reportNamed(QStringLiteral("Jane \"JD\" Doe\\ \u0644\u064a\u0644\u0649"));
     state.summary = QStringLiteral("line one\nline two\ttabbed \U0001F600");
     state.summaryRich = QStringLiteral(R"({"ops":[{"insert":"bold\n"}]})");
-    state.customKF.append(CustomItem{QStringLiteral("own \u0001 item"), {}, true, {}, {}});
+    state.customKeyFindings.append(CustomItem{QStringLiteral("own \u0001 item"), {}, true, {}, {}});
     state.nameAr = QString(QChar(0xdc00));  // a lone surrogate, as a broken paste may leave
     MapImage image{QStringLiteral("data:image/png;base64,") + QString(300000, QLatin1Char('Q')),
                    1600, 1200};
-    state.maps[2].img = image;
+    state.maps[2].image = image;
     state.signature =
         SigImage{QStringLiteral("data:image/png;base64,AAAA"), QStringLiteral("sig.png")};
     return state;

@@ -149,7 +149,7 @@ TEST(ReportsBar, AFollowUpReportOpensBesideTheEarlierOne) {
     ASSERT_TRUE(waitUntil([&] { return f.model->docs().size() == 2; }));
     EXPECT_NE(f.model->activeDoc().id, earlier);
     EXPECT_EQ(f.model->state().name, "Ada");
-    EXPECT_EQ(f.model->state().assess, "Follow-up QEEG");
+    EXPECT_EQ(f.model->state().assessment, "Follow-up QEEG");
     EXPECT_EQ(f.model->state().summary, "");
     EXPECT_EQ(f.model->findDoc(earlier)->state.summary, "First assessment.");
 }
@@ -159,7 +159,7 @@ TEST(DocumentTabs, TabsOfOnePatientShowTheirAssessmentAndDate) {
     ShellFixture f;
     f.model->editActive([](ReportState& state) {
         state.name = QStringLiteral("Layla Haddad");
-        state.assess = QStringLiteral("Initial QEEG");
+        state.assessment = QStringLiteral("Initial QEEG");
         state.date = QStringLiteral("2026-03-01");
     });
     const QString earlier = f.model->activeDoc().id;

@@ -72,7 +72,7 @@ const Control kControls[] = {
          MapCard* card = maps->cards()[0];
          w.showsADialog([&] { QTest::mouseClick(card->pickButton(), Qt::LeftButton); });
          if (!folderName.isEmpty()) {
-             ASSERT_TRUE(waitUntil([&] { return w.report().maps[0].img.has_value(); }));
+             ASSERT_TRUE(waitUntil([&] { return w.report().maps[0].image.has_value(); }));
          }
      }},
     {"the signature", "signature", "Documents",

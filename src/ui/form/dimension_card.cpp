@@ -29,27 +29,26 @@ DimensionCard::DimensionCard(const FormContext& context, int index, QWidget* par
       evidenceAr_(new ArabicField(
           context, QStringLiteral("evidAr%1").arg(index),
           QStringLiteral("دلائل التخطيط بالعربية (اختياري)"),
-          [index](const ReportState& report) { return report.dims[index].evid; },
+          [index](const ReportState& report) { return report.dims[index].evidence; },
           [index](ReportState& report, const QString& text) {
-              report.dims[index].evidAr = text;
+              report.dims[index].evidenceAr = text;
           })) {
     setObjectName(QStringLiteral("innerCard"));
     auto* name = new QLabel(kDimensions[index].name);
     name->setObjectName(QStringLiteral("dimensionName"));
     evidence_->setProperty("compact", true);
     connect(evidence_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        context_.edit([this, &text](ReportState& report) { report.dims[index_].evid = text; },
+        context_.edit([this, &text](ReportState& report) { report.dims[index_].evidence = text; },
                       FormContext::typingKey(evidence_));
     });
-    connect(slider_, &QSlider::valueChanged, this, [this](int value) {
-        const QString score = QString::number(value);
-        context_.edit([this, &score](ReportState& report) { report.dims[index_].score = score; },
+    connect(slider_, &QSlider::valueChanged, this, [this](int score) {
+        context_.edit([this, score](ReportState& report) { report.dims[index_].score = score; },
                       scoreStepKey());
     });
     const DimState& dim = context.report().dims[index];
-    evidence_->setText(dim.evid);
+    evidence_->setText(dim.evidence);
     evidence_->setCursorPosition(0);
-    evidenceAr_->setText(dim.evidAr);
+    evidenceAr_->setText(dim.evidenceAr);
     evidenceAr_->setCursorPosition(0);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 10, 12, 10);
@@ -91,15 +90,15 @@ QString DimensionCard::scoreStepKey() const {
 
 void DimensionCard::refresh(const ReportState& report) {
     const DimState& dim = report.dims[index_];
-    const int score = dim.scoreInt();
+    const int score = dim.score;
     {
         // Showing the stored score is no edit.
         const QSignalBlocker quiet(slider_);
         slider_->setValue(score);
     }
     showScore(score);
-    FormFields::showText(evidence_, dim.evid);
-    FormFields::showText(evidenceAr_, dim.evidAr);
+    FormFields::showText(evidence_, dim.evidence);
+    FormFields::showText(evidenceAr_, dim.evidenceAr);
 }
 
 void DimensionCard::showScore(int score) {

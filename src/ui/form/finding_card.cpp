@@ -32,7 +32,7 @@ FindingCard::FindingCard(const FormContext& context, FindingRef finding, QWidget
       badge_(new StatusBadge) {
     setObjectName(QStringLiteral("innerCard"));
     connect(level_, &ChoiceField::chosen, this, [this](const QString& value) {
-        context_.edit([this, &value](ReportState& report) { finding_.in(report).lvl = value; });
+        context_.edit([this, &value](ReportState& report) { finding_.in(report).level = value; });
     });
     connect(chips_, &RegionChips::flipRequested, this, [this](int index) {
         context_.edit([this, index](ReportState& report) {
@@ -94,11 +94,11 @@ QStringList FindingCard::levels() const {
 
 void FindingCard::refresh(const ReportState& report) {
     const BandState& finding = finding_.in(report);
-    level_->setValue(finding.lvl);
+    level_->setValue(finding.level);
     chips_->setFlags(finding.regions);
     StatusBadge::State state = StatusBadge::State::complete;
     if (!finding_.complete(report)) {
-        state = finding.lvl.isEmpty() ? StatusBadge::State::selectLevel
+        state = finding.level.isEmpty() ? StatusBadge::State::selectLevel
                                       : StatusBadge::State::selectRegions;
     }
     badge_->setState(state);

@@ -127,12 +127,12 @@ MapCard::MapCard(const FormContext& context, const MapSlot& slot, QWidget* paren
 void MapCard::refresh(const MapSlot& slot, int position) {
     position_ = position;
     FormFields::showText(label_, slot.label);
-    const bool hasImage = slot.img.has_value();
+    const bool hasImage = slot.image.has_value();
     picture_->setVisible(hasImage);
     fileName_->setVisible(hasImage);
     fileName_->setFullText(slot.name);
     fileName_->setToolTip(slot.name);
-    showQuality(slot.img);
+    showQuality(slot.image);
     if (hasImage) {
         pick_->setText(QStringLiteral("⇄  Replace image"));
         pick_->setIcon(QIcon());
@@ -145,7 +145,7 @@ void MapCard::refresh(const MapSlot& slot, int position) {
         pick_->setMinimumHeight(kPictureHeight);
         pick_->setMaximumHeight(kPictureHeight);
     }
-    showPicture(slot.img);
+    showPicture(slot.image);
 }
 
 void MapCard::showPicture(const std::optional<MapImage>& image) {
@@ -171,12 +171,12 @@ void MapCard::showPicture(const std::optional<MapImage>& image) {
 }
 
 void MapCard::showQuality(const std::optional<MapImage>& image) {
-    const std::optional<QString> note = image ? printQualityNote(image->w) : std::nullopt;
+    const std::optional<QString> note = image ? printQualityNote(image->width) : std::nullopt;
     qualityRow_->setVisible(note.has_value());
     if (!note) {
         return;
     }
-    const bool poor = printQualityOf(image->w) == PrintQuality::poor;
+    const bool poor = printQualityOf(image->width) == PrintQuality::poor;
     const QColor color = QColor::fromRgba(poor ? tokens::kError : tokens::kWarning);
     quality_->setText(*note);
     quality_->setStyleSheet(QStringLiteral("color: %1; font-size: 10.4px;").arg(color.name()));
@@ -205,7 +205,7 @@ void MapCard::pickImage() {
                   context.edit([&image, uid](ReportState& report) {
                       for (MapSlot& slot : report.maps) {
                           if (slot.uid == uid) {
-                              slot.img = MapImage{image->url, image->w, image->h};
+                              slot.image = MapImage{image->url, image->width, image->height};
                               slot.name = image->name;
                           }
                       }

@@ -58,7 +58,7 @@ QWidget* PatientSection::patientColumn() {
     gender_ = choice({QStringLiteral("Female"), QStringLiteral("Male")}, &ReportState::gender);
     hand_ =
         choice({QStringLiteral("Right"), QStringLiteral("Left"), QStringLiteral("Ambidextrous")},
-               &ReportState::hand);
+               &ReportState::handedness);
     eyes_ = choice(
         {QStringLiteral("Closed"), QStringLiteral("Open"), QStringLiteral("Closed and Open")},
         &ReportState::eyes);
@@ -86,7 +86,7 @@ QWidget* PatientSection::recordingColumn() {
     connect(date_, &DateField::pickRequested, this, &PatientSection::pickDate);
     assess_ = choice({QStringLiteral("Initial QEEG"), QStringLiteral("Follow-up QEEG"),
                       QStringLiteral("Final QEEG")},
-                     &ReportState::assess);
+                     &ReportState::assessment);
     layout->addWidget(FormFields::label(QStringLiteral("Date")));
     layout->addWidget(date_);
     layout->addWidget(FormFields::label(QStringLiteral("Assessment")));
@@ -126,7 +126,7 @@ void PatientSection::refresh(const ReportState& report) {
     FormFields::setRequired(age_, report.age.trimmed().isEmpty());
     FormFields::setRequired(date_, report.date.trimmed().isEmpty());
     gender_->setValue(report.gender);
-    hand_->setValue(report.hand);
+    hand_->setValue(report.handedness);
     eyes_->setValue(report.eyes);
-    assess_->setValue(report.assess);
+    assess_->setValue(report.assessment);
 }

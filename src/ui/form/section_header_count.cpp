@@ -18,7 +18,7 @@ SectionHeaderCount tickedOfTotal(int ticked, int catalogue, int custom) {
 
 int attachedMaps(const ReportState& report) {
     return int(std::count_if(report.maps.begin(), report.maps.end(),
-                             [](const MapSlot& slot) { return slot.img.has_value(); }));
+                             [](const MapSlot& slot) { return slot.image.has_value(); }));
 }
 
 // The count a section shows when nothing in it is missing.
@@ -26,17 +26,17 @@ QVector<SectionHeaderCount> completeCounts(const ReportState& r) {
     const int maps = attachedMaps(r);
     return {
         {},
-        tickedOfTotal(r.chosenKf().size(), ReportState::kKeyFindingCount, r.customKF.size()),
-        tickedOfTotal(r.chosenFa().size(), ReportState::kFocusAreaCount, r.customFA.size()),
+        tickedOfTotal(r.chosenKeyFindings().size(), ReportState::kKeyFindingCount, r.customKeyFindings.size()),
+        tickedOfTotal(r.chosenFocusAreas().size(), ReportState::kFocusAreaCount, r.customFocusAreas.size()),
         maps == 0
             ? SectionHeaderCount{}
             : SectionHeaderCount{QString::number(maps) + QStringLiteral(" attached"), std::nullopt},
         {QStringLiteral("5/5 filled"), tokens::kSuccess},
         {QStringLiteral("3/3 filled"), tokens::kSuccess},
         {},
-        tickedOfTotal(r.chosenRecs().size(), ReportState::kRecommendationCount, r.customRC.size()),
+        tickedOfTotal(r.chosenRecommendations().size(), ReportState::kRecommendationCount, r.customRecommendations.size()),
         {},
-        tickedOfTotal(r.chosenBn().size(), ReportState::kBenefitCount, r.customBN.size()),
+        tickedOfTotal(r.chosenBenefits().size(), ReportState::kBenefitCount, r.customBenefits.size()),
         {},
         {},
     };

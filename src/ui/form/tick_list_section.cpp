@@ -39,20 +39,20 @@ TickListSection::TickListSection(const FormContext& context, List list, QWidget*
                              withNotes_)) {
     switch (list) {
         case List::keyFindings:
-            flags_ = &ReportState::kf;
-            items_ = &ReportState::customKF;
+            flags_ = &ReportState::keyFindings;
+            items_ = &ReportState::customKeyFindings;
             break;
         case List::focusAreas:
-            flags_ = &ReportState::fa;
-            items_ = &ReportState::customFA;
+            flags_ = &ReportState::focusAreas;
+            items_ = &ReportState::customFocusAreas;
             break;
         case List::recommendations:
-            flags_ = &ReportState::rc;
-            items_ = &ReportState::customRC;
+            flags_ = &ReportState::recommendations;
+            items_ = &ReportState::customRecommendations;
             break;
         case List::benefits:
-            flags_ = &ReportState::bn;
-            items_ = &ReportState::customBN;
+            flags_ = &ReportState::benefits;
+            items_ = &ReportState::customBenefits;
             break;
     }
     auto* column = new QVBoxLayout(this);

@@ -87,9 +87,8 @@ QWidget* TreatmentSection::approachPillsRow() {
     auto* flow = new FlowLayout(row, 6);
     for (int i = 0; i < int(kApproaches.size()); ++i) {
         auto* pill = new Pill(kApproaches[i].name);
-        const QString approach = QString::number(i);
-        connect(pill, &Pill::clicked, this, [this, approach] {
-            context().edit([&approach](ReportState& report) { report.approach = approach; });
+        connect(pill, &Pill::clicked, this, [this, i] {
+            context().edit([i](ReportState& report) { report.approach = i; });
         });
         approachPills_.append(pill);
         flow->addWidget(pill);
@@ -139,6 +138,6 @@ void TreatmentSection::refresh(const ReportState& report) {
     storedPill_->setSelected(showStored);
     storedPill_->setVisible(showStored);
     for (int i = 0; i < approachPills_.size(); ++i) {
-        approachPills_[i]->setSelected(report.approach == QString::number(i));
+        approachPills_[i]->setSelected(report.approach == i);
     }
 }

@@ -42,50 +42,50 @@ TEST(DashboardSection, KeysMoveTheScoreAndTheTierFollowsIt) {
 
     struct Step {
         Qt::Key key;
-        const char* score;
+        int score;
         const char* tier;
         const char* color;
     };
     const Step steps[] = {
-        {Qt::Key_Left, "4", "Significant Finding", "#b3402f"},
-        {Qt::Key_PageUp, "6", "Opportunity Area", "#c08a2a"},
-        {Qt::Key_Right, "7", "Opportunity Area", "#c08a2a"},
-        {Qt::Key_Up, "8", "Optimal Range", "#2e7d5b"},
-        {Qt::Key_End, "10", "Optimal Range", "#2e7d5b"},
-        {Qt::Key_Home, "0", "Significant Finding", "#b3402f"},
-        {Qt::Key_PageDown, "0", "Significant Finding", "#b3402f"},
+        {Qt::Key_Left, 4, "Significant Finding", "#b3402f"},
+        {Qt::Key_PageUp, 6, "Opportunity Area", "#c08a2a"},
+        {Qt::Key_Right, 7, "Opportunity Area", "#c08a2a"},
+        {Qt::Key_Up, 8, "Optimal Range", "#2e7d5b"},
+        {Qt::Key_End, 10, "Optimal Range", "#2e7d5b"},
+        {Qt::Key_Home, 0, "Significant Finding", "#b3402f"},
+        {Qt::Key_PageDown, 0, "Significant Finding", "#b3402f"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.score);
         QTest::keyClick(slider, step.key);
         EXPECT_EQ(f.report().dims[1].score, step.score);
-        EXPECT_EQ(card->scoreLabel()->text(), QString(step.score) + "/10");
+        EXPECT_EQ(card->scoreLabel()->text(), QString::number(step.score) + "/10");
         EXPECT_EQ(card->tierLabel()->text(), step.tier);
         EXPECT_EQ(tierColor(card), step.color);
     }
-    EXPECT_EQ(f.report().dims[0].score, "5");
+    EXPECT_EQ(f.report().dims[0].score, 5);
 }
 
 TEST(DashboardSection, AStoredScoreThatIsNoNumberShowsFiveUntilTheSliderMoves) {
     OpenFormFixture f;
-    ReportState imported = ReportState::blank();
-    imported.dims[3].score = QStringLiteral("high");
-    imported.dims[4].score = QStringLiteral("14");
-    f.show(imported);
+    nlohmann::ordered_json stored = ReportState::blank().toJson();
+    stored["dims"][3]["score"] = "high";
+    stored["dims"][4]["score"] = "14";
+    f.show(ReportState::fromJson(stored));
     const auto& cards = f.body<DashboardSection>(kDashboard)->cards();
 
     DimensionCard* unreadable = cards[3];
     EXPECT_EQ(unreadable->slider()->value(), 5);
     EXPECT_EQ(unreadable->scoreLabel()->text(), "5/10");
     EXPECT_EQ(unreadable->tierLabel()->text(), "Opportunity Area");
-    EXPECT_EQ(f.report().dims[3].score, "high");
+    EXPECT_EQ(f.report().dims[3].score, 5);
     // Out of range: the slider stops at its end, the number is the stored one.
     EXPECT_EQ(cards[4]->slider()->value(), 10);
     EXPECT_EQ(cards[4]->scoreLabel()->text(), "14/10");
 
     unreadable->slider()->setFocus();
     QTest::keyClick(unreadable->slider(), Qt::Key_Right);
-    EXPECT_EQ(f.report().dims[3].score, "6");
+    EXPECT_EQ(f.report().dims[3].score, 6);
 }
 
 TEST(DashboardSection, TheWheelMovesAScoreOnlyWhileItsSliderHasFocus) {
@@ -97,11 +97,11 @@ TEST(DashboardSection, TheWheelMovesAScoreOnlyWhileItsSliderHasFocus) {
     turnWheel(slider, 1);
     EXPECT_EQ(edits.count(), 0);
     EXPECT_FALSE(slider->hasFocus());
-    EXPECT_EQ(f.report().dims[0].score, "5");
+    EXPECT_EQ(f.report().dims[0].score, 5);
 
     slider->setFocus();
     turnWheel(slider, 1);
-    EXPECT_NE(f.report().dims[0].score, "5");
+    EXPECT_NE(f.report().dims[0].score, 5);
 }
 
 // Every whole step of a drag is written; the preview renders once, after the last one.
@@ -113,7 +113,7 @@ TEST(DashboardSection, DraggingFromZeroToTenWritesEveryStepAndRendersOnceAtTheEn
     QTest::keyClick(slider, Qt::Key_Home);
     f.waitForPreview();
 
-    QStringList written;
+    QVector<int> written;
     QObject::connect(f.model.get(), &AppModel::reportEdited, slider,
                      [&] { written.append(f.report().dims[2].score); });
     int renders = 0;
@@ -125,7 +125,7 @@ TEST(DashboardSection, DraggingFromZeroToTenWritesEveryStepAndRendersOnceAtTheEn
 
     sliderDrag::drag(slider, 0, 10);
 
-    EXPECT_EQ(written, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    EXPECT_EQ(written, (QVector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(renders, 0);
     EXPECT_EQ(card->scoreLabel()->text(), "10/10");
     ASSERT_TRUE(waitUntil([&] { return renders == 1 && !f.model->rendering(); }));
@@ -140,9 +140,9 @@ TEST(DashboardSection, EvidenceAndItsArabicTwinWriteTheirDimension) {
     EXPECT_EQ(card->arabicEvidence()->key(), "evidAr5");
     QTest::keyClicks(card->evidenceInput(), QStringLiteral("Slow choices under time pressure."));
     FormFixture::type(card->arabicEvidence(), QStringLiteral("بطء"));
-    EXPECT_EQ(f.report().dims[5].evid, "Slow choices under time pressure.");
-    EXPECT_EQ(f.report().dims[5].evidAr, "بطء");
-    EXPECT_TRUE(f.report().dims[4].evid.isEmpty());
+    EXPECT_EQ(f.report().dims[5].evidence, "Slow choices under time pressure.");
+    EXPECT_EQ(f.report().dims[5].evidenceAr, "بطء");
+    EXPECT_TRUE(f.report().dims[4].evidence.isEmpty());
 }
 
 }  // namespace

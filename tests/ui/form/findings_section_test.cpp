@@ -39,7 +39,7 @@ TEST(FindingsSection, TheBadgeFollowsTheLevelAndTheRegions) {
     EXPECT_EQ(delta->badge()->text(), "Select level");
 
     choose(delta->levelChoice(), QStringLiteral("Increased"));
-    EXPECT_EQ(f.report().bands[0].lvl, "Increased");
+    EXPECT_EQ(f.report().bands[0].level, "Increased");
     EXPECT_EQ(delta->badge()->text(), "Select regions");
 
     QTest::mouseClick(delta->regionChips()->chip(2), Qt::LeftButton);
@@ -67,7 +67,7 @@ TEST(FindingsSection, ConnectivityCardsOfferTheirOwnLevelsAndNeedARegion) {
     EXPECT_EQ(asymmetry->badge()->text(), "Select regions");
     QTest::mouseClick(asymmetry->regionChips()->chip(6), Qt::LeftButton);
     EXPECT_EQ(asymmetry->badge()->text(), "Complete");
-    EXPECT_EQ(f.report().links["asym"].lvl, "right");
+    EXPECT_EQ(f.report().links["asym"].level, "right");
     EXPECT_EQ(f.card("Connectivity, Asymmetry & Phase Lag")->countLabel()->text(), "2 to fill");
 }
 

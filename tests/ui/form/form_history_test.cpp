@@ -59,11 +59,11 @@ TEST(FormHistory, ChoicesChipsAndRemovedMapCardsComeBack) {
     QTest::mouseClick(theta->regionChips()->chip(0), Qt::LeftButton);
     theta->levelChoice()->setFocus();
     QTest::keyClick(theta->levelChoice(), Qt::Key_Down);
-    ASSERT_EQ(f.report().bands[1].lvl, "Increased");
+    ASSERT_EQ(f.report().bands[1].level, "Increased");
 
     undoKey(theta->levelChoice());
     EXPECT_EQ(theta->levelChoice()->currentIndex(), -1);
-    EXPECT_EQ(f.report().bands[1].lvl, "");
+    EXPECT_EQ(f.report().bands[1].level, "");
     undoKey(theta->levelChoice());
     EXPECT_FALSE(theta->regionChips()->chip(0)->isChecked());
 

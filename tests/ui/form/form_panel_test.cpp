@@ -60,13 +60,13 @@ TEST(FormPanel, ABlankReportShowsWhatIsLeftToFillInOrange) {
 
 TEST(SectionHeaderCount, CountsTickedOfTotalWithCustomItemsAndCompleteSections) {
     ReportState report = ReportState::blank();
-    report.kf[0] = report.kf[3] = report.kf[7] = true;
-    report.customKF = {CustomItem{QStringLiteral("Own"), {}, true, {}, {}},
+    report.keyFindings[0] = report.keyFindings[3] = report.keyFindings[7] = true;
+    report.customKeyFindings = {CustomItem{QStringLiteral("Own"), {}, true, {}, {}},
                        CustomItem{QStringLiteral("Other"), {}, false, {}, {}}};
     for (BandState& band : report.bands) {
-        band.lvl = QStringLiteral("Within normal limits");
+        band.level = QStringLiteral("Within normal limits");
     }
-    report.maps[2].img = MapImage{QStringLiteral("data:image/png;base64,"), 10, 10};
+    report.maps[2].image = MapImage{QStringLiteral("data:image/png;base64,"), 10, 10};
     const QVector<SectionHeaderCount> counts = SectionHeaderCount::of(report);
     EXPECT_EQ(counts[1], (SectionHeaderCount{QStringLiteral("4/12"), std::nullopt}));
     EXPECT_EQ(counts[3], (SectionHeaderCount{QStringLiteral("1 attached"), std::nullopt}));
@@ -188,9 +188,9 @@ TEST(FormPanel, WidePicturesAndLongNamesStayInsideTheColumn) {
     OpenFormFixture f;
     ReportState report = OpenFormFixture::sample(QStringLiteral("complete"));
     const QString longName = QString(56, QLatin1Char('m')) + QStringLiteral(".png");
-    report.maps[0].img = MapImage{pictureUrl(2100, 900), 2100, 900};
+    report.maps[0].image = MapImage{pictureUrl(2100, 900), 2100, 900};
     report.maps[0].name = longName;
-    report.maps[1].img = MapImage{pictureUrl(1600, 900), 1600, 900};
+    report.maps[1].image = MapImage{pictureUrl(1600, 900), 1600, 900};
     report.maps[1].name = longName;
     report.signature = SigImage{pictureUrl(1000, 200), longName};
     report.customSessions = QStringLiteral("1234567890").repeated(7) + QStringLiteral(" sessions");

@@ -60,9 +60,9 @@ TEST(MapsSection, APickedMapShowsItsNameAndA600PixelMapWarnsInRed) {
     MapsSection* maps = f.section<MapsSection>();
     f.dialogs.pick(f.pictureFile(QStringLiteral("eyes-open.png"), 600, 450));
     QTest::mouseClick(maps->cards()[0]->pickButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return f.report().maps[0].img.has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return f.report().maps[0].image.has_value(); }));
     MapCard* card = maps->cards()[0];
-    EXPECT_EQ(f.report().maps[0].img->w, 600);
+    EXPECT_EQ(f.report().maps[0].image->width, 600);
     EXPECT_EQ(f.report().maps[0].name, "eyes-open.png");
     EXPECT_EQ(card->fileName()->toolTip(), "eyes-open.png");
     EXPECT_EQ(card->pickButton()->text(), "⇄  Replace image");
@@ -104,11 +104,11 @@ TEST(MapsSection, AMapPickedBeforeATabSwitchReachesItsSlotAndIsSaved) {
 
     const auto doc = f.model->findDoc(first);
     ASSERT_NE(doc, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return doc->state.maps[1].img.has_value(); }));
-    EXPECT_FALSE(doc->state.maps[0].img.has_value());
+    ASSERT_TRUE(waitUntil([&] { return doc->state.maps[1].image.has_value(); }));
+    EXPECT_FALSE(doc->state.maps[0].image.has_value());
     EXPECT_EQ(doc->state.maps[1].name, "large.png");
     EXPECT_TRUE(doc->dirty);
-    EXPECT_FALSE(f.model->activeDoc().state.maps[1].img.has_value());
+    EXPECT_FALSE(f.model->activeDoc().state.maps[1].image.has_value());
     awaitFuture(f.model->saveNow());
     EXPECT_FALSE(doc->dirty);
 }

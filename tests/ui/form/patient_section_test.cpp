@@ -17,7 +17,7 @@ TEST(PatientSection, AStoredChoiceOutsideTheListShowsEmptyWithTheRequiredOutline
     FormFixture f;
     ReportState imported = ReportState::blank();
     imported.gender = QStringLiteral("Other");
-    imported.hand = QStringLiteral("Left");
+    imported.handedness = QStringLiteral("Left");
     f.model->newReport(imported);
     QApplication::processEvents();
     PatientSection* patient = f.section<PatientSection>();

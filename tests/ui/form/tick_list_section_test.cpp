@@ -34,13 +34,13 @@ TEST(TickListSection, CatalogueRowsTickAndUntickTheirFlag) {
     EXPECT_EQ(third->shownText(), kKeyFindings[2]);
 
     QTest::mouseClick(third, Qt::LeftButton);
-    EXPECT_TRUE(f.report().kf[2]);
+    EXPECT_TRUE(f.report().keyFindings[2]);
     EXPECT_TRUE(third->isTicked());
     EXPECT_EQ(f.count(kKeyFindingsTitle), "1/10");
 
     third->setFocus();
     QTest::keyClick(third, Qt::Key_Space);
-    EXPECT_FALSE(f.report().kf[2]);
+    EXPECT_FALSE(f.report().keyFindings[2]);
     EXPECT_FALSE(third->isTicked());
     EXPECT_EQ(f.count(kKeyFindingsTitle), "1 to fill");
 }
@@ -55,9 +55,9 @@ TEST(TickListSection, AnAddedItemIsTickedAndRaisesBothNumbersOfTheCount) {
     typeAndEnter(findings->addRow()->textInput(), QStringLiteral("  Slow alpha peak  "));
 
     EXPECT_EQ(f.count(kKeyFindingsTitle), "3/11");
-    ASSERT_EQ(f.report().customKF.size(), 1);
-    EXPECT_EQ(f.report().customKF[0].text, "Slow alpha peak");
-    EXPECT_TRUE(f.report().customKF[0].checked);
+    ASSERT_EQ(f.report().customKeyFindings.size(), 1);
+    EXPECT_EQ(f.report().customKeyFindings[0].text, "Slow alpha peak");
+    EXPECT_TRUE(f.report().customKeyFindings[0].checked);
     ASSERT_EQ(findings->customRows().size(), 1);
     EXPECT_TRUE(findings->customRows()[0]->tickRow()->isTicked());
     EXPECT_EQ(findings->customRows()[0]->tickRow()->shownText(), "Slow alpha peak");
@@ -65,7 +65,7 @@ TEST(TickListSection, AnAddedItemIsTickedAndRaisesBothNumbersOfTheCount) {
 
     // Unticking the custom item lowers the ticked number only.
     QTest::mouseClick(findings->customRows()[0]->tickRow(), Qt::LeftButton);
-    EXPECT_FALSE(f.report().customKF[0].checked);
+    EXPECT_FALSE(f.report().customKeyFindings[0].checked);
     EXPECT_EQ(f.count(kKeyFindingsTitle), "2/11");
 }
 
@@ -80,7 +80,7 @@ TEST(TickListSection, RejectsEmptyTextsAndDuplicatesWithinTheListWithoutTouching
               kKeyFindings.end());
 
     typeAndEnter(input, QStringLiteral("Mental Fatigue"));
-    ASSERT_EQ(customTexts(f.report().customKF), QStringList{"Mental Fatigue"});
+    ASSERT_EQ(customTexts(f.report().customKeyFindings), QStringList{"Mental Fatigue"});
 
     QSignalSpy edits(f.model.get(), &AppModel::reportEdited);
     struct Rejected {
@@ -100,11 +100,11 @@ TEST(TickListSection, RejectsEmptyTextsAndDuplicatesWithinTheListWithoutTouching
         EXPECT_TRUE(input->text().isEmpty());
     }
     EXPECT_EQ(edits.count(), 0);
-    EXPECT_EQ(customTexts(f.report().customKF), QStringList{"Mental Fatigue"});
+    EXPECT_EQ(customTexts(f.report().customKeyFindings), QStringList{"Mental Fatigue"});
     EXPECT_EQ(findings->customRows().size(), 1);
 
     typeAndEnter(focus->addRow()->textInput(), QStringLiteral("mental fatigue"));
-    EXPECT_EQ(customTexts(f.report().customFA), QStringList{"mental fatigue"});
+    EXPECT_EQ(customTexts(f.report().customFocusAreas), QStringList{"mental fatigue"});
 }
 
 TEST(TickListSection, RecommendationsTakeAnAreaWithOrWithoutItsText) {
@@ -121,9 +121,9 @@ TEST(TickListSection, RecommendationsTakeAnAreaWithOrWithoutItsText) {
     typeAndEnter(add->noteInput(), QStringLiteral("Ten minutes outdoors after waking."));
     typeAndEnter(add->textInput(), QStringLiteral("Hydration"));
 
-    ASSERT_EQ(f.report().customRC.size(), 2);
-    EXPECT_EQ(f.report().customRC[0].note, "Ten minutes outdoors after waking.");
-    EXPECT_TRUE(f.report().customRC[1].note.isEmpty());
+    ASSERT_EQ(f.report().customRecommendations.size(), 2);
+    EXPECT_EQ(f.report().customRecommendations[0].note, "Ten minutes outdoors after waking.");
+    EXPECT_TRUE(f.report().customRecommendations[1].note.isEmpty());
     EXPECT_TRUE(add->noteInput()->text().isEmpty());
     ASSERT_EQ(recs->customRows().size(), 2);
     CustomItemRow* withNote = recs->customRows()[0];
@@ -138,8 +138,8 @@ TEST(TickListSection, RecommendationsTakeAnAreaWithOrWithoutItsText) {
 
     // The Arabic note goes to its own item's note.
     FormFixture::type(withNote->arabicNote(), QStringLiteral("عشر دقائق"));
-    EXPECT_EQ(f.report().customRC[0].noteAr, "عشر دقائق");
-    EXPECT_TRUE(f.report().customRC[0].textAr.isEmpty());
+    EXPECT_EQ(f.report().customRecommendations[0].noteAr, "عشر دقائق");
+    EXPECT_TRUE(f.report().customRecommendations[0].textAr.isEmpty());
 }
 
 // Rows belong to their items: removing one leaves the others' widgets, Arabic texts and caret
@@ -166,10 +166,10 @@ TEST(TickListSection, RemovingTheMiddleItemKeepsItsNeighboursRowsAndArabicTexts)
     QTest::mouseClick(rows[1]->removeButton(), Qt::LeftButton);
     QApplication::processEvents();
 
-    EXPECT_EQ(customTexts(f.report().customBN),
+    EXPECT_EQ(customTexts(f.report().customBenefits),
               (QStringList{"Calmer evenings", "Easier mornings"}));
-    EXPECT_EQ(f.report().customBN[0].textAr, arabic[0]);
-    EXPECT_EQ(f.report().customBN[1].textAr, arabic[2]);
+    EXPECT_EQ(f.report().customBenefits[0].textAr, arabic[0]);
+    EXPECT_EQ(f.report().customBenefits[1].textAr, arabic[2]);
     ASSERT_EQ(benefits->customRows().size(), 2);
     EXPECT_EQ(benefits->customRows()[0], rows[0]);
     EXPECT_EQ(benefits->customRows()[1], rows[2]);

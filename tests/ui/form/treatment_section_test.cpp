@@ -122,10 +122,10 @@ TEST(TreatmentSection, ApproachPillsShowAndWriteTheChosenIndex) {
     EXPECT_EQ(f.count(kTreatment), "2 to fill");
 
     QTest::mouseClick(treatment->approachPills()[1], Qt::LeftButton);
-    EXPECT_EQ(f.report().approach, "1");
+    EXPECT_EQ(f.report().approach, 1);
     treatment->approachPills()[2]->setFocus();
     QTest::keyClick(treatment->approachPills()[2], Qt::Key_Space);
-    EXPECT_EQ(f.report().approach, "2");
+    EXPECT_EQ(f.report().approach, 2);
     QTest::mouseClick(treatment->lengthPills()[1], Qt::LeftButton);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(treatment->approachPills()[i]->isSelected(), i == 2);

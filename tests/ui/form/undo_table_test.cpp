@@ -166,7 +166,7 @@ const EditKind kEditKinds[] = {
      [](UndoTable& t) {
          t.shell.dialogs.pick(t.picture(QStringLiteral("map.png")));
          QTest::mouseClick(t.maps()->cards()[0]->pickButton(), Qt::LeftButton);
-         t.waitForEdit([](const ReportState& r) { return r.maps[0].img.has_value(); });
+         t.waitForEdit([](const ReportState& r) { return r.maps[0].image.has_value(); });
      },
      [](UndoTable& t) { return t.maps()->cards()[0]->pickButton()->text(); }},
     {"PickingTheSignature",

@@ -170,7 +170,7 @@ TEST(LibraryOpen, TheRowMenuStartsAFollowUpOfAStoredReport) {
     earlier.nameAr = QStringLiteral("أمل حداد");
     earlier.age = QStringLiteral("34");
     earlier.gender = QStringLiteral("Female");
-    earlier.assess = QStringLiteral("Initial QEEG");
+    earlier.assessment = QStringLiteral("Initial QEEG");
     earlier.summary = QStringLiteral("First assessment.");
     earlier.signer = QStringLiteral("Dr Rana Saleh");
     const QString id = newReportId();
@@ -188,7 +188,7 @@ TEST(LibraryOpen, TheRowMenuStartsAFollowUpOfAStoredReport) {
     EXPECT_EQ(next.nameAr, earlier.nameAr);
     EXPECT_EQ(next.age, "34");
     EXPECT_EQ(next.signer, "Dr Rana Saleh");
-    EXPECT_EQ(next.assess, "Follow-up QEEG");
+    EXPECT_EQ(next.assessment, "Follow-up QEEG");
     EXPECT_EQ(next.date, "2026-03-11");
     EXPECT_EQ(next.summary, "");
     EXPECT_EQ(next.maps.size(), 4);
