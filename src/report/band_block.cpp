@@ -20,10 +20,10 @@ constexpr qreal kSentenceGap = mm(1.6);
 }  // namespace
 
 BoxPtr BandBlock::bandBlock(const Band& band, const BandState& finding) const {
-    const ReportPdf& pdf = kit_.pdf();
-    const bool ar = pdf.ar();
+    const ReportContext& context = kit_.context();
+    const bool ar = context.isArabic();
     const ReportWording& wording = kit_.wording();
-    const QString name = pdf.tr(band.name, kBandNamesAr);
+    const QString name = context.localized(band.name, kBandNamesAr);
     const QString range = ar ? bandHzAr(band.range) : band.range;
     const QString associated =
         ar ? kBandRolesAr.value(band.name, band.associated) : band.associated;
@@ -34,18 +34,19 @@ BoxPtr BandBlock::bandBlock(const Band& band, const BandState& finding) const {
     const QString sentence = ar ? bandSentenceAr(level, regions) : bandSentenceEn(level, regions);
 
     const TypeStyle bs =
-        pdf.typeStyle(pdf.body(), hexColor(reportPalette::ink), 10.2, std::nullopt, 1.42);
+        context.typeStyle(context.body(), hexColor(reportPalette::ink), 10.2, std::nullopt, 1.42);
     TextSpans line1{{name + QStringLiteral(" (") + range + QStringLiteral(") "),
-                     bs.spanStyle(pdf.bodySemiBold())},
-                    {wording.associatedLabel + QLatin1Char(' '), bs.spanStyle(pdf.bodyBold())},
+                     bs.spanStyle(context.bodySemiBold())},
+                    {wording.associatedLabel + QLatin1Char(' '), bs.spanStyle(context.bodyBold())},
                     {associated, bs.spanStyle()}};
-    TextSpans line2{{wording.influenceLabel + QLatin1Char(' '), bs.spanStyle(pdf.bodyBold())},
+    TextSpans line2{{wording.influenceLabel + QLatin1Char(' '), bs.spanStyle(context.bodyBold())},
                     {influences, bs.spanStyle()}};
     auto lines = std::make_shared<Column>(
-        std::vector<BoxPtr>{spansParagraph(line1, bs, pdf.startAlign(), pdf.dir()), vgap(kLineGap),
-                            spansParagraph(line2, bs, pdf.startAlign(), pdf.dir()),
-                            vgap(kSentenceGap),
-                            emphasisParagraph(sentence, bs, pdf.startAlign(), pdf.dir())},
+        std::vector<BoxPtr>{
+            spansParagraph(line1, bs, context.startAlign(), context.direction()), vgap(kLineGap),
+            spansParagraph(line2, bs, context.startAlign(), context.direction()),
+            vgap(kSentenceGap),
+            emphasisParagraph(sentence, bs, context.startAlign(), context.direction())},
         kit_.startCross());
 
     auto icon = std::make_shared<SizedBox>(

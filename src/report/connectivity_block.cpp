@@ -17,8 +17,8 @@ constexpr qreal kRuleWidth = 2.2;
 
 BoxPtr ConnectivityBlock::connectivityBlock(const Connectivity& kind,
                                             const BandState& finding) const {
-    const ReportPdf& pdf = kit_.pdf();
-    const bool ar = pdf.ar();
+    const ReportContext& context = kit_.context();
+    const bool ar = context.isArabic();
     const QString title = ar ? kLinkTitlesAr.value(kind.key, kind.title) : kind.title;
     const QString description =
         ar ? kLinkDescsAr.value(kind.key, kind.description) : kind.description;
@@ -27,17 +27,18 @@ BoxPtr ConnectivityBlock::connectivityBlock(const Connectivity& kind,
     const QString sentence = ar ? connSentenceAr(kind.key, option, regionPhraseAr(regions))
                                 : connSentenceEn(kind.key, option, regionPhraseEn(regions));
 
-    const TypeStyle descStyle =
-        pdf.typeStyle(pdf.body(), hexColor(reportPalette::softGrey), 10.2, std::nullopt, 1.42);
+    const TypeStyle descStyle = context.typeStyle(context.body(), hexColor(reportPalette::softGrey),
+                                                  10.2, std::nullopt, 1.42);
     const TypeStyle findStyle =
-        pdf.typeStyle(pdf.body(), hexColor(reportPalette::ink), 10.2, std::nullopt, 1.42);
+        context.typeStyle(context.body(), hexColor(reportPalette::ink), 10.2, std::nullopt, 1.42);
     const QString findings =
         QStringLiteral("**") + kit_.wording().findingsLabel + QStringLiteral("** ") + sentence;
     auto column = std::make_shared<Column>(
         std::vector<BoxPtr>{
             kit_.subheading(title), vgap(kGap),
-            emphasisParagraph(description, descStyle, TextAlign::justify, pdf.dir()), vgap(kGap),
-            emphasisParagraph(findings, findStyle, TextAlign::justify, pdf.dir())},
+            emphasisParagraph(description, descStyle, TextAlign::justify, context.direction()),
+            vgap(kGap),
+            emphasisParagraph(findings, findStyle, TextAlign::justify, context.direction())},
         kit_.startCross());
 
     Decoration accent;

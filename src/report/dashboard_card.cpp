@@ -35,73 +35,76 @@ constexpr qreal kKappa = 0.5522847498307936;
 }  // namespace
 
 DashboardCard::DashboardCard(const SectionKit& kit) : kit_(kit) {
-    const ReportPdf& pdf = kit.pdf();
+    const ReportContext& context = kit.context();
     using namespace reportPalette;
-    statementStyle_ = pdf.typeStyle(pdf.bodyItalic(), hexColor(lede), 8.6, std::nullopt, 1.36);
-    smallStyle_ =
-        pdf.typeStyle(pdf.bodySemiBold(), hexColor(labelGrey), 6.8, std::nullopt, 1.5, 0.816);
-    evidenceStyle_ = pdf.typeStyle(pdf.body(), hexColor(softGrey), 8.3, std::nullopt, 1.35);
-    bulletStyle_ = pdf.typeStyle(pdf.body(), hexColor(ink), 8.4, std::nullopt, 1.34);
-    dashStyle_ = pdf.typeStyle(pdf.body(), hexColor(bulletGrey), 8.4, std::nullopt, 1.34);
-    recStyle_ = pdf.typeStyle(pdf.body(), hexColor(ink), 8.4, std::nullopt, 1.38);
-    titleStyle_ = pdf.typeStyle(pdf.display(), hexColor(ink), 10, pdf.display(), 1.16);
+    statementStyle_ =
+        context.typeStyle(context.bodyItalic(), hexColor(lede), 8.6, std::nullopt, 1.36);
+    smallStyle_ = context.typeStyle(context.bodySemiBold(), hexColor(labelGrey), 6.8, std::nullopt,
+                                    1.5, 0.816);
+    evidenceStyle_ = context.typeStyle(context.body(), hexColor(softGrey), 8.3, std::nullopt, 1.35);
+    bulletStyle_ = context.typeStyle(context.body(), hexColor(ink), 8.4, std::nullopt, 1.34);
+    dashStyle_ = context.typeStyle(context.body(), hexColor(bulletGrey), 8.4, std::nullopt, 1.34);
+    recStyle_ = context.typeStyle(context.body(), hexColor(ink), 8.4, std::nullopt, 1.38);
+    titleStyle_ = context.typeStyle(context.display(), hexColor(ink), 10, context.display(), 1.16);
 }
 
 QString DashboardCard::caps(const QString& text) const {
-    return kit_.ar() ? text : text.toUpper();
+    return kit_.isArabic() ? text : text.toUpper();
 }
 
 BoxPtr DashboardCard::headRow(int score, Tier tier, const QString& title) const {
-    const ReportPdf& pdf = kit_.pdf();
+    const ReportContext& context = kit_.context();
     const BandMeta& meta = tierMeta(tier);
     const QString label =
-        kit_.ar() ? kTierLabelsAr.value(tierKey(tier), meta.label) : meta.label.toUpper();
-    const TypeStyle tierStyle =
-        pdf.typeStyle(pdf.bodySemiBold(), hexColor(meta.color), 6.6, std::nullopt, 1.5, 0.792);
+        kit_.isArabic() ? kTierLabelsAr.value(tierKey(tier), meta.label) : meta.label.toUpper();
+    const TypeStyle tierStyle = context.typeStyle(context.bodySemiBold(), hexColor(meta.color), 6.6,
+                                                  std::nullopt, 1.5, 0.792);
     auto texts = std::make_shared<Column>(
-        std::vector<BoxPtr>{textParagraph(label, tierStyle, pdf.startAlign(), pdf.dir()),
-                            vgap(kTitleGap),
-                            textParagraph(title, titleStyle_, pdf.startAlign(), pdf.dir())},
+        std::vector<BoxPtr>{
+            textParagraph(label, tierStyle, context.startAlign(), context.direction()),
+            vgap(kTitleGap),
+            textParagraph(title, titleStyle_, context.startAlign(), context.direction())},
         kit_.startCross());
-    const Face& assetsFigure = pdf.assets().outfitSemiBold;
+    const Face& assetsFigure = context.assets().outfitSemiBold;
     BoxPtr ring = ScoreRing::box(score, hexColor(meta.color), assetsFigure,
-                                 pdf.assets().outfitRegular, kRingSize);
+                                 context.assets().outfitRegular, kRingSize);
     return std::make_shared<Row>(
         kit_.inReadingOrder({ring, hgap(kRingGap), std::make_shared<Expanded>(texts)}),
         CrossAlign::center);
 }
 
 BoxPtr DashboardCard::smallLabel(const QString& label) const {
-    const ReportPdf& pdf = kit_.pdf();
+    const ReportContext& context = kit_.context();
     return std::make_shared<PaddingBox>(
         EdgeInsets::only(0, 0, 0, kLabelGap),
-        textParagraph(caps(label), smallStyle_, pdf.startAlign(), pdf.dir()));
+        textParagraph(caps(label), smallStyle_, context.startAlign(), context.direction()));
 }
 
 BoxPtr DashboardCard::dashBullet(const QString& item) const {
-    const ReportPdf& pdf = kit_.pdf();
-    const EdgeInsets indent = kit_.ar() ? EdgeInsets::only(0, 0, kBulletIndent, 0)
-                                        : EdgeInsets::only(kBulletIndent, 0, 0, 0);
+    const ReportContext& context = kit_.context();
+    const EdgeInsets indent = kit_.isArabic() ? EdgeInsets::only(0, 0, kBulletIndent, 0)
+                                              : EdgeInsets::only(kBulletIndent, 0, 0, 0);
     BoxPtr body = std::make_shared<PaddingBox>(
-        indent, textParagraph(item, bulletStyle_, pdf.startAlign(), pdf.dir()));
-    BoxPtr dash = textParagraph(QStringLiteral("–"), dashStyle_, pdf.startAlign(), pdf.dir());
+        indent, textParagraph(item, bulletStyle_, context.startAlign(), context.direction()));
+    BoxPtr dash =
+        textParagraph(QStringLiteral("–"), dashStyle_, context.startAlign(), context.direction());
     return std::make_shared<StackBox>(
         std::vector<StackChild>{SectionKit::sizing(body), kit_.onStartEdge(dash, 0)});
 }
 
 BoxPtr DashboardCard::recommendation(const QString& recText) const {
-    const ReportPdf& pdf = kit_.pdf();
+    const ReportContext& context = kit_.context();
     const QString shown =
         QStringLiteral("**") + kit_.wording().recommendationLabel + QStringLiteral("** ") + recText;
     Decoration rule;
     rule.top = BorderSide{0.5, hexColor(kRecRule)};
     return std::make_shared<DecoratedBox>(
         rule, EdgeInsets::only(0, 0.5 + kRuleGap, 0, 0),
-        emphasisParagraph(shown, recStyle_, TextAlign::justify, pdf.dir()));
+        emphasisParagraph(shown, recStyle_, TextAlign::justify, context.direction()));
 }
 
 BoxPtr DashboardCard::accentBar(const QColor& color) const {
-    const bool mirrored = kit_.ar();
+    const bool mirrored = kit_.isArabic();
     return std::make_shared<GraphicBox>(std::nullopt, [color, mirrored](GraphicCanvas& canvas) {
         // Rounded on the outer side only: quarter ellipses 2.6 wide and 2 mm tall.
         const qreal w = canvas.size().width();
@@ -120,8 +123,8 @@ BoxPtr DashboardCard::accentBar(const QColor& color) const {
 }
 
 BoxPtr DashboardCard::cardBox(int index, std::optional<qreal> height, qreal width) const {
-    const ReportPdf& pdf = kit_.pdf();
-    const bool ar = kit_.ar();
+    const ReportContext& context = kit_.context();
+    const bool ar = kit_.isArabic();
     const Dimension& dim = kDimensions[static_cast<std::size_t>(index)];
     const DimState& state = kit_.state().dims.value(index);
     const int score = state.score;
@@ -132,12 +135,13 @@ BoxPtr DashboardCard::cardBox(int index, std::optional<qreal> height, qreal widt
     const ReportWording& wording = kit_.wording();
 
     std::vector<BoxPtr> items{
-        headRow(score, tier, pdf.tr(dim.name, kDimNamesAr)), vgap(kGap),
-        textParagraph(words.statement, statementStyle_, pdf.startAlign(), pdf.dir()), vgap(kGap)};
+        headRow(score, tier, context.localized(dim.name, kDimNamesAr)), vgap(kGap),
+        textParagraph(words.statement, statementStyle_, context.startAlign(), context.direction()),
+        vgap(kGap)};
     if (!evidence.isEmpty()) {
         items.push_back(smallLabel(wording.evidenceLabel));
-        items.push_back(emphasisParagraph(evidence, evidenceStyle_, pdf.freeJustify(evidence),
-                                          pdf.dirFor(evidence)));
+        items.push_back(emphasisParagraph(evidence, evidenceStyle_, context.freeJustify(evidence),
+                                          context.directionFor(evidence)));
         items.push_back(vgap(kGap));
     }
     items.push_back(smallLabel(wording.meaningLabel));
@@ -167,5 +171,5 @@ BoxPtr DashboardCard::gridBox() const {
         [card = *this](int index, qreal width, std::optional<qreal> height) {
             return card.cardBox(index, height, width);
         },
-        kit_.ar());
+        kit_.isArabic());
 }

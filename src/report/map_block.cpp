@@ -20,27 +20,28 @@ constexpr qreal kTitleGap = mm(4);
 }  // namespace
 
 BoxPtr MapBlock::mapBlock(const MapSlot& slot) const {
-    const ReportPdf& pdf = kit_.pdf();
+    const ReportContext& context = kit_.context();
     const MapImage& img = *slot.image;
-    const QString title = pdf.tr(slot.label.trimmed(), kMapLabelsAr);
-    const qreal w0 = img.width < 1 ? ReportPdf::bodyW : img.width * 72.0 / 96.0;
+    const QString title = context.localized(slot.label.trimmed(), kMapLabelsAr);
+    const qreal w0 = img.width < 1 ? ReportContext::bodyWidth : img.width * 72.0 / 96.0;
     const qreal h0 = img.height < 1 ? kDefaultHeight : img.height * 72.0 / 96.0;
-    qreal room = pdf.bodyH() - kBottomRoom;
+    qreal room = context.bodyHeight() - kBottomRoom;
 
     std::vector<BoxPtr> items;
     if (!title.isEmpty()) {
-        const TypeStyle titleStyle =
-            pdf.typeStyle(pdf.display(), hexColor(reportPalette::violet), 11.5, pdf.display());
-        items.push_back(
-            textParagraph(title, titleStyle, pdf.startAlign(), pdf.dirFor(title), true));
+        const TypeStyle titleStyle = context.typeStyle(
+            context.display(), hexColor(reportPalette::violet), 11.5, context.display());
+        items.push_back(textParagraph(title, titleStyle, context.startAlign(),
+                                      context.directionFor(title), true));
         items.push_back(vgap(kTitleGap));
-        room -= pdf.heightOf(std::make_shared<Column>(items));
+        room -= context.heightOf(std::make_shared<Column>(items));
     }
-    const qreal s = std::min({ReportPdf::bodyW / w0, room / h0, kMaxEnlargement});
+    const qreal s = std::min({ReportContext::bodyWidth / w0, room / h0, kMaxEnlargement});
     // The PDF writer scales the image on the page; its pixels are embedded as they are.
     auto image =
         std::make_shared<ImageBox>(PdfImage::fromDataUrl(img.url).frameImage(), w0 * s, h0 * s);
-    items.push_back(std::make_shared<SizedBox>(
-        ReportPdf::bodyW, std::nullopt, std::make_shared<AlignBox>(Qt::AlignHCenter, image)));
+    items.push_back(
+        std::make_shared<SizedBox>(ReportContext::bodyWidth, std::nullopt,
+                                   std::make_shared<AlignBox>(Qt::AlignHCenter, image)));
     return std::make_shared<Column>(std::move(items), kit_.startCross());
 }

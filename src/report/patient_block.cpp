@@ -29,15 +29,18 @@ QString PatientBlock::dateText(const QString& date) {
 BoxPtr PatientBlock::column(const QString& heading,
                             const std::vector<std::pair<QString, QString>>& lines,
                             qreal width) const {
-    const ReportPdf& pdf = kit_.pdf();
+    const ReportContext& context = kit_.context();
     const TypeStyle headStyle =
-        pdf.typeStyle(pdf.bodySemiBold(), hexColor(reportPalette::violet), 10.2);
-    const TypeStyle lineStyle = pdf.typeStyle(pdf.body(), hexColor(reportPalette::ink), 10.2);
-    std::vector<BoxPtr> items{textParagraph(heading, headStyle, pdf.startAlign(), pdf.dir(), true),
-                              vgap(kHeadingGap)};
+        context.typeStyle(context.bodySemiBold(), hexColor(reportPalette::violet), 10.2);
+    const TypeStyle lineStyle =
+        context.typeStyle(context.body(), hexColor(reportPalette::ink), 10.2);
+    std::vector<BoxPtr> items{
+        textParagraph(heading, headStyle, context.startAlign(), context.direction(), true),
+        vgap(kHeadingGap)};
     for (const auto& [label, value] : lines) {
-        const QString shown = pdf.tr(label, kPatientLabelsAr) + QStringLiteral(": ") + value;
-        items.push_back(textParagraph(shown, lineStyle, pdf.startAlign(), pdf.dir()));
+        const QString shown =
+            context.localized(label, kPatientLabelsAr) + QStringLiteral(": ") + value;
+        items.push_back(textParagraph(shown, lineStyle, context.startAlign(), context.direction()));
         items.push_back(vgap(kLineGap));
     }
     return std::make_shared<SizedBox>(
@@ -45,26 +48,28 @@ BoxPtr PatientBlock::column(const QString& heading,
 }
 
 BoxPtr PatientBlock::patientInfo() const {
-    const ReportPdf& pdf = kit_.pdf();
+    const ReportContext& context = kit_.context();
     const ReportState& s = kit_.state();
     const QString nameAr = s.nameAr.trimmed();
-    const QString name = pdf.ar() && !nameAr.isEmpty() ? nameAr : s.name;
-    const qreal columnW = (ReportPdf::bodyW - 2 * kPadX - SectionKit::kColumnGap) / 2;
+    const QString name = context.isArabic() && !nameAr.isEmpty() ? nameAr : s.name;
+    const qreal columnW = (ReportContext::bodyWidth - 2 * kPadX - SectionKit::kColumnGap) / 2;
 
-    BoxPtr patient = column(kit_.wording().patientHeading,
-                            {{QStringLiteral("Name"), name},
-                             {QStringLiteral("Age"), s.age},
-                             {QStringLiteral("Gender"), pdf.tr(s.gender, kGenderAr)},
-                             {QStringLiteral("Handedness"), pdf.tr(s.handedness, kHandAr)},
-                             {QStringLiteral("Eyes"), pdf.tr(s.eyes, kEyesAr)}},
-                            columnW);
-    BoxPtr recording = column(kit_.wording().recordingHeading,
-                              {{QStringLiteral("Date"), dateText(s.date)},
-                               {QStringLiteral("Assessment"), pdf.tr(s.assessment, kAssessAr)}},
-                              columnW);
+    BoxPtr patient =
+        column(kit_.wording().patientHeading,
+               {{QStringLiteral("Name"), name},
+                {QStringLiteral("Age"), s.age},
+                {QStringLiteral("Gender"), context.localized(s.gender, kGenderAr)},
+                {QStringLiteral("Handedness"), context.localized(s.handedness, kHandAr)},
+                {QStringLiteral("Eyes"), context.localized(s.eyes, kEyesAr)}},
+               columnW);
+    BoxPtr recording =
+        column(kit_.wording().recordingHeading,
+               {{QStringLiteral("Date"), dateText(s.date)},
+                {QStringLiteral("Assessment"), context.localized(s.assessment, kAssessAr)}},
+               columnW);
     auto row = std::make_shared<Row>(kit_.inReadingOrder({patient, recording}), CrossAlign::start,
                                      SectionKit::kColumnGap);
     return std::make_shared<DecoratedBox>(
         Decoration::border(0.6, hexColor(kBorder), hexColor(kFill), kRadius),
-        EdgeInsets::symmetric(kPadX, kPadY), row, ReportPdf::bodyW);
+        EdgeInsets::symmetric(kPadX, kPadY), row, ReportContext::bodyWidth);
 }

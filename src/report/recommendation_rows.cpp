@@ -27,30 +27,31 @@ QString arabicOrStored(bool ar, const QString& arabic, const QString& stored) {
 
 QVector<Recommendation> RecommendationRows::chosen() const {
     const ReportState& s = kit_.state();
-    const ReportPdf& pdf = kit_.pdf();
+    const ReportContext& context = kit_.context();
     QVector<Recommendation> recs;
     for (int i = 0; i < static_cast<int>(kRecommendations.size()); ++i) {
         if (i < s.recommendations.size() && s.recommendations[i]) {
             const Recommendation& rec = kRecommendations[static_cast<std::size_t>(i)];
-            recs.append({pdf.tr(rec.title, kRecTitlesAr), pdf.tr(rec.text, kRecTextsAr)});
+            recs.append({context.localized(rec.title, kRecTitlesAr),
+                         context.localized(rec.text, kRecTextsAr)});
         }
     }
     for (const CustomItem& item : s.customRecommendations) {
         if (item.checked) {
-            recs.append({arabicOrStored(pdf.ar(), item.textAr, item.text),
-                         arabicOrStored(pdf.ar(), item.noteAr, item.note)});
+            recs.append({arabicOrStored(context.isArabic(), item.textAr, item.text),
+                         arabicOrStored(context.isArabic(), item.noteAr, item.note)});
         }
     }
     return recs;
 }
 
 BoxPtr RecommendationRows::rowBox(int index, const QString& title, const QString& body) const {
-    const ReportPdf& pdf = kit_.pdf();
+    const ReportContext& context = kit_.context();
     using namespace reportPalette;
     const TypeStyle numberStyle =
-        pdf.typeStyle(pdf.display(), hexColor(magenta), 11, pdf.display());
-    const TypeStyle titleStyle = pdf.typeStyle(pdf.bodySemiBold(), hexColor(ink), 10.2);
-    const TypeStyle textStyle = pdf.typeStyle(pdf.body(), hexColor(lede), 10.2);
+        context.typeStyle(context.display(), hexColor(magenta), 11, context.display());
+    const TypeStyle titleStyle = context.typeStyle(context.bodySemiBold(), hexColor(ink), 10.2);
+    const TypeStyle textStyle = context.typeStyle(context.body(), hexColor(lede), 10.2);
     // The first lines of all three cells stand on one baseline.
     const qreal baseline = std::max(
         {numberStyle.firstBaseline(), titleStyle.firstBaseline(), textStyle.firstBaseline()});
@@ -63,18 +64,19 @@ BoxPtr RecommendationRows::rowBox(int index, const QString& title, const QString
     std::vector<BoxPtr> cells{
         std::make_shared<SizedBox>(
             kNumberW, std::nullopt,
-            onBaseline(numberStyle,
-                       textParagraph(number, numberStyle, pdf.startAlign(), pdf.dir()))),
+            onBaseline(numberStyle, textParagraph(number, numberStyle, context.startAlign(),
+                                                  context.direction()))),
         hgap(kGap)};
-    BoxPtr titleBox = onBaseline(
-        titleStyle, textParagraph(title, titleStyle, pdf.startAlign(), pdf.dirFor(title)));
+    BoxPtr titleBox = onBaseline(titleStyle, textParagraph(title, titleStyle, context.startAlign(),
+                                                           context.directionFor(title)));
     if (body.trimmed().isEmpty()) {
         cells.push_back(std::make_shared<Expanded>(titleBox));
     } else {
         cells.push_back(std::make_shared<SizedBox>(kTitleW, std::nullopt, titleBox));
         cells.push_back(hgap(kGap));
         cells.push_back(std::make_shared<Expanded>(onBaseline(
-            textStyle, textParagraph(body, textStyle, pdf.startAlign(), pdf.dirFor(body)))));
+            textStyle,
+            textParagraph(body, textStyle, context.startAlign(), context.directionFor(body)))));
     }
     Decoration rule;
     rule.bottom = BorderSide{0.5, hexColor(kRule)};

@@ -18,7 +18,7 @@ struct ReportBlock {
     bool fit = false;           // shrunk uniformly to fit the space left on its page
 
     // Engine fields.
-    qreal height = 0;  // natural height at bodyW (blocks without fit)
+    qreal height = 0;  // natural height at bodyWidth (blocks without fit)
     std::optional<qreal> gapOverride;
     qreal y = 0;  // top, from the top of the body area
     qreal scale = 1;

@@ -47,8 +47,8 @@ constexpr qreal kHeadingRoom = mm(6);
 
 }  // namespace
 
-std::vector<ReportBlock> buildReportBlocks(const ReportPdf& pdf) {
-    return ReportSections(pdf).buildBlocks();
+std::vector<ReportBlock> buildReportBlocks(const ReportContext& context) {
+    return ReportSections(context).buildBlocks();
 }
 
 std::vector<ReportBlock> ReportSections::buildBlocks() const {
@@ -66,7 +66,7 @@ std::vector<ReportBlock> ReportSections::buildBlocks() const {
 void ReportSections::overview(std::vector<ReportBlock>& blocks) const {
     const ReportWording& wording = kit_.wording();
     const ReportState& s = kit_.state();
-    const TypeStyle& lede = kit_.pdf().ledeStyle;
+    const TypeStyle& lede = kit_.context().ledeStyle;
     blocks.push_back(
         block(kit_.subheading(wording.overviewTitle), 0, kH3After, kKeepWithNext | kSectionStart));
     blocks.push_back(block(kit_.paragraph(wording.overviewText), 0, kParaAfter));
@@ -74,16 +74,16 @@ void ReportSections::overview(std::vector<ReportBlock>& blocks) const {
                            kKeepWithNext | kSectionStart));
     blocks.push_back(block(kit_.paragraph(wording.keyFindingsLede, lede, TextAlign::justify), 0,
                            kParaAfter, kKeepWithNext));
-    blocks.push_back(block(
-        kit_.selectionList(kit_.selectedItems(s.keyFindings, kKeyFindings, kKeyFindingsAr, s.customKeyFindings)), 0,
-        kParaAfter));
+    blocks.push_back(block(kit_.selectionList(kit_.selectedItems(
+                               s.keyFindings, kKeyFindings, kKeyFindingsAr, s.customKeyFindings)),
+                           0, kParaAfter));
     blocks.push_back(
         block(kit_.subheading(wording.focusTitle), 0, kH3After, kKeepWithNext | kSectionStart));
     blocks.push_back(block(kit_.paragraph(wording.focusLede, lede, TextAlign::justify), 0,
                            kParaAfter, kKeepWithNext));
-    blocks.push_back(
-        block(kit_.selectionList(kit_.selectedItems(s.focusAreas, kFocusAreas, kFocusAreasAr, s.customFocusAreas)),
-              0, kParaAfter));
+    blocks.push_back(block(kit_.selectionList(kit_.selectedItems(
+                               s.focusAreas, kFocusAreas, kFocusAreasAr, s.customFocusAreas)),
+                           0, kParaAfter));
 }
 
 void ReportSections::brain(std::vector<ReportBlock>& blocks) const {
@@ -110,13 +110,13 @@ void ReportSections::brain(std::vector<ReportBlock>& blocks) const {
 }
 
 void ReportSections::dashboard(std::vector<ReportBlock>& blocks) const {
-    const ReportPdf& pdf = kit_.pdf();
+    const ReportContext& context = kit_.context();
     const ReportWording& wording = kit_.wording();
-    const TypeStyle ledeStyle =
-        pdf.typeStyle(pdf.body(), hexColor(reportPalette::faintGrey), 7.6, std::nullopt, 1.4);
+    const TypeStyle ledeStyle = context.typeStyle(
+        context.body(), hexColor(reportPalette::faintGrey), 7.6, std::nullopt, 1.4);
     blocks.push_back(block(kit_.heading(wording.dashTitle), 0, kH2After, kNewPage | kKeepWithNext));
-    blocks.push_back(block(kit_.paragraph(wording.dashLede, ledeStyle, pdf.startAlign()), -mm(1),
-                           mm(3.4), kKeepWithNext));
+    blocks.push_back(block(kit_.paragraph(wording.dashLede, ledeStyle, context.startAlign()),
+                           -mm(1), mm(3.4), kKeepWithNext));
     blocks.push_back(block(DashboardCard(kit_).gridBox(), 0, 0, kFit));
 }
 
@@ -125,7 +125,7 @@ void ReportSections::recommendations(std::vector<ReportBlock>& blocks) const {
     const ReportState& s = kit_.state();
     blocks.push_back(block(kit_.heading(wording.recsTitle), 0, kH2After, kNewPage | kKeepWithNext));
     blocks.push_back(
-        block(kit_.paragraph(wording.recsLede, kit_.pdf().ledeStyle, TextAlign::justify), 0,
+        block(kit_.paragraph(wording.recsLede, kit_.context().ledeStyle, TextAlign::justify), 0,
               kParaAfter, kKeepWithNext));
     const RecommendationRows rows(kit_);
     const QVector<Recommendation> chosen = rows.chosen();
@@ -141,7 +141,8 @@ void ReportSections::recommendations(std::vector<ReportBlock>& blocks) const {
     blocks.push_back(block(SummaryBlock(kit_).build(), 0, kParaAfter));
     blocks.push_back(
         block(kit_.subheading(wording.benefitsTitle), kHeadingRoom, kH3After, kKeepWithNext));
-    const QVector<QString> benefits = kit_.selectedItems(s.benefits, kBenefits, kBenefitsAr, s.customBenefits);
+    const QVector<QString> benefits =
+        kit_.selectedItems(s.benefits, kBenefits, kBenefitsAr, s.customBenefits);
     // Benefits always print in two columns, even a single one.
     blocks.push_back(block(
         benefits.isEmpty() ? kit_.noneSelected() : kit_.twoColumnBullets(benefits), 0, kParaAfter));
@@ -159,7 +160,7 @@ void ReportSections::treatment(std::vector<ReportBlock>& blocks) const {
     blocks.push_back(
         block(kit_.subheading(wording.approachTitle), 0, kH3After, kKeepWithNext | kSectionStart));
     blocks.push_back(
-        block(kit_.paragraph(wording.approachLede, kit_.pdf().ledeStyle, TextAlign::justify), 0,
+        block(kit_.paragraph(wording.approachLede, kit_.context().ledeStyle, TextAlign::justify), 0,
               kParaAfter, kKeepWithNext));
     blocks.push_back(block(parts.approachParagraph(), 0, kParaAfter));
     blocks.push_back(block(kit_.paragraph(wording.monitoringText), 0, kParaAfter, kSectionStart));

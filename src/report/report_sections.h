@@ -5,14 +5,14 @@
 #include "report/report_block.h"
 #include "report/section_kit.h"
 
-class ReportPdf;
+class ReportContext;
 
 // What the report says and in which order: patient and overview, one page per brain map, band
 // and connectivity findings, dashboard, recommendations with summary and benefits, treatment, and
 // the sign-off. Each block carries its spacing and its page-flow flags.
 class ReportSections {
 public:
-    explicit ReportSections(const ReportPdf& pdf) : kit_(pdf) {}
+    explicit ReportSections(const ReportContext& context) : kit_(context) {}
 
     std::vector<ReportBlock> buildBlocks() const;
 
@@ -26,5 +26,5 @@ private:
     SectionKit kit_;
 };
 
-// The blocks of the report that `pdf` composes.
-std::vector<ReportBlock> buildReportBlocks(const ReportPdf& pdf);
+// The blocks of the report that `context` composes.
+std::vector<ReportBlock> buildReportBlocks(const ReportContext& context);

@@ -17,17 +17,19 @@ constexpr qreal kDiamondTop = mm(1.7);    // below the row's top
 constexpr qreal kDiamondInset = mm(1.2);  // from the start edge
 }  // namespace
 
-SectionKit::SectionKit(const ReportPdf& pdf) : pdf_(pdf), wording_(ReportWording::of(pdf.ar())) {}
+SectionKit::SectionKit(const ReportContext& context)
+    : context_(context), wording_(ReportWording::of(context.isArabic())) {}
 
 std::vector<BoxPtr> SectionKit::inReadingOrder(std::vector<BoxPtr> children) const {
-    if (ar()) {
+    if (isArabic()) {
         std::reverse(children.begin(), children.end());
     }
     return children;
 }
 
 BoxPtr SectionKit::atStart(BoxPtr child) const {
-    return std::make_shared<AlignBox>(ar() ? Qt::AlignRight : Qt::AlignLeft, std::move(child));
+    return std::make_shared<AlignBox>(isArabic() ? Qt::AlignRight : Qt::AlignLeft,
+                                      std::move(child));
 }
 
 StackChild SectionKit::sizing(BoxPtr box) {
@@ -40,29 +42,31 @@ StackChild SectionKit::onStartEdge(BoxPtr box, qreal top, std::optional<qreal> b
     StackChild child = sizing(std::move(box));
     child.top = top;
     child.bottom = bottom;
-    (ar() ? child.right : child.left) = 0.0;
+    (isArabic() ? child.right : child.left) = 0.0;
     return child;
 }
 
 BoxPtr SectionKit::heading(const QString& text) const {
-    return textParagraph(text, pdf_.headingStyle, pdf_.startAlign(), pdf_.dir(), true);
+    return textParagraph(text, context_.headingStyle, context_.startAlign(), context_.direction(),
+                         true);
 }
 
 BoxPtr SectionKit::subheading(const QString& text) const {
-    return textParagraph(text, pdf_.subheadingStyle, pdf_.startAlign(), pdf_.dir(), true);
+    return textParagraph(text, context_.subheadingStyle, context_.startAlign(),
+                         context_.direction(), true);
 }
 
 BoxPtr SectionKit::paragraph(const QString& text) const {
-    return paragraph(text, pdf_.paragraphStyle, TextAlign::justify);
+    return paragraph(text, context_.paragraphStyle, TextAlign::justify);
 }
 
 BoxPtr SectionKit::paragraph(const QString& text, const TypeStyle& s, TextAlign align) const {
-    return emphasisParagraph(text, s, align, pdf_.dir());
+    return emphasisParagraph(text, s, align, context_.direction());
 }
 
 BoxPtr SectionKit::noneSelected() const {
-    return textParagraph(wording_.noneSelected, pdf_.emptyValueStyle, pdf_.startAlign(),
-                         pdf_.dir());
+    return textParagraph(wording_.noneSelected, context_.emptyValueStyle, context_.startAlign(),
+                         context_.direction());
 }
 
 void SectionKit::appendCustom(QVector<QString>& items, const QVector<CustomItem>& custom) const {
@@ -71,7 +75,7 @@ void SectionKit::appendCustom(QVector<QString>& items, const QVector<CustomItem>
             continue;
         }
         const QString arabic = item.textAr.trimmed();
-        items.append(ar() && !arabic.isEmpty() ? arabic : item.text);
+        items.append(isArabic() && !arabic.isEmpty() ? arabic : item.text);
     }
 }
 
@@ -95,16 +99,18 @@ BoxPtr SectionKit::bulletColumn(const QVector<QString>& items) const {
 }
 
 BoxPtr SectionKit::twoColumnBullets(const QVector<QString>& items) const {
-    return std::make_shared<TwoColumnList>(bulletRows(items), (ReportPdf::bodyW - kColumnGap) / 2,
-                                           kColumnGap, kBulletGap, startCross(), ar());
+    return std::make_shared<TwoColumnList>(bulletRows(items),
+                                           (ReportContext::bodyWidth - kColumnGap) / 2, kColumnGap,
+                                           kBulletGap, startCross(), isArabic());
 }
 
 BoxPtr SectionKit::bulletRow(const QString& text) const {
-    const EdgeInsets indent =
-        ar() ? EdgeInsets::only(0, 0, kBulletIndent, 0) : EdgeInsets::only(kBulletIndent, 0, 0, 0);
+    const EdgeInsets indent = isArabic() ? EdgeInsets::only(0, 0, kBulletIndent, 0)
+                                         : EdgeInsets::only(kBulletIndent, 0, 0, 0);
     auto body = std::make_shared<PaddingBox>(
-        indent, textParagraph(text, pdf_.paragraphStyle, pdf_.startAlign(), pdf_.dirFor(text)));
+        indent, textParagraph(text, context_.paragraphStyle, context_.startAlign(),
+                              context_.directionFor(text)));
     StackChild bullet = onStartEdge(Diamond::box(hexColor(reportPalette::violet)), kDiamondTop);
-    (ar() ? bullet.right : bullet.left) = kDiamondInset;
+    (isArabic() ? bullet.right : bullet.left) = kDiamondInset;
     return std::make_shared<StackBox>(std::vector<StackChild>{sizing(body), bullet});
 }

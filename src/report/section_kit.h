@@ -10,7 +10,7 @@
 #include "layout/millimetres.h"
 #include "layout/stack_box.h"
 #include "models/custom_item.h"
-#include "report/report_pdf.h"
+#include "report/report_context.h"
 #include "report/report_wording.h"
 
 // What every section of the report shares: the composition it belongs to, the fixed texts of
@@ -21,15 +21,15 @@ public:
     static constexpr qreal kBulletGap = mm(1.8);  // between rows
     static constexpr qreal kColumnGap = mm(10);   // between list columns
 
-    explicit SectionKit(const ReportPdf& pdf);
+    explicit SectionKit(const ReportContext& context);
 
-    const ReportPdf& pdf() const { return pdf_; }
+    const ReportContext& context() const { return context_; }
     const ReportWording& wording() const { return wording_; }
-    bool ar() const { return pdf_.ar(); }
-    const ReportState& state() const { return pdf_.state(); }
+    bool isArabic() const { return context_.isArabic(); }
+    const ReportState& state() const { return context_.state(); }
 
     // Columns put their lines on the report's start side: the right edge in Arabic.
-    CrossAlign startCross() const { return ar() ? CrossAlign::end : CrossAlign::start; }
+    CrossAlign startCross() const { return isArabic() ? CrossAlign::end : CrossAlign::start; }
     // Children given in reading order, laid out left to right: reversed in Arabic.
     std::vector<BoxPtr> inReadingOrder(std::vector<BoxPtr> children) const;
     // `child` placed at the start side of the full width, at its own width.
@@ -57,7 +57,7 @@ public:
         QVector<QString> items;
         for (std::size_t i = 0; i < N; ++i) {
             if (static_cast<int>(i) < ticks.size() && ticks[static_cast<int>(i)]) {
-                items.append(pdf_.tr(catalogue[i], arTable));
+                items.append(context_.localized(catalogue[i], arTable));
             }
         }
         appendCustom(items, custom);
@@ -74,6 +74,6 @@ private:
     std::vector<BoxPtr> bulletRows(const QVector<QString>& items) const;
     void appendCustom(QVector<QString>& items, const QVector<CustomItem>& custom) const;
 
-    const ReportPdf& pdf_;
+    const ReportContext& context_;
     const ReportWording& wording_;
 };

@@ -29,29 +29,29 @@ QSizeF SignatureBlock::printedSize(QSize pixels) {
 }
 
 BoxPtr SignatureBlock::signature() const {
-    const ReportPdf& pdf = kit_.pdf();
+    const ReportContext& context = kit_.context();
     const ReportState& s = kit_.state();
     const PdfImage image = s.signature ? PdfImage::fromDataUrl(s.signature->url)
-                                       : PdfImage::fromData(pdf.assets().defaultSignature);
+                                       : PdfImage::fromData(context.assets().defaultSignature);
     const QSizeF size = printedSize(image.pixelSize());
     auto frame = std::make_shared<SizedBox>(
         kWidth, size.height(),
         std::make_shared<AlignBox>(
-            pdf.ar() ? Qt::AlignRight : Qt::AlignLeft,
+            context.isArabic() ? Qt::AlignRight : Qt::AlignLeft,
             std::make_shared<ImageBox>(image.frameImage(), size.width(), size.height())));
 
     const QString signerAr = s.signerAr.trimmed();
     const QString roleAr = s.roleAr.trimmed();
-    const QString signer = pdf.ar() && !signerAr.isEmpty() ? signerAr : s.signer;
-    const QString role = pdf.ar() && !roleAr.isEmpty() ? roleAr : s.role;
+    const QString signer = context.isArabic() && !signerAr.isEmpty() ? signerAr : s.signer;
+    const QString role = context.isArabic() && !roleAr.isEmpty() ? roleAr : s.role;
     const TypeStyle signerStyle =
-        pdf.typeStyle(pdf.body(), hexColor(reportPalette::ink), 9, std::nullopt, 1.4);
+        context.typeStyle(context.body(), hexColor(reportPalette::ink), 9, std::nullopt, 1.4);
     Decoration rule;
     rule.top = BorderSide{kRule, hexColor(reportPalette::ink)};
     auto signerBox = std::make_shared<DecoratedBox>(
         rule, EdgeInsets::only(0, kRule + kRuleGap, 0, 0),
-        textParagraph(signer + QChar(QChar::LineSeparator) + role, signerStyle, pdf.startAlign(),
-                      pdf.dirFor(signer + QLatin1Char(' ') + role)),
+        textParagraph(signer + QChar(QChar::LineSeparator) + role, signerStyle,
+                      context.startAlign(), context.directionFor(signer + QLatin1Char(' ') + role)),
         kWidth);
 
     auto column = std::make_shared<SizedBox>(

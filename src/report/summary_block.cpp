@@ -7,7 +7,7 @@
 
 BoxPtr SummaryBlock::build() const {
     const ReportState& s = kit_.state();
-    if (kit_.ar() && richSummaryHasContent(s.summaryRichAr)) {
+    if (kit_.isArabic() && richSummaryHasContent(s.summaryRichAr)) {
         return rich(*s.summaryRichAr);
     }
     if (richSummaryHasContent(s.summaryRich)) {
@@ -19,16 +19,17 @@ BoxPtr SummaryBlock::build() const {
 BoxPtr SummaryBlock::rich(const QString& delta) const {
     std::vector<BoxPtr> paragraphs;
     for (const RichParagraph& paragraph : parseQuillDelta(delta)) {
-        paragraphs.push_back(kit_.pdf().richParagraph(paragraph));
+        paragraphs.push_back(kit_.context().richParagraph(paragraph));
     }
     return std::make_shared<Column>(std::move(paragraphs), kit_.startCross(), kParagraphGap);
 }
 
 BoxPtr SummaryBlock::plain() const {
-    const ReportPdf& pdf = kit_.pdf();
+    const ReportContext& context = kit_.context();
     const QString summary = kit_.state().summary.trimmed();
     if (summary.isEmpty()) {
-        return textParagraph(QStringLiteral("—"), pdf.emptyValueStyle, pdf.startAlign(), pdf.dir());
+        return textParagraph(QStringLiteral("—"), context.emptyValueStyle, context.startAlign(),
+                             context.direction());
     }
     // Paragraphs are separated by an empty line (which may hold white space).
     static const QRegularExpression emptyLine(QStringLiteral("\\r?\\n\\s*\\r?\\n+"));
@@ -38,8 +39,9 @@ BoxPtr SummaryBlock::plain() const {
         const QString trimmed = piece.trimmed()
                                     .replace(QStringLiteral("\r\n"), QChar(QChar::LineSeparator))
                                     .replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
-        paragraphs.push_back(emphasisParagraph(trimmed, pdf.paragraphStyle,
-                                               pdf.freeJustify(trimmed), pdf.dirFor(trimmed)));
+        paragraphs.push_back(emphasisParagraph(trimmed, context.paragraphStyle,
+                                               context.freeJustify(trimmed),
+                                               context.directionFor(trimmed)));
     }
     return std::make_shared<Column>(std::move(paragraphs), kit_.startCross(), kParagraphGap);
 }

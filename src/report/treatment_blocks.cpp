@@ -26,7 +26,7 @@ QString TreatmentBlocks::sessionsLabel() const {
     if (sessions.isEmpty()) {
         return QStringLiteral("—");
     }
-    if (!kit_.ar()) {
+    if (!kit_.isArabic()) {
         return sessions;
     }
     static const QRegularExpression digits(QStringLiteral("\\d+"));
@@ -37,28 +37,28 @@ QString TreatmentBlocks::sessionsLabel() const {
 }
 
 BoxPtr TreatmentBlocks::sessionCountPill() const {
-    const ReportPdf& pdf = kit_.pdf();
+    const ReportContext& context = kit_.context();
     const QColor violet = hexColor(reportPalette::violet);
-    const TypeStyle pillStyle = pdf.typeStyle(pdf.display(), violet, 11, pdf.display());
+    const TypeStyle pillStyle = context.typeStyle(context.display(), violet, 11, context.display());
     // The border is drawn inside the capsule's edge, so the padding includes it.
     auto capsule = std::make_shared<DecoratedBox>(
         Decoration::border(kBorder, violet, std::nullopt, kRadius),
         EdgeInsets::symmetric(kPadX + kBorder, kPadY + kBorder),
-        textParagraph(sessionsLabel(), pillStyle, TextAlign::center, pdf.dir()));
+        textParagraph(sessionsLabel(), pillStyle, TextAlign::center, context.direction()));
     // A row lays the capsule out at the width of its text.
     auto row = std::make_shared<Row>(kit_.inReadingOrder({capsule, spacer()}));
     return std::make_shared<PaddingBox>(EdgeInsets::only(0, kAbove, 0, kBelow), row);
 }
 
 BoxPtr TreatmentBlocks::approachParagraph() const {
-    const ReportPdf& pdf = kit_.pdf();
+    const ReportContext& context = kit_.context();
     const std::optional<int> chosen = kit_.state().approach;
     if (!chosen) {
         return kit_.paragraph(QStringLiteral("**—**"));
     }
     const Approach& approach = kApproaches[static_cast<std::size_t>(std::clamp(*chosen, 0, 2))];
-    const QString name = pdf.tr(approach.name, kApproachNamesAr);
+    const QString name = context.localized(approach.name, kApproachNamesAr);
     const QString text =
-        pdf.ar() ? kApproachTextsAr.value(approach.name, approach.text) : approach.text;
+        context.isArabic() ? kApproachTextsAr.value(approach.name, approach.text) : approach.text;
     return kit_.paragraph(QStringLiteral("**") + name + QStringLiteral(":** ") + text);
 }

@@ -38,8 +38,8 @@ QString longText() {
 
 TEST(Paragraph, EveryLineTakesOnePitch) {
     EngineFixture f;
-    LayoutContext& ctx = f.pdf->layoutContext();
-    const TypeStyle& s = f.pdf->paragraphStyle;
+    LayoutContext& ctx = f.composer->layoutContext();
+    const TypeStyle& s = f.composer->paragraphStyle;
     const FramePtr empty = emphasisParagraph("", s, TextAlign::left, Qt::LeftToRight)
                                ->layout(ctx, BoxConstraints::loose(300));
     EXPECT_DOUBLE_EQ(empty->height(), s.pitch()) << "an empty paragraph still takes one line";
@@ -64,12 +64,12 @@ TEST(Paragraph, EveryLineTakesOnePitch) {
 // it full, while the words around it still break only between words.
 TEST(Paragraph, AWordLongerThanManyLinesBreaksAnywhereAndTheWordsAroundItDoNot) {
     EngineFixture f;
-    LayoutContext& ctx = f.pdf->layoutContext();
+    LayoutContext& ctx = f.composer->layoutContext();
     const QString before = longText();
     const QString after = QStringLiteral(" ") + longText();
     const QString text = before + QString(20000, QLatin1Char('m')) + after;
     const FramePtr frame =
-        textParagraph(text, f.pdf->paragraphStyle, TextAlign::left, Qt::LeftToRight)
+        textParagraph(text, f.composer->paragraphStyle, TextAlign::left, Qt::LeftToRight)
             ->layout(ctx, BoxConstraints::loose(300));
     const QTextLayout& layout = layoutOf(*frame);
     int wordLines = 0;
@@ -102,12 +102,12 @@ TEST(Paragraph, ArabicJustifiedLinesSpreadEvenlyAtWordGaps) {
         "حدّد تقييم تخطيط الدماغ الكمّي (QEEG) الأنماط الأساسية لنشاط الدماغ التي لوحظت أثناء "
         "التسجيل. وتقدّم النتائج الملخّصة أدناه نظرة عامة على نتائج التقييم. ");
     const QString paragraph = sentence.repeated(3).trimmed();
-    const TypeStyle& s = f.pdf->paragraphStyle;
+    const TypeStyle& s = f.composer->paragraphStyle;
     const FramePtr frame = textParagraph(paragraph, s, TextAlign::justify, Qt::RightToLeft)
-                               ->layout(f.pdf->layoutContext(), BoxConstraints::loose(300));
+                               ->layout(f.composer->layoutContext(), BoxConstraints::loose(300));
     const QTextLayout& layout = layoutOf(*frame);
     const FramePtr plain = textParagraph(paragraph, s, TextAlign::start, Qt::RightToLeft)
-                               ->layout(f.pdf->layoutContext(), BoxConstraints::loose(300));
+                               ->layout(f.composer->layoutContext(), BoxConstraints::loose(300));
     const QTextLayout& unjustified = layoutOf(*plain);
     ASSERT_GT(layout.lineCount(), 3);
     ASSERT_EQ(layout.lineCount(), unjustified.lineCount());
@@ -149,8 +149,8 @@ TEST(Paragraph, ArabicJustifiedLinesSpreadEvenlyAtWordGaps) {
 TEST(Paragraph, UnboundedWidthIsTheTextsOwnWidth) {
     EngineFixture f;
     const FramePtr frame =
-        textParagraph("Page 1 of 3", f.pdf->paragraphStyle, TextAlign::right, Qt::LeftToRight)
-            ->layout(f.pdf->layoutContext(), BoxConstraints());
+        textParagraph("Page 1 of 3", f.composer->paragraphStyle, TextAlign::right, Qt::LeftToRight)
+            ->layout(f.composer->layoutContext(), BoxConstraints());
     const QTextLayout& layout = layoutOf(*frame);
     EXPECT_EQ(layout.lineCount(), 1);
     EXPECT_NEAR(frame->width(), layout.lineAt(0).naturalTextWidth() * kUnit, 0.001);
@@ -170,8 +170,9 @@ TEST(Paragraph, AlignmentFollowsDirection) {
     };
     const QString word = QString::fromUtf8("نص قصير");
     for (const Case& c : cases) {
-        const FramePtr frame = textParagraph(word, f.pdf->paragraphStyle, c.align, c.dir)
-                                   ->layout(f.pdf->layoutContext(), BoxConstraints::loose(400));
+        const FramePtr frame =
+            textParagraph(word, f.composer->paragraphStyle, c.align, c.dir)
+                ->layout(f.composer->layoutContext(), BoxConstraints::loose(400));
         const QRectF ink = inkOf(layoutOf(*frame), 0, word.size());
         EXPECT_EQ(ink.center().x() > 200, c.atRight) << int(c.align) << " " << int(c.dir);
     }
@@ -183,9 +184,9 @@ TEST(Paragraph, ArabicInALatinParagraphReadsRightToLeft) {
     const QString second = QString::fromUtf8("الثانية");
     RichParagraph p;
     p.spans.push_back(span("Label: " + first + " " + second));
-    const ParagraphPtr para = f.pdf->richParagraph(p);
+    const ParagraphPtr para = f.composer->richParagraph(p);
     ASSERT_EQ(para->dir(), Qt::LeftToRight);
-    const FramePtr frame = para->layout(f.pdf->layoutContext(), BoxConstraints::loose(400));
+    const FramePtr frame = para->layout(f.composer->layoutContext(), BoxConstraints::loose(400));
     const QTextLayout& layout = layoutOf(*frame);
     const QRectF label = inkOf(layout, 0, 6);
     const QRectF one = inkOf(layout, 7, first.size());
@@ -198,8 +199,8 @@ TEST(Paragraph, GlyphsComeFromTheFirstFaceThatHasThem) {
     EngineFixture f;
     const QString mixed = QString::fromUtf8("Focus مرحبا");
     const FramePtr frame =
-        textParagraph(mixed, f.pdf->paragraphStyle, TextAlign::left, Qt::LeftToRight)
-            ->layout(f.pdf->layoutContext(), BoxConstraints::loose(400));
+        textParagraph(mixed, f.composer->paragraphStyle, TextAlign::left, Qt::LeftToRight)
+            ->layout(f.composer->layoutContext(), BoxConstraints::loose(400));
     const QTextLayout& layout = layoutOf(*frame);
     const PdfAssets& a = *testAssets();
     EXPECT_EQ(layout.glyphRuns(0, 5).value(0).rawFont().familyName(), a.outfitRegular.family);
@@ -211,11 +212,11 @@ TEST(Paragraph, RightToLeftRichParagraphFromItsFirstLetter) {
     EngineFixture f;
     RichParagraph p;
     p.spans.push_back(span(QString::fromUtf8("12 - مرحبا")));
-    EXPECT_EQ(f.pdf->richParagraph(p)->dir(), Qt::RightToLeft);
+    EXPECT_EQ(f.composer->richParagraph(p)->dir(), Qt::RightToLeft);
     RichParagraph flagged;
     flagged.rtl = true;
     flagged.spans.push_back(span("Latin text"));
-    EXPECT_EQ(f.pdf->richParagraph(flagged)->dir(), Qt::RightToLeft);
+    EXPECT_EQ(f.composer->richParagraph(flagged)->dir(), Qt::RightToLeft);
 }
 
 }  // namespace

@@ -91,9 +91,9 @@ PixelDifference compare(const QImage& reference, const QImage& image) {
 class LaidOutText {
 public:
     explicit LaidOutText(ReportLang lang)
-        : pdf_(std::make_unique<ReportPdf>(testAssets(), state_, lang)) {}
+        : composer_(std::make_unique<ReportComposer>(testAssets(), state_, lang)) {}
 
-    const ReportPdf& pdf() const { return *pdf_; }
+    const ReportContext& context() const { return *composer_; }
 
     std::shared_ptr<const QTextLayout> layoutOf(const BoxPtr& box) {
         frame_ = box->layout(ctx_, BoxConstraints::loose(kWidth));
@@ -102,7 +102,7 @@ public:
 
 private:
     ReportState state_ = ReportState::blank();
-    std::unique_ptr<ReportPdf> pdf_;
+    std::unique_ptr<ReportComposer> composer_;
     LayoutContext ctx_;
     FramePtr frame_;
 };
@@ -115,17 +115,17 @@ const QString kMarked = QString::fromUtf8(
 struct LookCase {
     const char* name;
     ReportLang lang;
-    std::function<BoxPtr(const ReportPdf&)> box;
+    std::function<BoxPtr(const ReportContext&)> box;
 };
 
-TextSpans colouredSpans(const ReportPdf& pdf) {
+TextSpans colouredSpans(const ReportContext& context) {
     SpanStyle red;
-    red.face = pdf.body();
-    red.fallback = pdf.fallbackFaces(pdf.body());
+    red.face = context.body();
+    red.fallback = context.fallbackFaces(context.body());
     red.size = 10.2;
     red.color = QColor(0xA8206B);
     SpanStyle blue = red;
-    blue.face = pdf.bodyBold();
+    blue.face = context.bodyBold();
     blue.color = QColor(0x2050C0);
     blue.underline = true;
     return {{QString::fromUtf8("حدّد التقييم الكمّي "), red},
@@ -135,30 +135,31 @@ TextSpans colouredSpans(const ReportPdf& pdf) {
 
 const LookCase kLookCases[] = {
     {"ArabicJustifiedParagraphWithMarks", ReportLang::ar,
-     [](const ReportPdf& pdf) {
-         return emphasisParagraph(kMarked + " **" + kMarked + "**", pdf.paragraphStyle,
-                                  TextAlign::justify, pdf.dir());
+     [](const ReportContext& context) {
+         return emphasisParagraph(kMarked + " **" + kMarked + "**", context.paragraphStyle,
+                                  TextAlign::justify, context.direction());
      }},
     {"ArabicUnderlinedHeadingWithLatin", ReportLang::ar,
-     [](const ReportPdf& pdf) {
+     [](const ReportContext& context) {
          return textParagraph(QString::fromUtf8("نظرة عامة على تخطيط الدماغ الكمّي (QEEG):"),
-                              pdf.headingStyle, TextAlign::right, pdf.dir(), true);
+                              context.headingStyle, TextAlign::right, context.direction(), true);
      }},
     {"ColouredSpansWithMarks", ReportLang::ar,
-     [](const ReportPdf& pdf) {
-         return spansParagraph(colouredSpans(pdf), pdf.paragraphStyle, TextAlign::justify,
-                               pdf.dir());
+     [](const ReportContext& context) {
+         return spansParagraph(colouredSpans(context), context.paragraphStyle, TextAlign::justify,
+                               context.direction());
      }},
     {"EnglishWithLigaturesAndAnArabicPhrase", ReportLang::en,
-     [](const ReportPdf& pdf) {
+     [](const ReportContext& context) {
          return emphasisParagraph(
              QString::fromUtf8("Affluent officers **fitted the staff** with effective "
                                "filters; the summary reads «حدّد الكمّي» in Arabic."),
-             pdf.paragraphStyle, TextAlign::justify, pdf.dir());
+             context.paragraphStyle, TextAlign::justify, context.direction());
      }},
     {"EnglishUnderlinedHeading", ReportLang::en,
-     [](const ReportPdf& pdf) {
-         return textParagraph("QEEG Overview:", pdf.headingStyle, TextAlign::left, pdf.dir(), true);
+     [](const ReportContext& context) {
+         return textParagraph("QEEG Overview:", context.headingStyle, TextAlign::left,
+                              context.direction(), true);
      }},
 };
 
@@ -169,7 +170,7 @@ class TextItemPainterLook : public testing::TestWithParam<LookCase> {};
 // glyph out of place, a lost underline or a wrong colour makes strong differences.
 TEST_P(TextItemPainterLook, MatchesQTextLayoutDraw) {
     LaidOutText laidOut(GetParam().lang);
-    const auto layout = laidOut.layoutOf(GetParam().box(laidOut.pdf()));
+    const auto layout = laidOut.layoutOf(GetParam().box(laidOut.context()));
     const QImage reference = rasterOf(pdfOf(*layout, drawnByQt));
     const QImage painted = rasterOf(pdfOf(*layout, drawnByGlyphRuns));
     const PixelDifference d = compare(reference, painted);
@@ -199,17 +200,17 @@ TEST(TextItemPainterExtraction, MarkedArabicWordsReadBack) {
         std::shared_ptr<const QTextLayout> layout;
         QString typed;
     } cases[] = {
-        {ar.layoutOf(
-             emphasisParagraph(kMarked, ar.pdf().paragraphStyle, TextAlign::right, ar.pdf().dir())),
+        {ar.layoutOf(emphasisParagraph(kMarked, ar.context().paragraphStyle, TextAlign::right,
+                                       ar.context().direction())),
          kMarked},
-        {ar.layoutOf(
-             textParagraph(heading, ar.pdf().headingStyle, TextAlign::right, ar.pdf().dir(), true)),
+        {ar.layoutOf(textParagraph(heading, ar.context().headingStyle, TextAlign::right,
+                                   ar.context().direction(), true)),
          heading},
-        {ar.layoutOf(spansParagraph(colouredSpans(ar.pdf()), ar.pdf().paragraphStyle,
-                                    TextAlign::justify, ar.pdf().dir())),
+        {ar.layoutOf(spansParagraph(colouredSpans(ar.context()), ar.context().paragraphStyle,
+                                    TextAlign::justify, ar.context().direction())),
          QString::fromUtf8("حدّد التقييم الكمّي نهجًا مُثبّتًا وتقدّم النتائج")},
-        {en.layoutOf(
-             emphasisParagraph(latin, en.pdf().paragraphStyle, TextAlign::left, en.pdf().dir())),
+        {en.layoutOf(emphasisParagraph(latin, en.context().paragraphStyle, TextAlign::left,
+                                       en.context().direction())),
          latin},
     };
     for (const auto& c : cases) {

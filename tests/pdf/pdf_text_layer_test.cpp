@@ -323,7 +323,7 @@ public:
     explicit FaceText(const Face& face) {
         SpanStyle style;
         style.face = face;
-        style.fallback = fixture_.pdf->fallbackFaces(face);
+        style.fallback = fixture_.composer->fallbackFaces(face);
         style.size = 10.2;
         const CoverageWords coverage = coverageOf(face);
         // A line's worth of words each, so that no word is broken over two lines.
@@ -367,7 +367,7 @@ private:
 
     void add(const QString& text, const SpanStyle& style, Part& part) {
         part.boxes.push_back(spansParagraph(
-            {{text, style}}, fixture_.pdf->paragraphStyle,
+            {{text, style}}, fixture_.composer->paragraphStyle,
             part.dir == Qt::RightToLeft ? TextAlign::right : TextAlign::left, part.dir));
         part.typed.push_back(text);
     }
@@ -459,11 +459,11 @@ protected:
                 }
             }
         };
-        collect(fixture.pdf->pageHeader());
+        collect(fixture.composer->pageHeader());
         for (const ReportBlock& block : fixture.blocks()) {
             collect(block.child);
         }
-        collect(fixture.pdf->pageFooter(1, pages));
+        collect(fixture.composer->pageFooter(1, pages));
         return texts;
     }
 };

@@ -24,7 +24,7 @@ TEST_P(DashTier, ColourAndLabelFollowTheScore) {
     ReportState state = ReportState::blank();
     state.dims[2].score = c.score;
     const SectionsFixture f(state, ReportLang::en);
-    const SectionKit kit(*f.pdf);
+    const SectionKit kit(*f.composer);
     const auto items = probeFrame(*f.layout(DashboardCard(kit).cardBox(2, std::nullopt, 160)));
 
     const auto tinted = probePaths(items, hexColor(c.color));
@@ -52,7 +52,7 @@ TEST(DashboardCard, ArabicLabelsAsWrittenAndEvidenceOnlyWhenGiven) {
     state.dims[0].score = 9;
     state.dims[1].evidence = "Loses focus in long meetings.";
     const SectionsFixture f(state, ReportLang::ar);
-    const SectionKit kit(*f.pdf);
+    const SectionKit kit(*f.composer);
     const auto first = probeFrame(*f.layout(DashboardCard(kit).cardBox(0, std::nullopt, 160)));
     EXPECT_EQ(probeTexts(first, kTierLabelsAr.value("hi")).size(), 1U);
     EXPECT_TRUE(probeTexts(first, kit.wording().evidenceLabel).empty());
@@ -70,15 +70,15 @@ TEST(DashboardGrid, RowsTakeTheirTallestCardAndRecommendationsSitAtTheBottom) {
     ReportState state = ReportState::blank();
     state.dims[1].evidence = QString("A long piece of evidence. ").repeated(12);
     const SectionsFixture f(state, ReportLang::en);
-    const SectionKit kit(*f.pdf);
+    const SectionKit kit(*f.composer);
     const DashboardCard cards(kit);
     const FramePtr grid = f.layout(cards.gridBox());
-    const qreal c = (ReportPdf::bodyW - 2 * DashboardGrid::colGap) / 3;
+    const qreal c = (ReportComposer::bodyWidth - 2 * DashboardGrid::colGap) / 3;
 
     qreal naturalRow1 = 0, naturalRow2 = 0;
     for (int i = 0; i < 6; ++i) {
         const qreal h = cards.cardBox(i, std::nullopt, c)
-                            ->layout(f.pdf->layoutContext(), BoxConstraints::tightWidth(c))
+                            ->layout(f.composer->layoutContext(), BoxConstraints::tightWidth(c))
                             ->height();
         (i < 3 ? naturalRow1 : naturalRow2) = std::max(i < 3 ? naturalRow1 : naturalRow2, h);
     }

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::vector<size_t> pageSizes(const std::vector<ReportPdf::Page>& pages) {
+std::vector<size_t> pageSizes(const std::vector<ReportComposer::Page>& pages) {
     std::vector<size_t> sizes;
     for (const auto& p : pages) {
         sizes.push_back(p.size());
@@ -32,37 +32,38 @@ TEST(Reflow, CollapsesSpacesLikeMargins) {
         {2, -4, true, mm(3)},  // ... which then collapses with the previous after
     };
     for (const Case& c : cases) {
-        std::vector<ReportBlock> blocks{fixedBlock(*f.pdf, 20, 0, c.prevAfter),
-                                        fixedBlock(*f.pdf, 20, c.before)};
+        std::vector<ReportBlock> blocks{fixedBlock(*f.composer, 20, 0, c.prevAfter),
+                                        fixedBlock(*f.composer, 20, c.before)};
         blocks[1].sectionStart = c.sectionStart;
-        ReportPdf::Page page{&blocks[0], &blocks[1]};
-        f.pdf->reflow(page);
+        ReportComposer::Page page{&blocks[0], &blocks[1]};
+        f.composer->reflow(page);
         EXPECT_DOUBLE_EQ(blocks[1].y - 20, c.gap) << c.prevAfter << " " << c.before;
     }
-    std::vector<ReportBlock> first{fixedBlock(*f.pdf, 20, -6)};
-    ReportPdf::Page page{&first[0]};
-    f.pdf->reflow(page);
+    std::vector<ReportBlock> first{fixedBlock(*f.composer, 20, -6)};
+    ReportComposer::Page page{&first[0]};
+    f.composer->reflow(page);
     EXPECT_EQ(first[0].y, 0) << "the first block never starts above the body";
 }
 
 TEST(Paginate, NewPageNeverLeavesAnEmptyPage) {
     EngineFixture f;
-    std::vector<ReportBlock> blocks{fixedBlock(*f.pdf, 50), fixedBlock(*f.pdf, 50),
-                                    fixedBlock(*f.pdf, 50)};
+    std::vector<ReportBlock> blocks{fixedBlock(*f.composer, 50), fixedBlock(*f.composer, 50),
+                                    fixedBlock(*f.composer, 50)};
     blocks[0].newPage = true;
     blocks[1].newPage = true;
     blocks[2].newPage = true;
-    EXPECT_EQ(pageSizes(f.pdf->paginate(blocks)), (std::vector<size_t>{1, 1, 1}));
+    EXPECT_EQ(pageSizes(f.composer->paginate(blocks)), (std::vector<size_t>{1, 1, 1}));
 }
 
 TEST(Paginate, HeadingsMoveWithTheBlockThatDoesNotFit) {
     EngineFixture f;
-    const qreal bodyH = f.pdf->bodyH();
-    std::vector<ReportBlock> blocks{fixedBlock(*f.pdf, bodyH - 100), fixedBlock(*f.pdf, 20),
-                                    fixedBlock(*f.pdf, 20), fixedBlock(*f.pdf, 100)};
+    const qreal bodyH = f.composer->bodyHeight();
+    std::vector<ReportBlock> blocks{fixedBlock(*f.composer, bodyH - 100),
+                                    fixedBlock(*f.composer, 20), fixedBlock(*f.composer, 20),
+                                    fixedBlock(*f.composer, 100)};
     blocks[1].keepWithNext = true;
     blocks[2].keepWithNext = true;
-    const auto pages = f.pdf->paginate(blocks);
+    const auto pages = f.composer->paginate(blocks);
     ASSERT_EQ(pageSizes(pages), (std::vector<size_t>{1, 3}));
     EXPECT_EQ(pages[1][0], &blocks[1]);
     EXPECT_EQ(pages[1][2], &blocks[3]);
@@ -71,42 +72,45 @@ TEST(Paginate, HeadingsMoveWithTheBlockThatDoesNotFit) {
 
 TEST(Paginate, FirstBlockOfAPageIsNeverCarried) {
     EngineFixture f;
-    const qreal bodyH = f.pdf->bodyH();
-    std::vector<ReportBlock> blocks{fixedBlock(*f.pdf, 20), fixedBlock(*f.pdf, bodyH)};
+    const qreal bodyH = f.composer->bodyHeight();
+    std::vector<ReportBlock> blocks{fixedBlock(*f.composer, 20), fixedBlock(*f.composer, bodyH)};
     blocks[0].keepWithNext = true;
-    EXPECT_EQ(pageSizes(f.pdf->paginate(blocks)), (std::vector<size_t>{1, 1}));
+    EXPECT_EQ(pageSizes(f.composer->paginate(blocks)), (std::vector<size_t>{1, 1}));
 }
 
 TEST(Paginate, OverflowOfAtMostThreeQuarterPointStays) {
     EngineFixture f;
-    const qreal bodyH = f.pdf->bodyH();
+    const qreal bodyH = f.composer->bodyHeight();
     for (const auto& [over, expected] :
          std::vector<std::pair<qreal, std::vector<size_t>>>{{0.75, {2}}, {0.8, {1, 1}}}) {
-        std::vector<ReportBlock> blocks{fixedBlock(*f.pdf, 100),
-                                        fixedBlock(*f.pdf, bodyH - 100 + over)};
-        EXPECT_EQ(pageSizes(f.pdf->paginate(blocks)), expected) << over;
+        std::vector<ReportBlock> blocks{fixedBlock(*f.composer, 100),
+                                        fixedBlock(*f.composer, bodyH - 100 + over)};
+        EXPECT_EQ(pageSizes(f.composer->paginate(blocks)), expected) << over;
     }
 }
 
 TEST(Paginate, OversizeBlockStaysAloneAndOverflows) {
     EngineFixture f;
-    const qreal bodyH = f.pdf->bodyH();
-    std::vector<ReportBlock> blocks{fixedBlock(*f.pdf, 30), fixedBlock(*f.pdf, bodyH * 1.5),
-                                    fixedBlock(*f.pdf, 30)};
-    EXPECT_EQ(pageSizes(f.pdf->paginate(blocks)), (std::vector<size_t>{1, 1, 1}));
+    const qreal bodyH = f.composer->bodyHeight();
+    std::vector<ReportBlock> blocks{fixedBlock(*f.composer, 30),
+                                    fixedBlock(*f.composer, bodyH * 1.5),
+                                    fixedBlock(*f.composer, 30)};
+    EXPECT_EQ(pageSizes(f.composer->paginate(blocks)), (std::vector<size_t>{1, 1, 1}));
 }
 
 // A justified paragraph of `words` numbered words in the body style, measured as the engine
 // measures blocks.
-ReportBlock paragraphBlock(const ReportPdf& pdf, int words) {
+ReportBlock paragraphBlock(const ReportContext& context, int words) {
     QStringList text;
-    const QString stem = pdf.ar() ? QString::fromUtf8("كلمة") : QStringLiteral("word");
+    const QString stem = context.isArabic() ? QString::fromUtf8("كلمة") : QStringLiteral("word");
     for (int i = 1; i <= words; ++i) {
         text << stem + QString::number(i);
     }
     ReportBlock b;
-    b.child = emphasisParagraph(text.join(' '), pdf.paragraphStyle, TextAlign::justify, pdf.dir());
-    b.frame = b.child->layout(pdf.layoutContext(), BoxConstraints::tightWidth(ReportPdf::bodyW));
+    b.child = emphasisParagraph(text.join(' '), context.paragraphStyle, TextAlign::justify,
+                                context.direction());
+    b.frame = b.child->layout(context.layoutContext(),
+                              BoxConstraints::tightWidth(ReportComposer::bodyWidth));
     b.height = b.frame->height();
     return b;
 }
@@ -123,28 +127,28 @@ class OversizeParagraph : public testing::TestWithParam<ReportLang> {};
 // part, on the page where that part fits at least one line.
 TEST_P(OversizeParagraph, ContinuesOnTheNextPagesBetweenLines) {
     EngineFixture f(GetParam());
-    ReportPdf& pdf = *f.pdf;
-    const qreal pitch = pdf.paragraphStyle.pitch();
+    ReportComposer& composer = *f.composer;
+    const qreal pitch = composer.paragraphStyle.pitch();
     const struct {
         qreal roomBelowHeading;
         std::size_t headingPage;
     } cases[] = {{3.5 * pitch, 0}, {0.5 * pitch, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.roomBelowHeading);
-        std::vector<ReportBlock> blocks{fixedBlock(pdf, pdf.bodyH() - 20 - c.roomBelowHeading),
-                                        fixedBlock(pdf, 20), paragraphBlock(pdf, 1500),
-                                        fixedBlock(pdf, 30)};
+        std::vector<ReportBlock> blocks{
+            fixedBlock(composer, composer.bodyHeight() - 20 - c.roomBelowHeading),
+            fixedBlock(composer, 20), paragraphBlock(composer, 1500), fixedBlock(composer, 30)};
         blocks[1].keepWithNext = true;
         const int lines = int(std::lround(blocks[2].height / pitch));
-        ASSERT_GT(blocks[2].height, 2 * pdf.bodyH());
+        ASSERT_GT(blocks[2].height, 2 * composer.bodyHeight());
 
-        const std::vector<ReportPdf::Page> pages = pdf.paginate(blocks);
+        const std::vector<ReportComposer::Page> pages = composer.paginate(blocks);
         ASSERT_GE(pages.size(), 4u);
         EXPECT_EQ(pages[c.headingPage].back(), &blocks[2]) << "the first part follows its heading";
         EXPECT_EQ(pages[c.headingPage].end()[-2], &blocks[1]);
         int nextLine = 0;
         for (std::size_t i = c.headingPage; i < pages.size() && nextLine < lines; ++i) {
-            EXPECT_LE(pdf.pageBottom(pages[i]), pdf.bodyH()) << "page " << i;
+            EXPECT_LE(composer.pageBottom(pages[i]), composer.bodyHeight()) << "page " << i;
             const ReportBlock& part = i == c.headingPage ? *pages[i].back() : *pages[i].front();
             const auto [first, end] = printedLines(part);
             EXPECT_EQ(first, nextLine) << "page " << i;
@@ -172,21 +176,22 @@ class FitBlock : public ::testing::TestWithParam<FitCase> {};
 TEST_P(FitBlock, ScalesOrMovesToANewPage) {
     const FitCase c = GetParam();
     EngineFixture f;
-    const qreal bodyH = f.pdf->bodyH();
-    std::vector<ReportBlock> blocks{fixedBlock(*f.pdf, c.above * bodyH), fixedBlock(*f.pdf, 20),
-                                    fixedBlock(*f.pdf, c.natural * bodyH)};
+    const qreal bodyH = f.composer->bodyHeight();
+    std::vector<ReportBlock> blocks{fixedBlock(*f.composer, c.above * bodyH),
+                                    fixedBlock(*f.composer, 20),
+                                    fixedBlock(*f.composer, c.natural * bodyH)};
     blocks[1].keepWithNext = true;
     blocks[2].fit = true;
-    const auto pages = f.pdf->paginate(blocks);
+    const auto pages = f.composer->paginate(blocks);
     ASSERT_EQ(pages.size(), c.pages);
     const ReportBlock& fit = blocks[2];
     EXPECT_GE(fit.scale, c.minScale);
     EXPECT_LE(fit.scale, c.maxScale);
     EXPECT_LE(fit.y + fit.fitHeight, bodyH + 1e-9) << "a fit block never runs past the body";
     if (fit.scale < 1) {
-        EXPECT_NEAR(fit.layoutW, ReportPdf::bodyW * (1 / fit.scale - 0.0008), 1e-9);
+        EXPECT_NEAR(fit.layoutW, ReportComposer::bodyWidth * (1 / fit.scale - 0.0008), 1e-9);
     } else {
-        EXPECT_EQ(fit.layoutW, ReportPdf::bodyW);
+        EXPECT_EQ(fit.layoutW, ReportComposer::bodyWidth);
     }
     if (c.pages == 2) {
         EXPECT_EQ(pages[1].front(), &blocks[1]) << "the heading travels with the dashboard";
@@ -207,18 +212,18 @@ TEST(Breathe, StretchPointsShareHalfTheFreeSpace) {
     };
     for (const Case c : {Case{60, 10}, Case{300, 33.75}, Case{18, 0}}) {
         EngineFixture f;
-        const qreal bodyH = f.pdf->bodyH();
+        const qreal bodyH = f.composer->bodyHeight();
         std::vector<ReportBlock> blocks;
         for (int i = 0; i < 4; ++i) {
             // The section start's own 3 mm are part of the page before it is filled out.
-            blocks.push_back(fixedBlock(*f.pdf, (bodyH - c.free - mm(3)) / 4));
+            blocks.push_back(fixedBlock(*f.composer, (bodyH - c.free - mm(3)) / 4));
         }
         blocks[1].stretch = blocks[2].sectionStart = blocks[3].stretch = true;
         blocks[2].before = 0;
         blocks[1].after = 4;  // collapses with the gap of the block after it
-        auto pages = f.pdf->paginate(blocks);
+        auto pages = f.composer->paginate(blocks);
         ASSERT_EQ(pages.size(), 1u);
-        f.pdf->breathe(pages);
+        f.composer->breathe(pages);
         const qreal h = blocks[0].height;
         if (c.gap > 0) {
             EXPECT_NEAR(blocks[1].y, h + c.gap, 1e-9) << c.free;
@@ -237,12 +242,12 @@ TEST(Breathe, SignOffSinksTowardsTheFoot) {
     };
     for (const Case c : {Case{100, 75}, Case{200, 174.5}, Case{4, 0}}) {
         EngineFixture f;
-        const qreal bodyH = f.pdf->bodyH();
-        std::vector<ReportBlock> blocks{fixedBlock(*f.pdf, bodyH - c.free - 40),
-                                        fixedBlock(*f.pdf, 40)};
+        const qreal bodyH = f.composer->bodyHeight();
+        std::vector<ReportBlock> blocks{fixedBlock(*f.composer, bodyH - c.free - 40),
+                                        fixedBlock(*f.composer, 40)};
         blocks[1].pinBottom = true;
-        auto pages = f.pdf->paginate(blocks);
-        f.pdf->breathe(pages);
+        auto pages = f.composer->paginate(blocks);
+        f.composer->breathe(pages);
         EXPECT_NEAR(blocks[1].y - blocks[0].height, c.moved, 1e-9) << c.free;
     }
 }
@@ -250,11 +255,11 @@ TEST(Breathe, SignOffSinksTowardsTheFoot) {
 TEST(Breathe, PinnedBlockAloneOnItsPageStays) {
     EngineFixture f;
     const qreal signatureBefore = 17.007874015748033;
-    std::vector<ReportBlock> blocks{fixedBlock(*f.pdf, 60, signatureBefore)};
+    std::vector<ReportBlock> blocks{fixedBlock(*f.composer, 60, signatureBefore)};
     blocks[0].pinBottom = true;
     blocks[0].newPage = true;
-    auto pages = f.pdf->paginate(blocks);
-    f.pdf->breathe(pages);
+    auto pages = f.composer->paginate(blocks);
+    f.composer->breathe(pages);
     EXPECT_DOUBLE_EQ(blocks[0].y, signatureBefore);
 }
 

@@ -25,7 +25,7 @@ class ScoreRingArc : public testing::TestWithParam<RingCase> {};
 TEST_P(ScoreRingArc, SweepsClockwiseFromTwelve) {
     const RingCase c = GetParam();
     const SectionsFixture f(ReportState::blank(), ReportLang::en);
-    const PdfAssets& a = f.pdf->assets();
+    const PdfAssets& a = f.composer->assets();
     const auto items = probeFrame(
         *f.layout(ScoreRing::box(c.score, kTier, a.outfitSemiBold, a.outfitRegular, kRing)));
     EXPECT_EQ(probeTexts(items, c.figure).size(), 1U);

@@ -34,22 +34,22 @@ MapImage mapImageOf(const QImage& image) {
 class ComposedReport : public testing::TestWithParam<ReportLang> {
 protected:
     ComposedReport() : state(fixtureReport("complete.qeeg.json")) {
-        ReportPdf composer(testAssets(), state, GetParam());
+        ReportComposer composer(testAssets(), state, GetParam());
         bytes = composer.build(buildReportBlocks);
         buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);
         document.load(&buffer);
 
         placement = std::make_unique<SectionsFixture>(state, GetParam());
-        ReportPdf& pdf = *placement->pdf;
-        blocks = buildReportBlocks(pdf);
+        ReportComposer& placed = *placement->composer;
+        blocks = buildReportBlocks(placed);
         for (ReportBlock& b : blocks) {
             if (!b.fit) {
-                b.height = pdf.heightOf(b.child);
+                b.height = placed.heightOf(b.child);
             }
         }
-        pages = pdf.paginate(blocks);
-        pdf.breathe(pages);
+        pages = placed.paginate(blocks);
+        placed.breathe(pages);
     }
 
     // Page index of a block and the block itself.
@@ -68,8 +68,9 @@ protected:
 
     // A point of a block's frame on the rendered page.
     static QPoint onPage(const ReportBlock& b, QPointF inBlock) {
-        const QPointF page(ReportPdf::padSide + inBlock.x() * b.scale,
-                           ReportPdf::padTop + ReportPdf::headH + b.y + inBlock.y() * b.scale);
+        const QPointF page(ReportComposer::paddingSide + inBlock.x() * b.scale,
+                           ReportComposer::paddingTop + ReportComposer::headerHeight + b.y +
+                               inBlock.y() * b.scale);
         return (page * kZoom).toPoint();
     }
 
@@ -79,7 +80,7 @@ protected:
     QPdfDocument document;
     std::unique_ptr<SectionsFixture> placement;
     std::vector<ReportBlock> blocks;
-    std::vector<ReportPdf::Page> pages;
+    std::vector<ReportComposer::Page> pages;
 };
 
 // Blocks of the complete report: patient and overview (9), then the four map pages.
@@ -95,7 +96,7 @@ TEST_P(ComposedReport, MapPageShowsTheMapWhereItBelongs) {
     ASSERT_EQ(images.back().kind, ProbeItem::Kind::image);
     const QRectF rect = images.back().rect;
     // The map fills the body width (400 px at 96 dpi enlarged to the body).
-    EXPECT_NEAR(rect.width(), ReportPdf::bodyW, 0.01);
+    EXPECT_NEAR(rect.width(), ReportComposer::bodyWidth, 0.01);
 
     const QImage source = QImage::fromData(state.maps[0].image->bytes());
     const QImage rendered = render(page);
@@ -122,7 +123,7 @@ TEST_P(ComposedReport, ScoreRingArcIsPaintedInTheTierColour) {
     const auto [page, block] = find(kDashboard);
     ASSERT_GE(page, 0);
     ASSERT_TRUE(block->fit);
-    const FramePtr grid = block->child->layout(placement->pdf->layoutContext(),
+    const FramePtr grid = block->child->layout(placement->composer->layoutContext(),
                                                BoxConstraints::tightWidth(block->layoutW));
     // The sixth dimension scores 8: the "Optimal Range" green, 80 % of the ring.
     const QColor green = hexColor(0x2E7D5B);

@@ -78,10 +78,11 @@ const QTextLayout& layoutOf(const Frame& frame) {
 }
 
 // The glyph runs of `text` laid out as the report lays out a free text in `style`.
-QList<QGlyphRun> laidOut(const ReportPdf& pdf, const QString& text, const TypeStyle& style) {
+QList<QGlyphRun> laidOut(const ReportContext& context, const QString& text,
+                         const TypeStyle& style) {
     const FramePtr frame =
-        textParagraph(text, style, pdf.startAlign(), pdf.dirFor(text))
-            ->layout(pdf.layoutContext(), BoxConstraints::loose(ReportPdf::bodyW));
+        textParagraph(text, style, context.startAlign(), context.directionFor(text))
+            ->layout(context.layoutContext(), BoxConstraints::loose(ReportComposer::bodyWidth));
     return layoutOf(*frame).glyphRuns();
 }
 
@@ -89,13 +90,14 @@ class ScriptPrints : public testing::TestWithParam<ScriptCase> {};
 
 TEST_P(ScriptPrints, EveryGlyphComesFromAFaceThatHasIt) {
     EngineFixture f(GetParam().lang);
-    const ReportPdf& pdf = *f.pdf;
+    const ReportContext& context = *f.composer;
     // Running text, the semi-bold titles, the headings' display face (serif in English).
-    const TypeStyle styles[] = {
-        pdf.paragraphStyle, pdf.typeStyle(pdf.bodySemiBold(), Qt::black, 10.2), pdf.headingStyle};
+    const TypeStyle styles[] = {context.paragraphStyle,
+                                context.typeStyle(context.bodySemiBold(), Qt::black, 10.2),
+                                context.headingStyle};
     for (const TypeStyle& style : styles) {
         int glyphs = 0;
-        for (const QGlyphRun& run : laidOut(pdf, GetParam().text, style)) {
+        for (const QGlyphRun& run : laidOut(context, GetParam().text, style)) {
             for (quint32 glyph : run.glyphIndexes()) {
                 EXPECT_NE(glyph, 0u)
                     << "a missing-glyph box in " << run.rawFont().familyName().toStdString();
@@ -104,7 +106,7 @@ TEST_P(ScriptPrints, EveryGlyphComesFromAFaceThatHasIt) {
         }
         EXPECT_GT(glyphs, 0);
     }
-    EXPECT_TRUE(UnprintableText(pdf.assets()).charactersIn(GetParam().text).isEmpty());
+    EXPECT_TRUE(UnprintableText(context.assets()).charactersIn(GetParam().text).isEmpty());
 }
 
 TEST_P(ScriptPrints, TheTextLayerReadsTheTextBack) {
@@ -135,15 +137,15 @@ TEST(ScriptFallback, PersianLettersJoin) {
     const QString word = QStringLiteral("گلچین");
     for (ReportLang lang : {ReportLang::en, ReportLang::ar}) {
         EngineFixture f(lang);
-        const ReportPdf& pdf = *f.pdf;
-        const QList<QGlyphRun> runs = laidOut(pdf, word, pdf.paragraphStyle);
+        const ReportContext& context = *f.composer;
+        const QList<QGlyphRun> runs = laidOut(context, word, context.paragraphStyle);
         ASSERT_EQ(runs.size(), 1) << "one face for the whole word";
         const QRawFont face = runs.first().rawFont();
         const QList<quint32> laid = runs.first().glyphIndexes();
 
         // The same word shaped in the face that covers it, on its own.
-        QTextLayout alone(word, pdf.layoutContext().font(pdf.assets().amiriRegular, 10.2),
-                          pdf.layoutContext().device());
+        QTextLayout alone(word, context.layoutContext().font(context.assets().amiriRegular, 10.2),
+                          context.layoutContext().device());
         QTextOption option;
         option.setTextDirection(Qt::RightToLeft);
         alone.setTextOption(option);

@@ -23,7 +23,7 @@ TEST(PatientBlock, ArabicNameAndLabelsWithEnglishFallback) {
     ReportState state = fixtureReport("complete.qeeg.json");
     state.gender = "Unlisted";
     const SectionsFixture f(state, ReportLang::ar);
-    const auto items = probeFrame(*f.layout(PatientBlock(SectionKit(*f.pdf)).patientInfo()));
+    const auto items = probeFrame(*f.layout(PatientBlock(SectionKit(*f.composer)).patientInfo()));
     EXPECT_EQ(probeTexts(items, kPatientLabelsAr.value("Name") + ": " + state.nameAr).size(), 1U);
     // A value the table lacks prints as stored.
     EXPECT_EQ(probeTexts(items, kPatientLabelsAr.value("Gender") + ": Unlisted").size(), 1U);
@@ -34,19 +34,19 @@ TEST(SelectionList, CustomItemsFollowTheCatalogueAndBlankArabicFallsBack) {
     ReportState state = ReportState::blank();
     state.keyFindings[1] = true;
     state.keyFindings[0] = true;
-    state.customKeyFindings = {CustomItem{"Own finding", "", true, "   ", ""},
-                      CustomItem{"Unticked", "", false, "", ""},
-                      CustomItem{"Second own", "", true, QString::fromUtf8("نتيجة خاصة"), ""}};
+    state.customKeyFindings = {
+        CustomItem{"Own finding", "", true, "   ", ""}, CustomItem{"Unticked", "", false, "", ""},
+        CustomItem{"Second own", "", true, QString::fromUtf8("نتيجة خاصة"), ""}};
     for (const ReportLang lang : {ReportLang::en, ReportLang::ar}) {
         const SectionsFixture f(state, lang);
-        const SectionKit kit(*f.pdf);
-        const QVector<QString> list =
-            kit.selectedItems(state.keyFindings, kKeyFindings, kKeyFindingsAr, state.customKeyFindings);
+        const SectionKit kit(*f.composer);
+        const QVector<QString> list = kit.selectedItems(state.keyFindings, kKeyFindings,
+                                                        kKeyFindingsAr, state.customKeyFindings);
         const bool ar = lang == ReportLang::ar;
-        EXPECT_EQ(list,
-                  (QVector<QString>{f.pdf->tr(kKeyFindings[0], kKeyFindingsAr),
-                                    f.pdf->tr(kKeyFindings[1], kKeyFindingsAr), "Own finding",
-                                    ar ? QString::fromUtf8("نتيجة خاصة") : QString("Second own")}));
+        EXPECT_EQ(list, (QVector<QString>{
+                            f.composer->localized(kKeyFindings[0], kKeyFindingsAr),
+                            f.composer->localized(kKeyFindings[1], kKeyFindingsAr), "Own finding",
+                            ar ? QString::fromUtf8("نتيجة خاصة") : QString("Second own")}));
     }
 }
 
@@ -64,7 +64,7 @@ TEST(Treatment, SessionsLabelAndApproach) {
         ReportState state = ReportState::blank();
         state.sessions = c.sessions;
         const SectionsFixture f(state, c.lang);
-        EXPECT_EQ(TreatmentBlocks(SectionKit(*f.pdf)).sessionsLabel(), c.label)
+        EXPECT_EQ(TreatmentBlocks(SectionKit(*f.composer)).sessionsLabel(), c.label)
             << c.sessions.toStdString();
     }
 
@@ -80,12 +80,12 @@ TEST(Treatment, SessionsLabelAndApproach) {
         ReportState state = ReportState::blank();
         state.approach = c.approach;
         const SectionsFixture f(state, ReportLang::en);
-        const BoxPtr box = TreatmentBlocks(SectionKit(*f.pdf)).approachParagraph();
+        const BoxPtr box = TreatmentBlocks(SectionKit(*f.composer)).approachParagraph();
         const auto* para = dynamic_cast<const Paragraph*>(box.get());
         ASSERT_NE(para, nullptr);
         EXPECT_EQ(para->plainText(), c.printed) << c.approach.value_or(-99);
         // The name (or the dash) is the bold run.
-        EXPECT_EQ(para->spans().first().style.face, f.pdf->paragraphStyle.bold)
+        EXPECT_EQ(para->spans().first().style.face, f.composer->paragraphStyle.bold)
             << c.approach.value_or(-99);
     }
 }
@@ -119,7 +119,7 @@ TEST(Summary, SourcesAndParagraphs) {
         const SectionsFixture f(state, c.lang);
         QStringList printed;
         for (const ProbeItem& item :
-             probeFrame(*f.layout(SummaryBlock(SectionKit(*f.pdf)).build()))) {
+             probeFrame(*f.layout(SummaryBlock(SectionKit(*f.composer)).build()))) {
             if (item.kind == ProbeItem::Kind::text) {
                 printed << item.text;
             }
@@ -141,13 +141,13 @@ TEST(Signature, DefaultSignatureAndArabicSigner) {
     ReportState state = fixtureReport("complete.qeeg.json");
     state.signature.reset();
     const SectionsFixture f(state, ReportLang::ar);
-    const auto items = probeFrame(*f.layout(SignatureBlock(SectionKit(*f.pdf)).signature()));
+    const auto items = probeFrame(*f.layout(SignatureBlock(SectionKit(*f.composer)).signature()));
     int images = 0;
     for (const ProbeItem& item : items) {
         images += item.kind == ProbeItem::Kind::image;
     }
     EXPECT_EQ(images, 1);
-    const QSize defaultSize = PdfImage::fromData(f.pdf->assets().defaultSignature).pixelSize();
+    const QSize defaultSize = PdfImage::fromData(f.composer->assets().defaultSignature).pixelSize();
     ASSERT_FALSE(defaultSize.isEmpty());
     const QString signer = state.signerAr + QChar(QChar::LineSeparator) + state.roleAr;
     const auto text = probeTexts(items, signer);

@@ -18,16 +18,16 @@
 
 namespace {
 
-constexpr qreal kBodyW = ReportPdf::bodyW;
+constexpr qreal kBodyW = ReportComposer::bodyWidth;
 
 // The same section laid out in both languages: Arabic mirrors what English puts at the left.
 class Mirroring : public testing::TestWithParam<ReportLang> {
 protected:
-    Mirroring() : f(fixtureReport("complete.qeeg.json"), GetParam()), kit(*f.pdf) {}
-    bool ar() const { return GetParam() == ReportLang::ar; }
+    Mirroring() : f(fixtureReport("complete.qeeg.json"), GetParam()), kit(*f.composer) {}
+    bool isArabic() const { return GetParam() == ReportLang::ar; }
     std::vector<ProbeItem> probe(const BoxPtr& box) const { return probeFrame(*f.layout(box)); }
     // Distance of an item from the start edge of the body (left in English, right in Arabic).
-    qreal fromStart(const QRectF& r) const { return ar() ? kBodyW - r.right() : r.left(); }
+    qreal fromStart(const QRectF& r) const { return isArabic() ? kBodyW - r.right() : r.left(); }
 
     SectionsFixture f;
     SectionKit kit;
@@ -35,7 +35,7 @@ protected:
 
 TEST_P(Mirroring, PatientColumnStandsAtTheStartSide) {
     const auto items = probe(PatientBlock(kit).patientInfo());
-    const ReportWording& t = ReportWording::of(ar());
+    const ReportWording& t = ReportWording::of(isArabic());
     const auto patient = probeTexts(items, t.patientHeading);
     const auto recording = probeTexts(items, t.recordingHeading);
     ASSERT_EQ(patient.size(), 1U);
@@ -63,7 +63,7 @@ TEST_P(Mirroring, ArabicBulletReadsRightToLeft) {
     const QString item = QString::fromUtf8("اختلال تنظيم الموجات");
     const auto text = probeTexts(probe(kit.bulletRow(item)), item);
     ASSERT_EQ(text.size(), 1U);
-    EXPECT_EQ(text[0].rightToLeft, ar());
+    EXPECT_EQ(text[0].rightToLeft, isArabic());
 }
 
 TEST_P(Mirroring, TwoColumnListPutsTheFirstHalfAtTheStartSide) {
@@ -118,7 +118,7 @@ TEST_P(Mirroring, DashboardCardsInReadingOrder) {
     ASSERT_EQ(places.size(), 6U);
     const qreal c = (kBodyW - 2 * DashboardGrid::colGap) / 3;
     // Card 1 top left in English, top right in Arabic; card 4 starts the second row there.
-    EXPECT_NEAR(places[0].x(), ar() ? 2 * (c + DashboardGrid::colGap) : 0, 0.01);
+    EXPECT_NEAR(places[0].x(), isArabic() ? 2 * (c + DashboardGrid::colGap) : 0, 0.01);
     EXPECT_NEAR(places[3].x(), places[0].x(), 0.01);
     EXPECT_NEAR(places[0].y(), 0, 0.01);
     EXPECT_GT(places[3].y(), DashboardGrid::rowGap);

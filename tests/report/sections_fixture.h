@@ -6,7 +6,7 @@
 
 #include "models/report_state.h"
 #include "report/engine_fixture.h"
-#include "report/report_pdf.h"
+#include "report/report_composer.h"
 #include "report/report_sections.h"
 #include "support/fixtures.h"
 
@@ -14,15 +14,16 @@
 // see it.
 struct SectionsFixture {
     ReportState state;
-    std::unique_ptr<ReportPdf> pdf;
+    std::unique_ptr<ReportComposer> composer;
 
     SectionsFixture(ReportState s, ReportLang lang)
-        : state(std::move(s)), pdf(std::make_unique<ReportPdf>(testAssets(), state, lang)) {
-        pdf->measureFooter();
+        : state(std::move(s)),
+          composer(std::make_unique<ReportComposer>(testAssets(), state, lang)) {
+        composer->measureFooter();
     }
 
-    std::vector<ReportBlock> blocks() const { return buildReportBlocks(*pdf); }
-    FramePtr layout(const BoxPtr& box, qreal width = ReportPdf::bodyW) const {
-        return box->layout(pdf->layoutContext(), BoxConstraints::loose(width));
+    std::vector<ReportBlock> blocks() const { return buildReportBlocks(*composer); }
+    FramePtr layout(const BoxPtr& box, qreal width = ReportComposer::bodyWidth) const {
+        return box->layout(composer->layoutContext(), BoxConstraints::loose(width));
     }
 };

@@ -37,7 +37,7 @@ TEST(StartsRtl, FirstStrongLetterDecides) {
         {QString::fromUtf8("😀 ݐ"), true},  // a surrogate pair is skipped as one code point
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ReportPdf::startsRightToLeft(c.text), c.rtl) << c.text.toStdString();
+        EXPECT_EQ(ReportComposer::startsRightToLeft(c.text), c.rtl) << c.text.toStdString();
     }
 }
 
@@ -46,62 +46,63 @@ TEST(TextRules, DirectionAlignmentAndWordingFollowTheLanguage) {
     EngineFixture ar(ReportLang::ar);
     const QString latin = "Sarah Malik";
     const QString arabic = QString::fromUtf8("سارة مالك");
-    EXPECT_EQ(en.pdf->dirFor(arabic), Qt::LeftToRight);
-    EXPECT_EQ(en.pdf->freeJustify(latin), TextAlign::justify);
-    EXPECT_EQ(ar.pdf->dirFor(latin), Qt::LeftToRight);
-    EXPECT_EQ(ar.pdf->freeJustify(latin), TextAlign::right);
-    EXPECT_EQ(ar.pdf->dirFor(arabic), Qt::RightToLeft);
-    EXPECT_EQ(ar.pdf->freeJustify(arabic), TextAlign::justify);
+    EXPECT_EQ(en.composer->directionFor(arabic), Qt::LeftToRight);
+    EXPECT_EQ(en.composer->freeJustify(latin), TextAlign::justify);
+    EXPECT_EQ(ar.composer->directionFor(latin), Qt::LeftToRight);
+    EXPECT_EQ(ar.composer->freeJustify(latin), TextAlign::right);
+    EXPECT_EQ(ar.composer->directionFor(arabic), Qt::RightToLeft);
+    EXPECT_EQ(ar.composer->freeJustify(arabic), TextAlign::justify);
 
-    EXPECT_EQ(en.pdf->tr("Male", kGenderAr), "Male");
-    EXPECT_EQ(ar.pdf->tr("Male", kGenderAr), kGenderAr.value("Male"));
-    EXPECT_NE(ar.pdf->tr("Male", kGenderAr), "Male");
-    EXPECT_EQ(ar.pdf->tr("Not in the table", kGenderAr), "Not in the table");
+    EXPECT_EQ(en.composer->localized("Male", kGenderAr), "Male");
+    EXPECT_EQ(ar.composer->localized("Male", kGenderAr), kGenderAr.value("Male"));
+    EXPECT_NE(ar.composer->localized("Male", kGenderAr), "Male");
+    EXPECT_EQ(ar.composer->localized("Not in the table", kGenderAr), "Not in the table");
 }
 
 TEST(TextRules, SharedStylesAndFaces) {
     EngineFixture en(ReportLang::en);
     EngineFixture ar(ReportLang::ar);
     const PdfAssets& a = *testAssets();
-    EXPECT_EQ(en.pdf->headingStyle.letterSpacing, 0.14);
-    EXPECT_EQ(ar.pdf->headingStyle.letterSpacing, 0) << "letter spacing would break Arabic joining";
-    EXPECT_EQ(en.pdf->headingStyle.face, a.frauncesSemiBold);
-    EXPECT_EQ(en.pdf->headingStyle.bold, a.frauncesSemiBold);
-    EXPECT_EQ(ar.pdf->subheadingStyle.face, a.tajawalBold);
-    EXPECT_EQ(en.pdf->paragraphStyle.bold, a.outfitBold);
-    EXPECT_EQ(en.pdf->emptyValueStyle.face, a.outfitOblique);
-    EXPECT_EQ(ar.pdf->emptyValueStyle.face, a.tajawalRegular);
+    EXPECT_EQ(en.composer->headingStyle.letterSpacing, 0.14);
+    EXPECT_EQ(ar.composer->headingStyle.letterSpacing, 0)
+        << "letter spacing would break Arabic joining";
+    EXPECT_EQ(en.composer->headingStyle.face, a.frauncesSemiBold);
+    EXPECT_EQ(en.composer->headingStyle.bold, a.frauncesSemiBold);
+    EXPECT_EQ(ar.composer->subheadingStyle.face, a.tajawalBold);
+    EXPECT_EQ(en.composer->paragraphStyle.bold, a.outfitBold);
+    EXPECT_EQ(en.composer->emptyValueStyle.face, a.outfitOblique);
+    EXPECT_EQ(ar.composer->emptyValueStyle.face, a.tajawalRegular);
     // The report's own four first, then the faces of other scripts in the style's weight and
     // design: the serif headings fall back to a serif, bold faces to bold ones.
     const QVector<Face> own{a.outfitRegular, a.outfitBold, a.tajawalRegular, a.amiriRegular};
-    EXPECT_EQ(en.pdf->paragraphStyle.fallbacks,
+    EXPECT_EQ(en.composer->paragraphStyle.fallbacks,
               own + (QVector<Face>{a.notoSansRegular, a.notoSansMath, a.notoSansCjk}));
-    EXPECT_EQ(ar.pdf->paragraphStyle.fallbacks, en.pdf->paragraphStyle.fallbacks);
+    EXPECT_EQ(ar.composer->paragraphStyle.fallbacks, en.composer->paragraphStyle.fallbacks);
     EXPECT_EQ(
-        en.pdf->headingStyle.fallbacks,
+        en.composer->headingStyle.fallbacks,
         own + (QVector<Face>{a.notoSerifSemiBold, a.notoSansBold, a.notoSansMath, a.notoSansCjk}));
-    EXPECT_EQ(ar.pdf->headingStyle.fallbacks,
+    EXPECT_EQ(ar.composer->headingStyle.fallbacks,
               own + (QVector<Face>{a.notoSansBold, a.notoSansMath, a.notoSansCjk}));
 }
 
 TEST(TextRules, RichSpanFacesDependOnTheSpanAlone) {
     EngineFixture ar(ReportLang::ar);
     const PdfAssets& a = *testAssets();
-    const auto latin = ar.pdf->spanFace(true, true, false);
+    const auto latin = ar.composer->spanFace(true, true, false);
     EXPECT_EQ(latin.first, a.outfitBoldOblique);
     const QVector<Face> boldScripts{a.notoSansBold, a.notoSansMath, a.notoSansCjk};
     EXPECT_EQ(latin.second, (QVector<Face>{a.tajawalBold, a.amiriRegular} + boldScripts));
-    const auto arabic = ar.pdf->spanFace(true, true, true);
+    const auto arabic = ar.composer->spanFace(true, true, true);
     EXPECT_EQ(arabic.first, a.tajawalBold);
     EXPECT_EQ(arabic.second, (QVector<Face>{a.outfitBoldOblique, a.amiriRegular} + boldScripts));
-    EXPECT_EQ(ar.pdf->spanFace(false, true, false).first, a.outfitOblique);
-    EXPECT_EQ(ar.pdf->spanFace(false, false, true).first, a.tajawalRegular);
+    EXPECT_EQ(ar.composer->spanFace(false, true, false).first, a.outfitOblique);
+    EXPECT_EQ(ar.composer->spanFace(false, false, true).first, a.tajawalRegular);
 }
 
 TEST(TextRules, StyDerivedMetrics) {
     EngineFixture en;
     const TypeStyle s =
-        en.pdf->typeStyle(testAssets()->outfitRegular, Qt::black, 10, std::nullopt, 1.5);
+        en.composer->typeStyle(testAssets()->outfitRegular, Qt::black, 10, std::nullopt, 1.5);
     // Outfit: unitsPerEm 1000, ascent 1000, descent -260.
     EXPECT_NEAR(s.halfLeading(), (15 - 12.6) / 2, 1e-12);
     EXPECT_NEAR(s.firstBaseline(), 1.2 + 10, 1e-12);

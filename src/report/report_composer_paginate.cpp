@@ -4,7 +4,7 @@
 #include <deque>
 
 #include "layout/millimetres.h"
-#include "report/report_pdf.h"
+#include "report/report_composer.h"
 
 namespace {
 
@@ -13,8 +13,8 @@ constexpr qreal kOverflowSlack = 0.75;
 constexpr qreal kFitMinShare = 0.55;
 
 // The keepWithNext blocks at the end of `page` (never its first block), in order.
-ReportPdf::Page takeCarry(ReportPdf::Page& page) {
-    ReportPdf::Page carry;
+ReportComposer::Page takeCarry(ReportComposer::Page& page) {
+    ReportComposer::Page carry;
     while (page.size() >= 2 && page.back()->keepWithNext) {
         carry.insert(carry.begin(), page.back());
         page.pop_back();
@@ -24,7 +24,7 @@ ReportPdf::Page takeCarry(ReportPdf::Page& page) {
 
 }  // namespace
 
-void ReportPdf::reflow(Page& page) const {
+void ReportComposer::reflow(Page& page) const {
     qreal bottom = 0;
     qreal prevAfter = 0;
     for (size_t i = 0; i < page.size(); ++i) {
@@ -40,11 +40,11 @@ void ReportPdf::reflow(Page& page) const {
     }
 }
 
-qreal ReportPdf::pageBottom(const Page& page) const {
+qreal ReportComposer::pageBottom(const Page& page) const {
     return page.empty() ? 0 : page.back()->y + page.back()->occupied();
 }
 
-std::vector<ReportPdf::Page> ReportPdf::paginate(std::vector<ReportBlock>& blocks) {
+std::vector<ReportComposer::Page> ReportComposer::paginate(std::vector<ReportBlock>& blocks) {
     std::vector<Page> pages(1);
     std::deque<ReportBlock*> pending;
     for (ReportBlock& block : blocks) {
@@ -59,19 +59,19 @@ std::vector<ReportPdf::Page> ReportPdf::paginate(std::vector<ReportBlock>& block
         pages.back().push_back(&block);
         reflow(pages.back());
         if (block.fit) {
-            qreal avail = bodyH_ - block.y;
-            if (avail < kFitMinShare * bodyH_) {
+            qreal avail = bodyHeight_ - block.y;
+            if (avail < kFitMinShare * bodyHeight_) {
                 pages.back().pop_back();
                 Page next = takeCarry(pages.back());
                 next.push_back(&block);
                 pages.push_back(std::move(next));
                 reflow(pages.back());
-                avail = bodyH_ - block.y;
+                avail = bodyHeight_ - block.y;
             }
             fitBlock(block, avail);
             reflow(pages.back());
-        } else if (pageBottom(pages.back()) > bodyH_ + kOverflowSlack) {
-            const bool oversize = block.height > bodyH_ + kOverflowSlack;
+        } else if (pageBottom(pages.back()) > bodyHeight_ + kOverflowSlack) {
+            const bool oversize = block.height > bodyHeight_ + kOverflowSlack;
             ReportBlock* rest = oversize ? continueOnNextPage(block) : nullptr;
             if (!rest) {
                 moveToNewPage(block, pages);
@@ -86,7 +86,7 @@ std::vector<ReportPdf::Page> ReportPdf::paginate(std::vector<ReportBlock>& block
     return pages;
 }
 
-void ReportPdf::moveToNewPage(ReportBlock& block, std::vector<Page>& pages) const {
+void ReportComposer::moveToNewPage(ReportBlock& block, std::vector<Page>& pages) const {
     pages.back().pop_back();
     Page carry = takeCarry(pages.back());
     if (!pages.back().empty() || !carry.empty()) {
@@ -96,9 +96,9 @@ void ReportPdf::moveToNewPage(ReportBlock& block, std::vector<Page>& pages) cons
     reflow(pages.back());
 }
 
-ReportBlock* ReportPdf::continueOnNextPage(ReportBlock& block) {
-    auto parts =
-        block.child->split(*layoutContext_, BoxConstraints::tightWidth(bodyW), bodyH_ - block.y);
+ReportBlock* ReportComposer::continueOnNextPage(ReportBlock& block) {
+    auto parts = block.child->split(*layoutContext_, BoxConstraints::tightWidth(bodyWidth),
+                                    bodyHeight_ - block.y);
     if (!parts) {
         return nullptr;
     }

@@ -1,16 +1,16 @@
 // The report's text rules: directions, alignments, wording lookups and rich-summary spans.
+#include "report/report_context.h"
 #include "report/report_palette.h"
-#include "report/report_pdf.h"
 
 namespace {
 
-bool isArabic(char32_t c) {
+bool isArabicLetter(char32_t c) {
     return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F);
 }
 
 bool hasArabic(const QString& text) {
     for (QChar c : text) {
-        if (isArabic(c.unicode())) {
+        if (isArabicLetter(c.unicode())) {
             return true;
         }
     }
@@ -19,19 +19,20 @@ bool hasArabic(const QString& text) {
 
 }  // namespace
 
-Qt::LayoutDirection ReportPdf::dirFor(const QString& text) const {
-    return ar() && hasArabic(text) ? dir() : Qt::LeftToRight;
+Qt::LayoutDirection ReportContext::directionFor(const QString& text) const {
+    return isArabic() && hasArabic(text) ? direction() : Qt::LeftToRight;
 }
 
-TextAlign ReportPdf::freeJustify(const QString& text) const {
-    return ar() && dirFor(text) == Qt::LeftToRight ? TextAlign::right : TextAlign::justify;
+TextAlign ReportContext::freeJustify(const QString& text) const {
+    return isArabic() && directionFor(text) == Qt::LeftToRight ? TextAlign::right
+                                                               : TextAlign::justify;
 }
 
-QString ReportPdf::tr(const QString& text, const QHash<QString, QString>& table) const {
-    return ar() ? table.value(text, text) : text;
+QString ReportContext::localized(const QString& text, const QHash<QString, QString>& table) const {
+    return isArabic() ? table.value(text, text) : text;
 }
 
-bool ReportPdf::startsRightToLeft(const QString& text) {
+bool ReportContext::startsRightToLeft(const QString& text) {
     for (int i = 0; i < text.size(); ++i) {
         char32_t c = text.at(i).unicode();
         if (text.at(i).isHighSurrogate() && i + 1 < text.size() &&
@@ -39,7 +40,7 @@ bool ReportPdf::startsRightToLeft(const QString& text) {
             c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
             ++i;
         }
-        if (isArabic(c)) {
+        if (isArabicLetter(c)) {
             return true;
         }
         if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
@@ -49,7 +50,7 @@ bool ReportPdf::startsRightToLeft(const QString& text) {
     return false;
 }
 
-std::pair<Face, QVector<Face>> ReportPdf::spanFace(bool bold, bool italic, bool arabic) const {
+std::pair<Face, QVector<Face>> ReportContext::spanFace(bool bold, bool italic, bool arabic) const {
     const PdfAssets& a = *assets_;
     const Face& outfit = bold ? (italic ? a.outfitBoldOblique : a.outfitBold)
                               : (italic ? a.outfitOblique : a.outfitRegular);
@@ -62,7 +63,7 @@ std::pair<Face, QVector<Face>> ReportPdf::spanFace(bool bold, bool italic, bool 
 
 // Qt's layout runs the Unicode bidi algorithm inside every paragraph, so an Arabic phrase in a
 // left-to-right paragraph is already printed right to left; the spans go in in logical order.
-ParagraphPtr ReportPdf::richParagraph(const RichParagraph& paragraph) const {
+ParagraphPtr ReportContext::richParagraph(const RichParagraph& paragraph) const {
     const bool rtl = paragraph.rtl || startsRightToLeft(paragraph.plain());
     TextSpans spans;
     for (const RichSpan& span : paragraph.spans) {

@@ -1,5 +1,5 @@
 // Filling out pages: spare space goes to the gaps above sections, the sign-off sinks to the foot.
-#include "report/report_pdf.h"
+#include "report/report_composer.h"
 
 namespace {
 
@@ -9,7 +9,7 @@ constexpr qreal kMaxKeep = 25.5;
 
 }  // namespace
 
-void ReportPdf::breathe(std::vector<Page>& pages) {
+void ReportComposer::breathe(std::vector<Page>& pages) {
     for (Page& page : pages) {
         for (ReportBlock* b : page) {
             b->gapOverride.reset();
@@ -24,7 +24,7 @@ void ReportPdf::breathe(std::vector<Page>& pages) {
         ReportBlock* pinned = page.size() >= 2 && page.back()->pinBottom ? page.back() : nullptr;
         if (!stretchPoints.empty()) {
             const qreal g =
-                qMin((bodyH_ - pageBottom(page)) * 0.5 / stretchPoints.size(), kMaxStretchGap);
+                qMin((bodyHeight_ - pageBottom(page)) * 0.5 / stretchPoints.size(), kMaxStretchGap);
             if (g > kMinChange) {
                 for (ReportBlock* b : stretchPoints) {
                     b->gapOverride = g;
@@ -33,7 +33,7 @@ void ReportPdf::breathe(std::vector<Page>& pages) {
             }
         }
         if (pinned) {
-            const qreal free = bodyH_ - pageBottom(page);
+            const qreal free = bodyHeight_ - pageBottom(page);
             const qreal keep = qMin(free * 0.25, kMaxKeep);
             if (free - keep > kMinChange) {
                 pinned->y += free - keep;
@@ -41,7 +41,7 @@ void ReportPdf::breathe(std::vector<Page>& pages) {
         }
         for (ReportBlock* b : page) {
             if (b->fit) {
-                fitBlock(*b, bodyH_ - b->y);
+                fitBlock(*b, bodyHeight_ - b->y);
             }
         }
     }

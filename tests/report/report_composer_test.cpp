@@ -22,12 +22,13 @@ const QString kArabic = QString::fromUtf8(
     "التسجيل وتقدّم النتائج الملخّصة أدناه نظرة عامة على نتائج التقييم");
 
 // Test content: `pages` pages of paragraphs in the report's body style.
-ReportPdf::BlockBuilder paragraphs(const QString& body, int pages) {
-    return [=](const ReportPdf& pdf) {
+ReportComposer::BlockBuilder paragraphs(const QString& body, int pages) {
+    return [=](const ReportContext& context) {
         std::vector<ReportBlock> blocks;
         for (int i = 0; i < pages; ++i) {
             ReportBlock b;
-            b.child = emphasisParagraph(body, pdf.paragraphStyle, TextAlign::justify, pdf.dir());
+            b.child = emphasisParagraph(body, context.paragraphStyle, TextAlign::justify,
+                                        context.direction());
             b.newPage = true;
             blocks.push_back(b);
         }
@@ -38,8 +39,8 @@ ReportPdf::BlockBuilder paragraphs(const QString& body, int pages) {
 QByteArray compose(ReportLang lang, const QString& body, int pages, const QString& name = "") {
     ReportState state = ReportState::blank();
     state.name = name;
-    ReportPdf pdf(testAssets(), state, lang);
-    return pdf.build(paragraphs(body, pages));
+    ReportComposer composer(testAssets(), state, lang);
+    return composer.build(paragraphs(body, pages));
 }
 
 QStringList words(const QString& text) {
@@ -47,7 +48,7 @@ QStringList words(const QString& text) {
         .split(QRegularExpression("[\\s.,;:()\\x{060C}\\x{202A}-\\x{202E}]+"), Qt::SkipEmptyParts);
 }
 
-TEST(ReportPdfDocument, IsA4WithItsTitleAuthorAndCreator) {
+TEST(ComposedDocument, IsA4WithItsTitleAuthorAndCreator) {
     const QByteArray pdf = compose(ReportLang::en, kEnglish, 2, "  Sarah Malik ");
     const auto info = pdfProbe::info(pdf);
     EXPECT_EQ(info.value("Title"), QString::fromUtf8("QEEG Report — Sarah Malik"));
@@ -57,7 +58,7 @@ TEST(ReportPdfDocument, IsA4WithItsTitleAuthorAndCreator) {
     EXPECT_TRUE(info.value("Page size").endsWith("(A4)")) << info.value("Page size").toStdString();
 }
 
-TEST(ReportPdfDocument, EmbedsOnlyTheAssetFacesAsSubsets) {
+TEST(ComposedDocument, EmbedsOnlyTheAssetFacesAsSubsets) {
     const QByteArray en = compose(ReportLang::en, kEnglish + " **bold** " + kArabic, 1);
     const QByteArray ar = compose(ReportLang::ar, kArabic + " Latin words", 1);
     const QStringList allowed{"Outfit-Regular",        "Outfit-SemiBold",    "Outfit-Bold",
@@ -73,7 +74,7 @@ TEST(ReportPdfDocument, EmbedsOnlyTheAssetFacesAsSubsets) {
     }
 }
 
-TEST(ReportPdfDocument, EnglishTextReadsBackIntact) {
+TEST(ComposedDocument, EnglishTextReadsBackIntact) {
     const QString text = pdfProbe::text(compose(ReportLang::en, kEnglish, 1));
     const QStringList extracted = words(text);
     for (const QString& word : words(kEnglish)) {
@@ -92,7 +93,7 @@ QString catalogueParagraph() {
 }
 
 // What pdftotext reads back, after NFKC, holds the words as they were typed, marked ones too.
-TEST(ReportPdfDocument, ArabicTextReadsBack) {
+TEST(ComposedDocument, ArabicTextReadsBack) {
     const QString paragraph = catalogueParagraph();
     const QStringList extracted = words(pdfProbe::text(compose(ReportLang::ar, paragraph, 1)));
     const QStringList typed = words(paragraph);
@@ -111,7 +112,7 @@ TEST(ReportPdfDocument, ArabicTextReadsBack) {
         << "missing: " << missing.join(' ').toStdString();
 }
 
-TEST(ReportPdfDocument, FooterCountsPagesInBothLanguages) {
+TEST(ComposedDocument, FooterCountsPagesInBothLanguages) {
     const QString en = pdfProbe::text(compose(ReportLang::en, "x", 3));
     for (int i = 1; i <= 3; ++i) {
         EXPECT_TRUE(en.contains(QString("Page %1 of 3").arg(i))) << i;
@@ -124,7 +125,7 @@ TEST(ReportPdfDocument, FooterCountsPagesInBothLanguages) {
     EXPECT_TRUE(ar.contains("+971 4 555 0192")) << "the phone number reads left to right";
 }
 
-TEST(ReportPdfDocument, SameBytesWhenComposedConcurrently) {
+TEST(ComposedDocument, SameBytesWhenComposedConcurrently) {
     const QByteArray alone = compose(ReportLang::ar, kArabic + " " + kEnglish, 2, "Sarah");
     const auto run = [] { return compose(ReportLang::ar, kArabic + " " + kEnglish, 2, "Sarah"); };
     auto first = std::async(std::launch::async, run);
@@ -133,7 +134,7 @@ TEST(ReportPdfDocument, SameBytesWhenComposedConcurrently) {
     EXPECT_EQ(second.get(), alone);
 }
 
-TEST(ReportPdfDocument, RasterisesWithQtPdf) {
+TEST(ComposedDocument, RasterisesWithQtPdf) {
     const QByteArray bytes = compose(ReportLang::en, kEnglish, 1);
     QBuffer buffer;
     buffer.setData(bytes);
@@ -158,11 +159,11 @@ TEST(ReportPdfDocument, RasterisesWithQtPdf) {
     EXPECT_TRUE(inkInRows(120, 200));
 }
 
-TEST(ReportPdfDocument, BuildsOnce) {
+TEST(ComposedDocument, BuildsOnce) {
     ReportState state = ReportState::blank();
-    ReportPdf pdf(testAssets(), state, ReportLang::en);
-    pdf.build(paragraphs("x", 1));
-    EXPECT_THROW(pdf.build(paragraphs("x", 1)), std::logic_error);
+    ReportComposer composer(testAssets(), state, ReportLang::en);
+    composer.build(paragraphs("x", 1));
+    EXPECT_THROW(composer.build(paragraphs("x", 1)), std::logic_error);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "layout/scaled_block.h"
-#include "report/report_pdf.h"
+#include "report/report_composer.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ constexpr int kBisectSteps = 5;
 
 }  // namespace
 
-FramePtr ReportPdf::fitLayout(ReportBlock& block, qreal width) {
+FramePtr ReportComposer::fitLayout(ReportBlock& block, qreal width) {
     const auto key = std::make_pair(static_cast<const ReportBlock*>(&block), width);
     auto it = fitFrames_.find(key);
     if (it != fitFrames_.end()) {
@@ -23,8 +23,8 @@ FramePtr ReportPdf::fitLayout(ReportBlock& block, qreal width) {
     return frame;
 }
 
-void ReportPdf::fitBlock(ReportBlock& block, qreal avail) {
-    const auto widthAt = [](qreal s) { return bodyW * (1 / s - 0.0008); };
+void ReportComposer::fitBlock(ReportBlock& block, qreal avail) {
+    const auto widthAt = [](qreal s) { return bodyWidth * (1 / s - 0.0008); };
     const auto scaledHeight = [&](qreal s) {
         const qreal w = widthAt(s);
         const qreal m = fitLayout(block, w)->height() * s;
@@ -32,8 +32,8 @@ void ReportPdf::fitBlock(ReportBlock& block, qreal avail) {
         block.fitHeight = m;
         return m;
     };
-    const qreal natural = fitLayout(block, bodyW)->height();
-    block.layoutW = bodyW;
+    const qreal natural = fitLayout(block, bodyWidth)->height();
+    block.layoutW = bodyWidth;
     block.scale = 1;
     block.fitHeight = natural;
     if (avail <= 0 || natural <= avail) {
@@ -58,7 +58,7 @@ void ReportPdf::fitBlock(ReportBlock& block, qreal avail) {
     s = lo;
     if (s > 0.999) {
         block.scale = 1;
-        block.layoutW = bodyW;
+        block.layoutW = bodyWidth;
         block.fitHeight = natural;
         return;
     }

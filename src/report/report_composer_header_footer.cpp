@@ -1,5 +1,5 @@
-// The page frame: the clinic logo at the head of every page, contact block and page number at
-// its foot.
+// The page's header and footer: the clinic logo at the head of every page, contact block and
+// page number at its foot.
 #include "build_settings.h"
 #include "layout/align_box.h"
 #include "layout/decorated_box.h"
@@ -9,8 +9,8 @@
 #include "layout/row.h"
 #include "layout/sized_box.h"
 #include "models/content_ar.h"
+#include "report/report_composer.h"
 #include "report/report_palette.h"
-#include "report/report_pdf.h"
 
 namespace {
 
@@ -40,30 +40,31 @@ QString contactBlock(bool ar) {
 
 }  // namespace
 
-BoxPtr ReportPdf::pageHeader() const {
+BoxPtr ReportComposer::pageHeader() const {
     return std::make_shared<SizedBox>(
-        bodyW, std::nullopt,
+        bodyWidth, std::nullopt,
         std::make_shared<AlignBox>(
             Qt::AlignHCenter,
-            std::make_shared<ImageBox>(assets_->logo.frameImage(), kLogoW, kLogoH)));
+            std::make_shared<ImageBox>(assets().logo.frameImage(), kLogoW, kLogoH)));
 }
 
-BoxPtr ReportPdf::pageFooter(int page, int pages) const {
+BoxPtr ReportComposer::pageFooter(int page, int pages) const {
     const TypeStyle footStyle =
         typeStyle(body(), reportPalette::faintGrey, 6.8, std::nullopt, 1.45);
     BoxPtr contact = std::make_shared<Expanded>(
-        textParagraph(contactBlock(ar()), footStyle, startAlign(), dir()));
-    BoxPtr label = ar() ? textParagraph(pageLabelAr(page, pages), footStyle, TextAlign::left, dir())
-                        : textParagraph(QString("Page %1 of %2").arg(page).arg(pages), footStyle,
-                                        TextAlign::right, dir());
+        textParagraph(contactBlock(isArabic()), footStyle, startAlign(), direction()));
+    BoxPtr label = isArabic() ? textParagraph(pageLabelAr(page, pages), footStyle, TextAlign::left,
+                                              direction())
+                              : textParagraph(QString("Page %1 of %2").arg(page).arg(pages),
+                                              footStyle, TextAlign::right, direction());
     std::vector<BoxPtr> items = {contact, hgap(kFooterGap), label};
-    if (ar()) {
+    if (isArabic()) {
         std::reverse(items.begin(), items.end());
     }
     Decoration rule;
     rule.top = BorderSide{kFooterRule, QColor(kFooterRuleColor)};
     return std::make_shared<SizedBox>(
-        bodyW, std::nullopt,
+        bodyWidth, std::nullopt,
         std::make_shared<DecoratedBox>(rule, EdgeInsets::only(0, kFooterPadTop, 0, 0),
                                        std::make_shared<Row>(std::move(items), CrossAlign::end)));
 }

@@ -10,7 +10,7 @@
 #include "pdf/pdf_image_slots.h"
 #include "pdf/pdf_text_layer.h"
 #include "pdf/point_pages.h"
-#include "report/report_pdf.h"
+#include "report/report_composer.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ QString signerOf(const ReportState& state, bool ar) {
 
 }  // namespace
 
-QByteArray ReportPdf::printPages(const std::vector<Page>& pages,
-                                 std::optional<double> previewDpi) const {
+QByteArray ReportComposer::printPages(const std::vector<Page>& pages,
+                                      std::optional<double> previewDpi) const {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     PdfImageSlots images;
@@ -30,31 +30,32 @@ QByteArray ReportPdf::printPages(const std::vector<Page>& pages,
     {
         QPdfWriter writer(&buffer);
         pointPages::setUp(writer, QPageSize::A4);
-        writer.setTitle(QString::fromUtf8("QEEG Report — ") + reportName(state_));
+        writer.setTitle(QString::fromUtf8("QEEG Report — ") + reportName(state()));
         writer.setCreator(QStringLiteral("Varnelo"));
         QPainter painter(&writer);
         painter.setRenderHint(QPainter::Antialiasing);
         FramePainter paint(painter, images, textLayer, previewDpi);
-        const FramePtr header = pageHeader()->layout(*layoutContext_, BoxConstraints::loose(bodyW));
+        const FramePtr header =
+            pageHeader()->layout(*layoutContext_, BoxConstraints::loose(bodyWidth));
         const int count = int(pages.size());
         for (int i = 0; i < count; ++i) {
             if (i > 0) {
                 writer.newPage();
             }
-            paint.paint(*header, QPointF(padSide, padTop));
+            paint.paint(*header, QPointF(paddingSide, paddingTop));
             for (const ReportBlock* b : pages[i]) {
                 const FramePtr frame =
-                    b->fit ? ScaledBlock::wrap(fitFrames_.at({b, b->layoutW}), b->scale, bodyW)
+                    b->fit ? ScaledBlock::wrap(fitFrames_.at({b, b->layoutW}), b->scale, bodyWidth)
                            : b->frame;
-                paint.paint(*frame, QPointF(padSide, padTop + headH + b->y));
+                paint.paint(*frame, QPointF(paddingSide, paddingTop + headerHeight + b->y));
             }
             const FramePtr footer =
-                pageFooter(i + 1, count)->layout(*layoutContext_, BoxConstraints::loose(bodyW));
-            paint.paint(*footer, QPointF(padSide, pageH - padBottom - footH_));
+                pageFooter(i + 1, count)->layout(*layoutContext_, BoxConstraints::loose(bodyWidth));
+            paint.paint(*footer, QPointF(paddingSide, pageHeight - paddingBottom - footerHeight_));
         }
     }
     PdfEdits edits;
-    PdfDocumentInfo::complete(buffer.data(), signerOf(state_, ar()), edits);
+    PdfDocumentInfo::complete(buffer.data(), signerOf(state(), isArabic()), edits);
     images.splice(buffer.data(), edits);
     textLayer.complete(buffer.data(), edits);
     return edits.applyTo(buffer.data());

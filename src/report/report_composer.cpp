@@ -1,0 +1,22 @@
+#include "report/report_composer.h"
+
+#include <stdexcept>
+
+ReportComposer::ReportComposer(PdfAssetsPtr assets, const ReportState& state, ReportLang lang)
+    : ReportContext(std::move(assets), state, lang) {}
+
+ReportComposer::~ReportComposer() = default;
+
+QByteArray ReportComposer::build(const BlockBuilder& buildBlocks,
+                                 std::optional<double> previewDpi) {
+    if (built_) {
+        throw std::logic_error("a ReportComposer composes one report");
+    }
+    built_ = true;
+    measureFooter();
+    std::vector<ReportBlock> blocks = buildBlocks(*this);
+    measureBlocks(blocks);
+    std::vector<Page> pages = paginate(blocks);
+    breathe(pages);
+    return printPages(pages, previewDpi);
+}
