@@ -142,7 +142,8 @@ void BM_AddToAListOf50(benchmark::State& state) {
     workspace.model->editActive([](ReportState& report) {
         while (report.customKeyFindings.size() < kListLength) {
             CustomItem item;
-            item.text = QStringLiteral("Practitioner finding %1").arg(report.customKeyFindings.size());
+            item.text =
+                QStringLiteral("Practitioner finding %1").arg(report.customKeyFindings.size());
             report.customKeyFindings.append(item);
         }
     });
@@ -156,7 +157,8 @@ void BM_AddToAListOf50(benchmark::State& state) {
             add->addButton()->click();
         },
         [&] {
-            workspace.model->editActive([](ReportState& report) { report.customKeyFindings.removeLast(); });
+            workspace.model->editActive(
+                [](ReportState& report) { report.customKeyFindings.removeLast(); });
             FormWorkspace::settle();
         });
 }

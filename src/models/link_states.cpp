@@ -1,7 +1,8 @@
 #include "models/link_states.h"
 
 #include <algorithm>
-#include <stdexcept>
+
+#include "models/app_error.h"
 
 // The kLinkKinds keys, spelled out so that a state built during static initialisation does not
 // depend on the catalogue being initialised first.
@@ -20,7 +21,7 @@ const BandState& LinkStates::operator[](const QString& key) const {
             return entry.state;
         }
     }
-    throw std::out_of_range("unknown connectivity kind: " + key.toStdString());
+    throw AppError(QStringLiteral("unknown connectivity kind: ") + key);
 }
 
 bool LinkStates::contains(const QString& key) const {

@@ -17,7 +17,7 @@ public:
 
     LinkStates();
 
-    // Throws std::out_of_range for a key that is not one of the three kinds.
+    // Throws AppError for a key that is not one of the three kinds.
     BandState& operator[](const QString& key);
     const BandState& operator[](const QString& key) const;
     bool contains(const QString& key) const;

@@ -5,7 +5,8 @@
 #include <QBuffer>
 #include <QColorSpace>
 #include <csetjmp>
-#include <stdexcept>
+
+#include "models/app_error.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ QByteArray encodeRgb(const QImage& image, bool alpha) {
     // copies and fresh pages; pages never written are never touched.
     png.reserve(qsizetype(image.width()) * image.height() * 4 + 64 * 1024);
     if (!writeWithLibpng(image, alpha, profile.data.isEmpty() ? nullptr : &profile, png)) {
-        throw std::runtime_error("the image could not be encoded as PNG");
+        throw AppError(QStringLiteral("the image could not be encoded as PNG"));
     }
     return png;
 }

@@ -10,5 +10,5 @@
 // level 1: as small as Qt's writer at its fastest level, at 60 % of its time, because Qt's
 // writer tries every filter on every row. The image is written as RGB, or as RGBA only when a
 // pixel is not opaque, with its resolution and colour profile. Other formats, and images that
-// carry text, go through Qt's writer. Throws std::runtime_error when libpng fails.
+// carry text, go through Qt's writer. Throws AppError when libpng fails.
 QByteArray encodePng(const QImage& image);

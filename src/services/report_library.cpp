@@ -109,8 +109,8 @@ void ReportLibrary::putEntry(const QString& id, const QString& title, const Repo
     const auto known = std::find_if(entries_.begin(), entries_.end(),
                                     [&](const LibraryEntry& e) { return e.id == id; });
     if (known == entries_.end()) {
-        entries_.append(
-            LibraryEntry{id, shown, created, now, state.assessment.trimmed(), state.date.trimmed()});
+        entries_.append(LibraryEntry{id, shown, created, now, state.assessment.trimmed(),
+                                     state.date.trimmed()});
         sortNewestFirst(entries_);
     } else {
         known->title = shown;

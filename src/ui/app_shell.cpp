@@ -103,7 +103,8 @@ void AppShell::addZoomShortcuts() {
     for (const auto& [keys, step] : steps) {
         auto* shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, zoom_, [this, step = step] { zoom_->stepBy(step); });
+        connect(shortcut, &QShortcut::activated, zoom_,
+                [this, step = step] { zoom_->stepBy(step); });
     }
 }
 

@@ -31,8 +31,7 @@ class AppShell : public QWidget {
 public:
     static constexpr int kWideMinWidth = 1080;
 
-    AppShell(AppModel* model, ReportFiles& files, FormServices services,
-             QWidget* parent = nullptr);
+    AppShell(AppModel* model, ReportFiles& files, FormServices services, QWidget* parent = nullptr);
 
     bool isWide() const { return wide_; }
     bool libraryCollapsed() const { return libraryCollapsed_; }

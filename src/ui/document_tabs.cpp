@@ -100,7 +100,8 @@ void DocumentTabs::showDocuments() {
         if (!tab) {
             continue;
         }
-        const QString details = RecordingLabel::assessmentAndDate(doc.state.assessment, doc.state.date);
+        const QString details =
+            RecordingLabel::assessmentAndDate(doc.state.assessment, doc.state.date);
         const QString hover =
             details.isEmpty() ? doc.title : doc.title + QStringLiteral(" · ") + details;
         // Only reports that share a title need telling apart at a glance.

@@ -437,8 +437,8 @@ protected:
         EXPECT_EQ(reopened.eyes, expected.eyes);
         EXPECT_EQ(reopened.assessment, expected.assessment);
         EXPECT_EQ(reopened.date, expected.date);
-        EXPECT_EQ(reopened.keyFindings, QVector<bool>({true, false, false, true, false, false, false, false,
-                                              false, false}));
+        EXPECT_EQ(reopened.keyFindings, QVector<bool>({true, false, false, true, false, false,
+                                                       false, false, false, false}));
         ASSERT_EQ(reopened.customKeyFindings.size(), 1);
         EXPECT_EQ(reopened.customKeyFindings[0].text, kCustomFinding);
         EXPECT_EQ(reopened.customKeyFindings[0].textAr, kCustomFindingArabic);

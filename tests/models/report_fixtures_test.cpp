@@ -60,11 +60,13 @@ TEST(ReportFixtures, CompleteFixtureIsCompleteInBothLanguages) {
     }
     ASSERT_TRUE(s.signature.has_value());
     EXPECT_FALSE(decodePng(s.signature->url).isNull());
-    for (const auto* list : {&s.customKeyFindings, &s.customFocusAreas, &s.customRecommendations, &s.customBenefits}) {
+    for (const auto* list :
+         {&s.customKeyFindings, &s.customFocusAreas, &s.customRecommendations, &s.customBenefits}) {
         ASSERT_FALSE(list->isEmpty());
         EXPECT_FALSE(list->first().textAr.isEmpty());
     }
-    for (const QString& arabic : {s.nameAr, s.summaryAr, s.signerAr, s.roleAr, s.dims[0].evidenceAr}) {
+    for (const QString& arabic :
+         {s.nameAr, s.summaryAr, s.signerAr, s.roleAr, s.dims[0].evidenceAr}) {
         EXPECT_TRUE(std::any_of(arabic.begin(), arabic.end(), isArabicLetter))
             << arabic.toStdString();
     }

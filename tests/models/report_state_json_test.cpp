@@ -201,8 +201,8 @@ TEST(ReportFile, ReadsMissingMembersAndWrongTypesLeniently) {
          [](const ReportState& s) {
              EXPECT_EQ(s.bands[0].regions, QVector<bool>({true, false, false, false, true, false,
                                                           false, false, false}));
-             EXPECT_EQ(s.keyFindings, QVector<bool>({true, false, false, true, false, false, false, false,
-                                            false, false}));
+             EXPECT_EQ(s.keyFindings, QVector<bool>({true, false, false, true, false, false, false,
+                                                     false, false, false}));
          }},
         {"tick lists of the wrong type", R"({"patient":{},"kf":{"0":true},"fa":"all","rc":7})",
          [](const ReportState& s) {

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include "models/app_error.h"
 #include "models/report_state.h"
 #include "qt_printers.h"
 #include "report_state_test_data.h"
@@ -23,7 +24,8 @@ TEST(ReportQueries, ChosenListsAreTicksInCatalogueOrderThenCheckedCustomItems) {
     s.customBenefits = {{"Own benefit", "", true, "", ""}};
     EXPECT_EQ(s.chosenBenefits(), QVector<QString>({"Improved attention & focus", "Own benefit"}));
     s.recommendations[5] = s.recommendations[0] = true;
-    s.customRecommendations = {{"Walk daily", "Thirty minutes.", true, "", ""}, {"Off", "x", false, "", ""}};
+    s.customRecommendations = {{"Walk daily", "Thirty minutes.", true, "", ""},
+                               {"Off", "x", false, "", ""}};
     const QVector<Recommendation> recs = s.chosenRecommendations();
     ASSERT_EQ(recs.size(), 3);
     EXPECT_EQ(recs[0].title, "Mental Energy");
@@ -164,7 +166,7 @@ TEST(ReportQueries, LinksFollowTheConnectivityKindsInOrder) {
     }
     EXPECT_EQ(entry, links.end());
     EXPECT_FALSE(links.contains("coherence"));
-    EXPECT_THROW(links["coherence"], std::out_of_range);
+    EXPECT_THROW(links["coherence"], AppError);
 }
 
 TEST(ReportQueries, DimensionScoreFallsBackToFive) {

@@ -14,8 +14,8 @@ ReportState fullReportState() {
     s.focusAreas[2] = s.focusAreas[10] = true;
     s.customKeyFindings = {{"Elevated frontal theta", "", true, "ارتفاع ثيتا الجبهية", ""}};
     s.customFocusAreas = {{"Evening rumination", "note", false, "", "ملاحظة"}};
-    s.customRecommendations = {{"Morning light", "Ten minutes outdoors after waking.", true, "ضوء الصباح",
-                   "عشر دقائق في الهواء الطلق بعد الاستيقاظ."}};
+    s.customRecommendations = {{"Morning light", "Ten minutes outdoors after waking.", true,
+                                "ضوء الصباح", "عشر دقائق في الهواء الطلق بعد الاستيقاظ."}};
     s.customBenefits = {{"Calmer evenings", "", true, "", ""}};
     s.maps[1].name = "eo.png";
     s.maps[1].image = MapImage{"data:image/png;base64,iVBORw0KGgo=", 400, 300};

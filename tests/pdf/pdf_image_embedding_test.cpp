@@ -349,9 +349,10 @@ TEST(EmbeddedImages, AMapThatCannotBeEmbeddedKeepsItsTitleAndIsLeftOut) {
     ReportState state = ReportState::blank();
     state.maps.resize(1);
     state.maps[0].label = QStringLiteral("Delta Relief Plot");
-    state.maps[0].image = MapImage{QStringLiteral("data:image/png;base64,") +
-                                     QString::fromLatin1(pngClaiming({100000, 100000}).toBase64()),
-                                 100000, 100000};
+    state.maps[0].image =
+        MapImage{QStringLiteral("data:image/png;base64,") +
+                     QString::fromLatin1(pngClaiming({100000, 100000}).toBase64()),
+                 100000, 100000};
     const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
     const QByteArray pdf = buildReportPdf(testAssets(), state, ReportLang::en);
     qInstallMessageHandler(previous);

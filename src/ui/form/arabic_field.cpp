@@ -61,10 +61,7 @@ ArabicField::ArabicField(const FormContext& context, QString key, const QString&
     button_->setCursor(Qt::PointingHandCursor);
     button_->setFocusPolicy(Qt::NoFocus);
     connect(button_, &QToolButton::clicked, this, &ArabicField::translate);
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-        context_.edit([this, &text](ReportState& report) { write_(report, text); },
-                      FormContext::typingKey(this));
-    });
+    context_.bindText(this, write_);
     connect(&context_.translating(), &TranslationTracker::changed, this,
             [this](const QString& changed) {
                 if (changed == key_) {

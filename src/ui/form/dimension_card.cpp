@@ -37,9 +37,8 @@ DimensionCard::DimensionCard(const FormContext& context, int index, QWidget* par
     auto* name = new QLabel(kDimensions[index].name);
     name->setObjectName(QStringLiteral("dimensionName"));
     evidence_->setProperty("compact", true);
-    connect(evidence_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        context_.edit([this, &text](ReportState& report) { report.dims[index_].evidence = text; },
-                      FormContext::typingKey(evidence_));
+    context_.bindText(evidence_, [index = index_](ReportState& report, const QString& text) {
+        report.dims[index].evidence = text;
     });
     connect(slider_, &QSlider::valueChanged, this, [this](int score) {
         context_.edit([this, score](ReportState& report) { report.dims[index_].score = score; },

@@ -1,9 +1,11 @@
 #include "ui/form/document_form.h"
 
+#include <QHash>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 #include "ui/form/dashboard_section.h"
 #include "ui/form/findings_section.h"
@@ -19,24 +21,39 @@
 
 namespace {
 
-// Positions of the sections in SectionHeaderCount::sectionTitles().
 // Room kept above a revealed section's card and below its end.
 constexpr int kRevealMargin = 12;
 
-enum SectionIndex {
-    kPatientSection = 0,
-    kKeyFindingsSection = 1,
-    kFocusAreasSection = 2,
-    kMapsSection = 3,
-    kBandsSection = 4,
-    kConnectivitySection = 5,
-    kSummary = 8,
-    kSignOff = 11,
-    kDashboardSection = 6,
-    kRecommendationsSection = 7,
-    kBenefitsSection = 9,
-    kTreatmentSection = 10,
-};
+using SectionFactory = std::function<FormSection*(const FormContext&)>;
+
+// The body of each section, by its title in SectionHeaderCount::sectionTitles().
+const QHash<QString, SectionFactory>& sectionFactories() {
+    using List = TickListSection::List;
+    using Kind = FindingsSection::Kind;
+    static const QHash<QString, SectionFactory> factories = {
+        {QStringLiteral("Patient information"),
+         [](const FormContext& c) { return new PatientSection(c); }},
+        {QStringLiteral("Key Findings"),
+         [](const FormContext& c) { return new TickListSection(c, List::keyFindings); }},
+        {QStringLiteral("Primary Areas of Focus"),
+         [](const FormContext& c) { return new TickListSection(c, List::focusAreas); }},
+        {QStringLiteral("Brain maps"), [](const FormContext& c) { return new MapsSection(c); }},
+        {QStringLiteral("Understanding Your Brain"),
+         [](const FormContext& c) { return new FindingsSection(c, Kind::bands); }},
+        {QStringLiteral("Connectivity, Asymmetry & Phase Lag"),
+         [](const FormContext& c) { return new FindingsSection(c, Kind::links); }},
+        {QStringLiteral("Performance Dashboard"),
+         [](const FormContext& c) { return new DashboardSection(c); }},
+        {QStringLiteral("Personalised Recommendations"),
+         [](const FormContext& c) { return new TickListSection(c, List::recommendations); }},
+        {QStringLiteral("Summary"), [](const FormContext& c) { return new SummarySection(c); }},
+        {QStringLiteral("Potential Benefits"),
+         [](const FormContext& c) { return new TickListSection(c, List::benefits); }},
+        {QStringLiteral("Treatment"), [](const FormContext& c) { return new TreatmentSection(c); }},
+        {QStringLiteral("Sign-off"), [](const FormContext& c) { return new SignOffSection(c); }},
+    };
+    return factories;
+}
 
 }  // namespace
 
@@ -53,7 +70,7 @@ DocumentForm::DocumentForm(const FormContext& context, QWidget* parent)
     column->setSpacing(12);
     const QVector<QString>& titles = SectionHeaderCount::sectionTitles();
     for (int i = 0; i < titles.size(); ++i) {
-        auto* card = new SectionCard(titles[i], makeBody(i));
+        auto* card = new SectionCard(titles[i], makeBody(titles[i]));
         connect(card, &SectionCard::toggleRequested, this,
                 [this, title = titles[i]](bool open) { emit toggleRequested(title, open); });
         cards_.append(card);
@@ -64,48 +81,8 @@ DocumentForm::DocumentForm(const FormContext& context, QWidget* parent)
     refresh();
 }
 
-QWidget* DocumentForm::makeBody(int index) {
-    FormSection* body = nullptr;
-    switch (index) {
-        case kPatientSection:
-            body = new PatientSection(context_);
-            break;
-        case kMapsSection:
-            body = new MapsSection(context_);
-            break;
-        case kBandsSection:
-            body = new FindingsSection(context_, FindingsSection::Kind::bands);
-            break;
-        case kConnectivitySection:
-            body = new FindingsSection(context_, FindingsSection::Kind::links);
-            break;
-        case kSummary:
-            body = new SummarySection(context_);
-            break;
-        case kSignOff:
-            body = new SignOffSection(context_);
-            break;
-        case kKeyFindingsSection:
-            body = new TickListSection(context_, TickListSection::List::keyFindings);
-            break;
-        case kFocusAreasSection:
-            body = new TickListSection(context_, TickListSection::List::focusAreas);
-            break;
-        case kDashboardSection:
-            body = new DashboardSection(context_);
-            break;
-        case kRecommendationsSection:
-            body = new TickListSection(context_, TickListSection::List::recommendations);
-            break;
-        case kBenefitsSection:
-            body = new TickListSection(context_, TickListSection::List::benefits);
-            break;
-        case kTreatmentSection:
-            body = new TreatmentSection(context_);
-            break;
-        default:
-            return new QWidget;
-    }
+FormSection* DocumentForm::makeBody(const QString& title) {
+    FormSection* body = sectionFactories().value(title)(context_);
     bodies_.append(body);
     return body;
 }

@@ -45,7 +45,7 @@ signals:
     void toggleRequested(const QString& title, bool open);
 
 private:
-    QWidget* makeBody(int index);
+    FormSection* makeBody(const QString& title);
     // Scrolls as little as shows `target` whole, its header first when it does not fit.
     void scrollTo(const SectionCard* target);
 

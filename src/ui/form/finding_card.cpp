@@ -99,7 +99,7 @@ void FindingCard::refresh(const ReportState& report) {
     StatusBadge::State state = StatusBadge::State::complete;
     if (!finding_.complete(report)) {
         state = finding.level.isEmpty() ? StatusBadge::State::selectLevel
-                                      : StatusBadge::State::selectRegions;
+                                        : StatusBadge::State::selectRegions;
     }
     badge_->setState(state);
 }

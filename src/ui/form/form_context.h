@@ -1,16 +1,20 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "app/app_model.h"
 #include "ui/form/form_services.h"
 
+class QLineEdit;
 class TranslationTracker;
 
 // What every control of one document's form works with: the model, the id of the document it
 // edits (active or not by the time a result arrives), and the services that reach outside.
 class FormContext {
 public:
+    using TextWriter = std::function<void(ReportState&, const QString&)>;
+
     FormContext(AppModel* model, QString docId, FormServices services,
                 TranslationTracker* translating);
 
@@ -27,6 +31,10 @@ public:
     static QString typingKey(const QObject* input) {
         return QStringLiteral("typing-") + QString::number(quintptr(input));
     }
+
+    // Writes every change the user makes to `input`'s text into the report through `write`;
+    // the keystrokes of one run of typing are one undo step. The one way text inputs are bound.
+    void bindText(QLineEdit* input, TextWriter write) const;
 
     const FormServices& services() const { return services_; }
     TranslationTracker& translating() const { return *translating_; }

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 
 #include "ui/form/form_context.h"
 
-class QLineEdit;
 struct ReportState;
 
 // The body of one form section. Built once per document; refresh() brings what derives from the
@@ -14,16 +12,12 @@ struct ReportState;
 class FormSection : public QWidget {
     Q_OBJECT
 public:
-    using TextWriter = std::function<void(ReportState&, const QString&)>;
-
     explicit FormSection(const FormContext& context, QWidget* parent = nullptr);
 
     virtual void refresh(const ReportState& report) = 0;
 
 protected:
     const FormContext& context() const { return context_; }
-    // Writes every change the user makes to `input`'s text into the report through `write`.
-    void bindText(QLineEdit* input, TextWriter write);
 
 private:
     FormContext context_;

@@ -95,16 +95,12 @@ MapCard::MapCard(const FormContext& context, const MapSlot& slot, QWidget* paren
     pick_->setCursor(Qt::PointingHandCursor);
     ring_->hide();
     label_->setText(slot.label);
-    connect(label_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        context_.edit(
-            [this, &text](ReportState& report) {
-                for (MapSlot& stored : report.maps) {
-                    if (stored.uid == uid_) {
-                        stored.label = text;
-                    }
-                }
-            },
-            FormContext::typingKey(label_));
+    context_.bindText(label_, [uid = uid_](ReportState& report, const QString& text) {
+        for (MapSlot& stored : report.maps) {
+            if (stored.uid == uid) {
+                stored.label = text;
+            }
+        }
     });
     connect(pick_, &QPushButton::clicked, this, &MapCard::pickImage);
     connect(remove_, &QToolButton::clicked, this, [this] { emit removeRequested(uid_); });

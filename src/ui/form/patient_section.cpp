@@ -43,7 +43,7 @@ QWidget* PatientSection::patientColumn() {
 
     name_ = FormFields::textInput();
     name_->setText(report.name);
-    bindText(name_, [](ReportState& r, const QString& text) { r.name = text; });
+    context().bindText(name_, [](ReportState& r, const QString& text) { r.name = text; });
     nameAr_ = new ArabicField(
         context(), QStringLiteral("nameAr"), QStringLiteral("الاسم بالعربية (اختياري)"),
         [](const ReportState& r) { return r.name; },
@@ -54,7 +54,7 @@ QWidget* PatientSection::patientColumn() {
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), age_));
     age_->setInputMethodHints(Qt::ImhDigitsOnly);
     age_->setText(report.age);
-    bindText(age_, [](ReportState& r, const QString& text) { r.age = text; });
+    context().bindText(age_, [](ReportState& r, const QString& text) { r.age = text; });
     gender_ = choice({QStringLiteral("Female"), QStringLiteral("Male")}, &ReportState::gender);
     hand_ =
         choice({QStringLiteral("Right"), QStringLiteral("Left"), QStringLiteral("Ambidextrous")},

@@ -3,9 +3,9 @@
 #include <QAbstractButton>
 
 // A fully rounded choice label (a programme length, an approach). A label longer than the room
-// ends in an ellipsis; the whole label stays the pill's accessible name. Selected, it is filled with the
-// accent and its text is white. A removable pill carries a small round remove mark after its
-// text: a click on the mark (or Delete while the pill has focus) asks to remove it, a click
+// ends in an ellipsis; the whole label stays the pill's accessible name. Selected, it is filled
+// with the accent and its text is white. A removable pill carries a small round remove mark after
+// its text: a click on the mark (or Delete while the pill has focus) asks to remove it, a click
 // elsewhere (or Space) asks to select it. The report holds the choice, so setSelected() shows it.
 class Pill : public QAbstractButton {
     Q_OBJECT

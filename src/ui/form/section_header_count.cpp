@@ -26,17 +26,21 @@ QVector<SectionHeaderCount> completeCounts(const ReportState& r) {
     const int maps = attachedMaps(r);
     return {
         {},
-        tickedOfTotal(r.chosenKeyFindings().size(), ReportState::kKeyFindingCount, r.customKeyFindings.size()),
-        tickedOfTotal(r.chosenFocusAreas().size(), ReportState::kFocusAreaCount, r.customFocusAreas.size()),
+        tickedOfTotal(r.chosenKeyFindings().size(), ReportState::kKeyFindingCount,
+                      r.customKeyFindings.size()),
+        tickedOfTotal(r.chosenFocusAreas().size(), ReportState::kFocusAreaCount,
+                      r.customFocusAreas.size()),
         maps == 0
             ? SectionHeaderCount{}
             : SectionHeaderCount{QString::number(maps) + QStringLiteral(" attached"), std::nullopt},
         {QStringLiteral("5/5 filled"), tokens::kSuccess},
         {QStringLiteral("3/3 filled"), tokens::kSuccess},
         {},
-        tickedOfTotal(r.chosenRecommendations().size(), ReportState::kRecommendationCount, r.customRecommendations.size()),
+        tickedOfTotal(r.chosenRecommendations().size(), ReportState::kRecommendationCount,
+                      r.customRecommendations.size()),
         {},
-        tickedOfTotal(r.chosenBenefits().size(), ReportState::kBenefitCount, r.customBenefits.size()),
+        tickedOfTotal(r.chosenBenefits().size(), ReportState::kBenefitCount,
+                      r.customBenefits.size()),
         {},
         {},
     };

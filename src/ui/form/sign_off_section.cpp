@@ -27,8 +27,8 @@ SignOffSection::SignOffSection(const FormContext& context, QWidget* parent)
     role_->setText(report.role);
     signerAr_->setText(report.signerAr);
     roleAr_->setText(report.roleAr);
-    bindText(signer_, [](ReportState& r, const QString& text) { r.signer = text; });
-    bindText(role_, [](ReportState& r, const QString& text) { r.role = text; });
+    context.bindText(signer_, [](ReportState& r, const QString& text) { r.signer = text; });
+    context.bindText(role_, [](ReportState& r, const QString& text) { r.role = text; });
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -87,9 +87,8 @@ QWidget* TreatmentSection::approachPillsRow() {
     auto* flow = new FlowLayout(row, 6);
     for (int i = 0; i < int(kApproaches.size()); ++i) {
         auto* pill = new Pill(kApproaches[i].name);
-        connect(pill, &Pill::clicked, this, [this, i] {
-            context().edit([i](ReportState& report) { report.approach = i; });
-        });
+        connect(pill, &Pill::clicked, this,
+                [this, i] { context().edit([i](ReportState& report) { report.approach = i; }); });
         approachPills_.append(pill);
         flow->addWidget(pill);
     }

@@ -62,7 +62,7 @@ TEST(SectionHeaderCount, CountsTickedOfTotalWithCustomItemsAndCompleteSections) 
     ReportState report = ReportState::blank();
     report.keyFindings[0] = report.keyFindings[3] = report.keyFindings[7] = true;
     report.customKeyFindings = {CustomItem{QStringLiteral("Own"), {}, true, {}, {}},
-                       CustomItem{QStringLiteral("Other"), {}, false, {}, {}}};
+                                CustomItem{QStringLiteral("Other"), {}, false, {}, {}}};
     for (BandState& band : report.bands) {
         band.level = QStringLiteral("Within normal limits");
     }
