@@ -102,7 +102,9 @@ TEST_F(DatePickerTest, TheShownMonthAndYearAreReadable) {
             EXPECT_TRUE(button->isVisible()) << name;
             QWidget* dialog = button->window();
             const QRect area(button->mapTo(dialog, QPoint(0, 0)), button->size());
-            const QImage picture = dialog->grab(area).toImage();
+            // The middle of the button, where its text is: its rounded corners show the bar
+            // behind it, which contrasts with the button whatever the text does.
+            const QImage picture = dialog->grab(area.adjusted(8, 4, -8, -4)).toImage();
             EXPECT_GE(textContrast(picture), 4.5) << name << " " << button->text().toStdString();
         }
         EXPECT_EQ(

@@ -192,7 +192,8 @@ TEST(FormPanel, WidePicturesAndLongNamesStayInsideTheColumn) {
     report.maps[0].name = longName;
     report.maps[1].image = MapImage{pictureUrl(1600, 900), 1600, 900};
     report.maps[1].name = longName;
-    report.signature = SigImage{pictureUrl(1000, 200), longName};
+    // Wider than 6:1: at its 58 px height such a signature asks for more than the column.
+    report.signature = SigImage{pictureUrl(1600, 200), longName};
     report.customSessions = QStringLiteral("1234567890").repeated(7) + QStringLiteral(" sessions");
     report.sessions = *report.customSessions;
     f.show(report);
@@ -203,7 +204,8 @@ TEST(FormPanel, WidePicturesAndLongNamesStayInsideTheColumn) {
                !maps->cards()[1]->picture()->pixmap().isNull() &&
                !signature->picture()->pixmap().isNull();
     }));
-    QApplication::processEvents();
+    // Each level of the nested layouts takes the new sizes in an event-loop pass of its own.
+    QTest::qWait(100);
 
     const DocumentForm* form = f.form();
     const int column = form->viewport()->width();
@@ -230,29 +232,39 @@ TEST(FormPanel, WidePicturesAndLongNamesStayInsideTheColumn) {
 }
 
 // After a click on its header, the opened section is seen from its header on, however much the
-// section that closed above it took.
+// section that closed above it took: from a header at the foot of the view, and from one near its
+// top, which the closing section above would carry out of sight.
 TEST(FormPanel, AnOpenedSectionShowsItsHeader) {
-    for (const QString& title :
-         {QStringLiteral("Brain maps"), QStringLiteral("Understanding Your Brain"),
-          QStringLiteral("Connectivity, Asymmetry & Phase Lag")}) {
-        SCOPED_TRACE(title.toStdString());
-        FormFixture f;
-        f.resize(1400, 760);
-        f.open(QStringLiteral("Patient information"));
-        DocumentForm* form = f.form();
-        SectionCard* target = f.card(title);
-        // The practitioner has scrolled down to the header, which sits at the foot of the view.
-        const int headerTop = target->mapTo(form->widget(), QPoint(0, 0)).y();
-        form->verticalScrollBar()->setValue(headerTop + target->header()->height() -
-                                            form->viewport()->height() + 4);
-        QApplication::processEvents();
-        QTest::mouseClick(target->header(), Qt::LeftButton, {}, QPoint(20, 10));
-        QApplication::processEvents();
-        ASSERT_TRUE(target->isOpen());
-        const QRect header(target->header()->mapTo(form->viewport(), QPoint(0, 0)),
-                           target->header()->size());
-        EXPECT_TRUE(form->viewport()->rect().contains(header))
-            << header.top() << " in " << form->viewport()->height();
+    const struct {
+        const char* start;
+        bool atTop;
+    } starts[] = {{"header at the foot", false}, {"header at the top", true}};
+    for (const auto& start : starts) {
+        for (const QString& title :
+             {QStringLiteral("Brain maps"), QStringLiteral("Understanding Your Brain"),
+              QStringLiteral("Connectivity, Asymmetry & Phase Lag")}) {
+            SCOPED_TRACE(start.start);
+            SCOPED_TRACE(title.toStdString());
+            FormFixture f;
+            f.resize(1400, 760);
+            f.open(QStringLiteral("Patient information"));
+            DocumentForm* form = f.form();
+            SectionCard* target = f.card(title);
+            // The practitioner has scrolled down to the header.
+            const int headerTop = target->mapTo(form->widget(), QPoint(0, 0)).y();
+            form->verticalScrollBar()->setValue(start.atTop
+                                                    ? headerTop - 4
+                                                    : headerTop + target->header()->height() -
+                                                          form->viewport()->height() + 4);
+            QApplication::processEvents();
+            QTest::mouseClick(target->header(), Qt::LeftButton, {}, QPoint(20, 10));
+            QApplication::processEvents();
+            ASSERT_TRUE(target->isOpen());
+            const QRect header(target->header()->mapTo(form->viewport(), QPoint(0, 0)),
+                               target->header()->size());
+            EXPECT_TRUE(form->viewport()->rect().contains(header))
+                << header.top() << " in " << form->viewport()->height();
+        }
     }
 }
 

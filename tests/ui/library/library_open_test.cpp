@@ -108,6 +108,9 @@ TEST(LibraryOpen, AClickActsOnlyOnTheReportItWasPressedOn) {
     const QString arrived = f.store(QStringLiteral("Badr"), LibraryFixture::now());
     ASSERT_EQ(f.list()->indexAt(point).data(LibraryListModel::IdRole).toString(), arrived);
     QTest::mouseRelease(f.list()->viewport(), Qt::LeftButton, {}, point);
+    // An open reads the report first: once the library has done what it was asked, a wrong
+    // open would have happened.
+    awaitFuture(f.model->library().settled());
     QApplication::processEvents();
     EXPECT_EQ(f.model->findDoc(arrived), nullptr);
     EXPECT_EQ(f.model->findDoc(pressed), nullptr);
@@ -202,6 +205,12 @@ TEST(LibraryOpen, TheRowMenuStartsAFollowUpOfAStoredReport) {
     EXPECT_EQ(f.rowData(id, LibraryListModel::DetailsRole).toString(), "Initial QEEG");
     EXPECT_EQ(f.rowData(followUp, LibraryListModel::DetailsRole).toString(),
               "11/03/2026 · Follow-up QEEG");
+    // The row shows them: another assessment, under the same name and time, paints another row.
+    const QImage shown = f.rowImage(followUp);
+    f.model->editActive([](ReportState& state) { state.assess = QStringLiteral("Second QEEG"); });
+    awaitFuture(f.model->saveNow());
+    QApplication::processEvents();
+    EXPECT_NE(f.rowImage(followUp), shown);
 }
 
 TEST(LibraryOpen, AFollowUpOfAnUnreadableReportShowsAnErrorToast) {
