@@ -1,6 +1,5 @@
 // The page frame: the clinic logo at the head of every page, contact block and page number at
 // its foot.
-#include "build_settings.h"
 #include "layout/align_box.h"
 #include "layout/decorated_box.h"
 #include "layout/expanded.h"
@@ -22,25 +21,25 @@ constexpr qreal kFooterPadTop = mm(2.5);
 constexpr qreal kFooterGap = mm(8);
 constexpr QChar kLineBreak(QChar::LineSeparator);
 
-QString contactBlock(bool ar) {
-    const QString name = QString::fromUtf8(buildSettings::clinicLegalName);
-    const QString phone = QString::fromUtf8(buildSettings::clinicPhone);
-    const QString email = QString::fromUtf8(buildSettings::clinicEmail);
-    const QString web = QString::fromUtf8(buildSettings::clinicWeb);
+QString contactBlock(const ClinicProfile& clinic, bool ar) {
     if (ar) {
         // The phone number sits in a left-to-right embedding so that it reads left to right.
-        return name + " · " + QString::fromUtf8(buildSettings::clinicAddressAr) + kLineBreak +
-               QString::fromUtf8("هاتف: ") + QChar(0x202A) + phone + QChar(0x202C) +
-               QString::fromUtf8(" · بريد إلكتروني: ") + email + QString::fromUtf8(" · الموقع: ") +
-               web;
+        return clinic.legalName + " · " + clinic.addressAr + kLineBreak +
+               QString::fromUtf8("هاتف: ") + QChar(0x202A) + clinic.phone + QChar(0x202C) +
+               QString::fromUtf8(" · بريد إلكتروني: ") + clinic.email +
+               QString::fromUtf8(" · الموقع: ") + clinic.web;
     }
-    return name + " · " + QString::fromUtf8(buildSettings::clinicAddressEn) + kLineBreak +
-           "P: " + phone + " · E: " + email + " · W: " + web;
+    return clinic.legalName + " · " + clinic.addressEn + kLineBreak + "P: " + clinic.phone +
+           " · E: " + clinic.email + " · W: " + clinic.web;
 }
 
 }  // namespace
 
 BoxPtr ReportPdf::pageHeader() const {
+    // A clinic without a logo gets an empty header; the body still starts below it.
+    if (assets_->logo.isNull()) {
+        return std::make_shared<SizedBox>(bodyW, kLogoH);
+    }
     return std::make_shared<SizedBox>(
         bodyW, std::nullopt,
         std::make_shared<AlignBox>(
@@ -52,7 +51,7 @@ BoxPtr ReportPdf::pageFooter(int page, int pages) const {
     const TypeStyle footStyle =
         typeStyle(body(), reportPalette::faintGrey, 6.8, std::nullopt, 1.45);
     BoxPtr contact = std::make_shared<Expanded>(
-        textParagraph(contactBlock(ar()), footStyle, startAlign(), dir()));
+        textParagraph(contactBlock(assets_->clinic, ar()), footStyle, startAlign(), dir()));
     BoxPtr label = ar() ? textParagraph(pageLabelAr(page, pages), footStyle, TextAlign::left, dir())
                         : textParagraph(QString("Page %1 of %2").arg(page).arg(pages), footStyle,
                                         TextAlign::right, dir());

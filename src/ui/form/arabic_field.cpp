@@ -61,6 +61,7 @@ ArabicField::ArabicField(const FormContext& context, QString key, const QString&
     button_->setCursor(Qt::PointingHandCursor);
     button_->setFocusPolicy(Qt::NoFocus);
     connect(button_, &QToolButton::clicked, this, &ArabicField::translate);
+    connect(context_.model(), &AppModel::clinicProfileChanged, this, &ArabicField::showProgress);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         context_.edit([this, &text](ReportState& report) { write_(report, text); },
                       FormContext::typingKey(this));
@@ -93,7 +94,7 @@ void ArabicField::translate() {
 
 void ArabicField::showProgress() {
     const bool running = context_.translating().contains(key_);
-    button_->setVisible(!running);
+    button_->setVisible(!running && !context_.translationOff());
     ring_->setVisible(running);
 }
 

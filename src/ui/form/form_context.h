@@ -29,6 +29,10 @@ public:
     }
 
     const FormServices& services() const { return services_; }
+    // The clinic turned translation off: the translate buttons are hidden.
+    bool translationOff() const {
+        return model_->clinicProfile().translation.service == TranslationSettings::Service::off;
+    }
     TranslationTracker& translating() const { return *translating_; }
 
 private:
