@@ -69,15 +69,12 @@ QLabel* partTitle(const QString& text) {
     return title;
 }
 
-QFormLayout* formLayout(QWidget* part, const QString& title) {
-    auto* column = new QVBoxLayout(part);
-    column->setContentsMargins(0, 0, 0, 8);
-    column->addWidget(partTitle(title));
-    auto* form = new QFormLayout;
-    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
-    column->addLayout(form);
-    return form;
+// A part's title, on a row of its own across the form.
+void addPartTitle(QFormLayout* form, const QString& title, bool first = false) {
+    if (!first) {
+        form->addItem(new QSpacerItem(0, 10));
+    }
+    form->addRow(partTitle(title));
 }
 
 }  // namespace
@@ -117,16 +114,18 @@ ClinicSettingsDialog::ClinicSettingsDialog(AppModel* model, const FormServices& 
       save_(new QPushButton(QStringLiteral("Save"))) {
     setObjectName(QStringLiteral("clinicSettingsDialog"));
     auto* parts = new QWidget;
-    auto* column = new QVBoxLayout(parts);
-    column->setContentsMargins(0, 0, 8, 0);
-    column->addWidget(buildContactPart());
-    column->addWidget(buildSignOffPart());
-    column->addWidget(buildTranslationPart());
+    auto* form = new QFormLayout(parts);
+    form->setContentsMargins(0, 0, 8, 0);
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    addContactRows(form);
+    addSignOffRows(form);
+    addTranslationRows(form);
     auto* scroll = new QScrollArea;
     scroll->setWidget(parts);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setMinimumSize(620, 420);
+    scroll->setMinimumSize(640, 560);
     error_->setWordWrap(true);
     error_->setStyleSheet(QStringLiteral("color: %1;").arg(tokens::css(tokens::kError)));
     error_->hide();
@@ -141,7 +140,7 @@ QRadioButton* ClinicSettingsDialog::serviceButton(Service service) const {
 }
 
 QLineEdit* ClinicSettingsDialog::addField(const QString& key, const QString& label,
-                                          QString ClinicProfile::*member, QLayout* layout,
+                                          QString ClinicProfile::*member, QFormLayout* form,
                                           bool rightToLeft) {
     auto* edit = new QLineEdit;
     edit->setObjectName(key);
@@ -149,7 +148,7 @@ QLineEdit* ClinicSettingsDialog::addField(const QString& key, const QString& lab
     if (rightToLeft) {
         edit->setLayoutDirection(Qt::RightToLeft);
     }
-    static_cast<QFormLayout*>(layout)->addRow(label, edit);
+    form->addRow(label, edit);
     fields_.insert(key, edit);
     members_.insert(key, member);
     connect(edit, &QLineEdit::textEdited, this,
@@ -157,9 +156,8 @@ QLineEdit* ClinicSettingsDialog::addField(const QString& key, const QString& lab
     return edit;
 }
 
-QWidget* ClinicSettingsDialog::buildContactPart() {
-    auto* part = new QWidget;
-    QFormLayout* form = formLayout(part, QStringLiteral("Clinic"));
+void ClinicSettingsDialog::addContactRows(QFormLayout* form) {
+    addPartTitle(form, QStringLiteral("Clinic"), true);
     addField(QStringLiteral("legalName"), QStringLiteral("Legal name"), &ClinicProfile::legalName,
              form);
     addField(QStringLiteral("addressEn"), QStringLiteral("Address"), &ClinicProfile::addressEn,
@@ -176,12 +174,10 @@ QWidget* ClinicSettingsDialog::buildContactPart() {
         draft_.logo.reset();
         showImages();
     });
-    return part;
 }
 
-QWidget* ClinicSettingsDialog::buildSignOffPart() {
-    auto* part = new QWidget;
-    QFormLayout* form = formLayout(part, QStringLiteral("Sign-off of new reports"));
+void ClinicSettingsDialog::addSignOffRows(QFormLayout* form) {
+    addPartTitle(form, QStringLiteral("Sign-off of new reports"));
     addField(QStringLiteral("signer"), QStringLiteral("Name under signature"),
              &ClinicProfile::signer, form);
     addField(QStringLiteral("signerAr"), QStringLiteral("Name in Arabic"), &ClinicProfile::signerAr,
@@ -196,13 +192,11 @@ QWidget* ClinicSettingsDialog::buildSignOffPart() {
         draft_.signature.reset();
         showImages();
     });
-    return part;
 }
 
-QWidget* ClinicSettingsDialog::buildTranslationPart() {
-    auto* part = new QWidget;
-    QFormLayout* form = formLayout(part, QStringLiteral("Translation"));
-    auto* group = new QButtonGroup(part);
+void ClinicSettingsDialog::addTranslationRows(QFormLayout* form) {
+    addPartTitle(form, QStringLiteral("Translation"));
+    auto* group = new QButtonGroup(this);
     auto* choices = new QVBoxLayout;
     for (const auto& [button, service] :
          {std::pair{off_, Service::off}, std::pair{public_, Service::publicWeb},
@@ -247,7 +241,6 @@ QWidget* ClinicSettingsDialog::buildTranslationPart() {
         draft_.translation.setAgreed(draft_.translation.service, false);
         showTranslation();
     });
-    return part;
 }
 
 QLayout* ClinicSettingsDialog::buildButtons() {

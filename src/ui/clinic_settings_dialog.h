@@ -13,6 +13,7 @@ class AppModel;
 class ClinicImageField;
 class ClinicProfileFiles;
 class ImagePicker;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -53,12 +54,13 @@ public:
     QLabel* errorLine() const { return error_; }
 
 private:
-    QWidget* buildContactPart();
-    QWidget* buildSignOffPart();
-    QWidget* buildTranslationPart();
+    // The three parts share one form, so their labels line up.
+    void addContactRows(QFormLayout* form);
+    void addSignOffRows(QFormLayout* form);
+    void addTranslationRows(QFormLayout* form);
     QLayout* buildButtons();
     QLineEdit* addField(const QString& key, const QString& label, QString ClinicProfile::*member,
-                        QLayout* layout, bool rightToLeft = false);
+                        QFormLayout* form, bool rightToLeft = false);
     void pickImage(FileKind kind, std::optional<ClinicImage> ClinicProfile::*member);
     void takePicked(const PickedImage& picked, std::optional<ClinicImage> ClinicProfile::*member);
     void showDraft();

@@ -3,13 +3,25 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-TranslationConsentDialog::TranslationConsentDialog(const QString& service, QWidget* parent)
+namespace {
+
+// A long summary is shown by its start; the whole of it is sent.
+QString elided(const QString& text) {
+    constexpr int kShown = 160;
+    return text.size() <= kShown ? text : text.left(kShown) + QStringLiteral("…");
+}
+
+}  // namespace
+
+TranslationConsentDialog::TranslationConsentDialog(const QString& service, const QString& text,
+                                                   QWidget* parent)
     : DialogFrame(QStringLiteral("Send this text for translation?"),
                   QStringLiteral("The English text of this field is sent to %1. Nothing else of "
                                  "the report leaves this computer; the answer is written into the "
-                                 "Arabic field.\n\nIf you agree, texts go to this service without "
-                                 "asking again. You can withdraw that in Clinic settings.")
-                      .arg(service),
+                                 "Arabic field.\n\nWhat is sent: “%2”\n\nIf you agree, texts go to "
+                                 "this service without asking again. You can withdraw that in "
+                                 "Clinic settings.")
+                      .arg(service, elided(text)),
                   parent),
       send_(new QPushButton(QStringLiteral("Send"))),
       refuse_(new QPushButton(QStringLiteral("Don't send"))) {

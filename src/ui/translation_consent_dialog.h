@@ -10,8 +10,8 @@ class TranslationConsentDialog : public DialogFrame {
     Q_OBJECT
 public:
     // `service` names the receiver, e.g. "the public web translation service
-    // (translate.googleapis.com)".
-    TranslationConsentDialog(const QString& service, QWidget* parent);
+    // (translate.googleapis.com)"; `text` is what would be sent, shown so nobody has to guess.
+    TranslationConsentDialog(const QString& service, const QString& text, QWidget* parent);
 
     QPushButton* sendButton() const { return send_; }
     QPushButton* refuseButton() const { return refuse_; }

@@ -39,16 +39,18 @@ void FieldTranslation::start(const FormContext& context, const QWidget* origin, 
         request(context, key, english, std::move(onResult));
         return;
     }
-    askConsent(context, origin, [context, key, english, onResult = std::move(onResult)] {
-        request(context, key, english, onResult);
-    });
+    askConsent(context, origin, english.trimmed(),
+               [context, key, english, onResult = std::move(onResult)] {
+                   request(context, key, english, onResult);
+               });
 }
 
 void FieldTranslation::askConsent(const FormContext& context, const QWidget* origin,
-                                  const std::function<void()>& send) {
+                                  const QString& text, const std::function<void()>& send) {
     const TranslationSettings::Service service =
         context.model()->clinicProfile().translation.service;
-    auto* dialog = new TranslationConsentDialog(receiverOf(context, service), origin->window());
+    auto* dialog =
+        new TranslationConsentDialog(receiverOf(context, service), text, origin->window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // The answer counts only for the service it was asked for, and only while the panel lives.
     QObject::connect(dialog, &QDialog::accepted, &context.translating(), [context, service, send] {

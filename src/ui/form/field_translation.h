@@ -24,7 +24,7 @@ public:
                       const QString& english, Result onResult);
 
 private:
-    static void askConsent(const FormContext& context, const QWidget* origin,
+    static void askConsent(const FormContext& context, const QWidget* origin, const QString& text,
                            const std::function<void()>& send);
     static QString receiverOf(const FormContext& context, TranslationSettings::Service service);
     static void agreeTo(const FormContext& context, TranslationSettings::Service service);

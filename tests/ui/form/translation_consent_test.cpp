@@ -74,6 +74,7 @@ TEST_F(TranslationConsent, NothingIsSentUntilTheUserAgreesAndTheAnswerIsRemember
         "The English text of this field is sent to the public web translation service "
         "(127.0.0.1)."))
         << texts.join('\n').toStdString();
+    EXPECT_TRUE(texts.join('\n').contains(QString::fromUtf8("What is sent: “Dr. Ana Ruiz”")));
     QTest::qWait(100);
     EXPECT_TRUE(server.requestLines().isEmpty()) << "sent before the answer";
     QTest::mouseClick(refused->refuseButton(), Qt::LeftButton);
