@@ -37,6 +37,8 @@ ClinicImageField::ClinicImageField(QSize printSize, QString noneText, QWidget* p
     picture_->setStyleSheet(QStringLiteral("background: white; border: 1px dashed %1;")
                                 .arg(tokens::css(tokens::kDivider)));
     caption_->setStyleSheet(QStringLiteral("color: %1;").arg(tokens::css(tokens::kMuted)));
+    // What "none" means is a sentence; it wraps instead of widening the dialog.
+    caption_->setWordWrap(true);
     note_->setWordWrap(true);
     note_->setStyleSheet(QStringLiteral("color: #FF9F0A;"));
     connect(choose_, &QPushButton::clicked, this, &ClinicImageField::chooseRequested);

@@ -125,6 +125,7 @@ ClinicSettingsDialog::ClinicSettingsDialog(AppModel* model, const FormServices& 
     scroll->setWidget(parts);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setMinimumSize(640, 560);
     error_->setWordWrap(true);
     error_->setStyleSheet(QStringLiteral("color: %1;").arg(tokens::css(tokens::kError)));

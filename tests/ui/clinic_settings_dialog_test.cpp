@@ -74,7 +74,9 @@ TEST_F(ClinicProfileSettingsDialog, WithoutADefaultSignatureTheFormShowsAnEmptyS
     const SignatureSlot* slot =
         f.shell->formPanel()->currentForm()->section<SignOffSection>()->signatureSlot();
     EXPECT_EQ(static_cast<const ElidedLabel*>(slot->caption())->fullText(),
-              "No signature — click to add one, or set a default in Clinic settings");
+              "No signature — click to add one");
+    EXPECT_EQ(slot->caption()->toolTip(),
+              "A default signature for every report can be set in Clinic settings");
     EXPECT_TRUE(QTest::qWaitFor([&] { return slot->picture()->pixmap().isNull(); }));
     EXPECT_TRUE(f.model->assets().defaultSignature.isEmpty());
 }

@@ -22,8 +22,10 @@
 namespace {
 
 const QString kDefaultCaption = QStringLiteral("Default signature — click to replace");
-const QString kNoDefaultCaption =
-    QStringLiteral("No signature — click to add one, or set a default in Clinic settings");
+// Short enough for the narrow form; the hover text says where a default comes from.
+const QString kNoDefaultCaption = QStringLiteral("No signature — click to add one");
+const QString kNoDefaultHint =
+    QStringLiteral("A default signature for every report can be set in Clinic settings");
 
 // The image file of the signature: the Base64 text after the data URL's first ",", or the
 // clinic's default signature (empty when the clinic has none).
@@ -96,7 +98,9 @@ void SignatureSlot::refresh(const std::optional<SigImage>& signature) {
     caption_->setFullText(signature                 ? signature->name
                           : clinicDefault.isEmpty() ? kNoDefaultCaption
                                                     : kDefaultCaption);
-    caption_->setToolTip(signature ? signature->name : QString());
+    caption_->setToolTip(signature                 ? signature->name
+                         : clinicDefault.isEmpty() ? kNoDefaultHint
+                                                   : QString());
     // The clinic's default is told apart by its bytes' identity: it changes with the profile.
     const QString url = signature ? signature->url
                                   : QStringLiteral("default:%1:%2")
