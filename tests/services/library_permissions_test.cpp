@@ -23,7 +23,7 @@ void setMode(const QString& path, int mode) {
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
 }
 
-// The usual umask of a desktop session, so that "usual permissions" mean readable by others.
+// The usual umask of a desktop login, so that "usual permissions" mean readable by others.
 class ClinicProfilePrivateLibrary : public testing::Test {
 protected:
     void SetUp() override { previous_ = ::umask(022); }

@@ -13,8 +13,9 @@ class QToolButton;
 
 // The signature image of the sign-off: the report's own signature with its file name and a
 // button back to the default, or the clinic's default signature with "Default signature —
-// click to replace", or, when the clinic has none, an empty slot that says how to add one. A click on the picture or the caption picks a new signature; decoding runs
-// off the GUI thread and the result goes to the document it was picked for.
+// click to replace", or, when the clinic has none, an empty slot that says how to add one.
+// A click on the picture or the caption picks a new signature; decoding runs off the GUI
+// thread and the result goes to the document it was picked for.
 class SignatureSlot : public QFrame {
     Q_OBJECT
 public:
