@@ -8,6 +8,7 @@ AppModel::AppModel(PdfAssetsPtr assets, const QString& reportsFolder, ModelTimin
       library_(reportsFolder, clock_),
       autosaver_(documents_, library_, clock_, timing.autosaveDelayMs),
       preview_(std::move(assets), documents_, timing.renderDebounceMs) {
+    documents_.setSignOff(preview_.assets().clinic);
     connect(&documents_, &OpenDocuments::documentsChanged, this, &AppModel::documentsChanged);
     connect(&documents_, &OpenDocuments::documentChanged, this, &AppModel::documentChanged);
     connect(&documents_, &OpenDocuments::reportEdited, this, &AppModel::onReportEdited);
@@ -20,6 +21,13 @@ AppModel::AppModel(PdfAssetsPtr assets, const QString& reportsFolder, ModelTimin
     connect(&library_, &ReportLibrary::changed, this, &AppModel::libraryChanged);
     library_.init();
     preview_.schedule();
+}
+
+void AppModel::setClinicProfile(const ClinicProfile& profile) {
+    // Blank reports take the new signer first, so the one render below shows both changes.
+    documents_.setSignOff(profile);
+    preview_.setAssets(preview_.assets().forClinic(profile));
+    emit clinicProfileChanged();
 }
 
 // --- Documents -------------------------------------------------------------------------------

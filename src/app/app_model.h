@@ -147,6 +147,14 @@ public:
     // The fonts and images every composition reads.
     const PdfAssets& assets() const { return preview_.assets(); }
 
+    // --- Clinic ------------------------------------------------------------------------------
+
+    // The clinic profile of every composition and of new reports (the assets' clinic).
+    const ClinicProfile& clinicProfile() const { return assets().clinic; }
+    // Composes with `profile` from now on (the preview renders again at once) and gives new
+    // and untouched blank reports its signer. Stored and edited reports keep theirs.
+    void setClinicProfile(const ClinicProfile& profile);
+
     // The model's clock: the current local time for creation times and the status line.
     const Clock& clock() const { return clock_; }
 
@@ -170,6 +178,8 @@ signals:
     void historyChanged();
     // The library's entries or its readiness (relayed from the library).
     void libraryChanged();
+    // The clinic profile.
+    void clinicProfileChanged();
 
 private:
     // The consequences of an edit, an undo or a redo of the open document with this id.

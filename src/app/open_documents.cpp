@@ -122,10 +122,23 @@ std::shared_ptr<ReportDoc> OpenDocuments::create(std::optional<ReportState> stat
                                                  std::optional<QDateTime> createdAt) const {
     const bool given = state.has_value();
     ReportState content = given ? std::move(*state) : ReportState::blank();
+    if (!given && signOff_) {
+        signOff_->signNewReport(content);
+    }
     QString title = given ? reportName(content) : QStringLiteral("Untitled report");
     return std::make_shared<ReportDoc>(id ? *id : newReportId(), std::move(title),
                                        std::move(content), createdAt ? *createdAt : clock_.now(),
                                        given);
+}
+
+void OpenDocuments::setSignOff(const ClinicProfile& profile) {
+    signOff_ = profile;
+    for (const auto& doc : docs_) {
+        if (!doc->everEdited) {
+            profile.signNewReport(doc->state);
+            emit reportEdited(doc->id);
+        }
+    }
 }
 
 void OpenDocuments::open(std::shared_ptr<ReportDoc> doc) {

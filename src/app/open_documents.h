@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/report_doc.h"
+#include "models/clinic_profile.h"
 #include "models/report_state.h"
 #include "services/clock.h"
 
@@ -59,6 +60,9 @@ public:
     std::shared_ptr<ReportDoc> create(std::optional<ReportState> state,
                                       std::optional<QString> id = std::nullopt,
                                       std::optional<QDateTime> createdAt = std::nullopt) const;
+    // New blank documents take the signer and role of `profile` from now on; so do the open
+    // ones never edited, which are blank (reportEdited for each, without marking it edited).
+    void setSignOff(const ClinicProfile& profile);
     // Opens `doc` in a tab and makes it active. It takes the place of an active document that
     // was never edited; otherwise it is appended.
     void open(std::shared_ptr<ReportDoc> doc);
@@ -95,4 +99,6 @@ private:
     int active_ = 0;
     // The undo history of each open document that has been edited, by id.
     QHash<QString, QUndoStack*> histories_;
+    // The clinic profile whose signer new blank reports get; the build's until one is set.
+    std::optional<ClinicProfile> signOff_;
 };

@@ -46,6 +46,12 @@ QFuture<QByteArray> PreviewRenderer::buildFor(ReportLang lang) const {
     });
 }
 
+void PreviewRenderer::setAssets(PdfAssetsPtr assets) {
+    assets_ = std::move(assets);
+    composed_.clear();
+    renderNow();
+}
+
 void PreviewRenderer::schedule() {
     renderTimer_.start();
 }

@@ -52,6 +52,8 @@ public:
     // The active report composed in `lang`, on a worker thread; leaves the preview alone.
     QFuture<QByteArray> buildFor(ReportLang lang) const;
     const PdfAssets& assets() const { return *assets_; }
+    // Composes with `assets` from now on; renders at once, since every page may change.
+    void setAssets(PdfAssetsPtr assets);
 
     // Renders after the debounce delay, restarted by every call.
     void schedule();

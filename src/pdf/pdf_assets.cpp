@@ -135,6 +135,7 @@ std::shared_ptr<const PdfAssets> PdfAssets::load() {
         throw AppError("The report asset assets/images/logo.jpg is not an image");
     }
     assets->defaultSignature = readAsset(":/images/signature.png", "assets/images/signature.png");
+    assets->clinic = ClinicProfile::buildDefaults();
     assets->outfitRegular = loadFace("Outfit-Regular", true);
     assets->outfitSemiBold = loadFace("Outfit-SemiBold", true);
     assets->outfitBold = loadFace("Outfit-Bold", true);
@@ -149,6 +150,22 @@ std::shared_ptr<const PdfAssets> PdfAssets::load() {
     assets->notoSerifSemiBold = loadFace(QStringLiteral("NotoSerif-SemiBold"), true);
     assets->notoSansMath = loadFace(QStringLiteral("NotoSansMath-Regular"), false);
     assets->notoSansCjk = loadFace(QStringLiteral("NotoSansCJK-Regular"), false);
+    return assets;
+}
+
+std::shared_ptr<const PdfAssets> PdfAssets::forClinic(const ClinicProfile& profile) const {
+    auto assets = std::make_shared<PdfAssets>(*this);
+    assets->clinic = profile;
+    assets->logo = profile.logo ? PdfImage::fromDataUrl(profile.logo->url) : PdfImage();
+    assets->defaultSignature = QByteArray();
+    if (profile.signature) {
+        const QString& url = profile.signature->url;
+        const QByteArray bytes =
+            QByteArray::fromBase64(url.mid(url.indexOf(QLatin1Char(',')) + 1).toLatin1());
+        if (!PdfImage::fromData(bytes).isNull()) {
+            assets->defaultSignature = bytes;
+        }
+    }
     return assets;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "layout/face.h"
+#include "models/clinic_profile.h"
 #include "pdf/pdf_image.h"
 
 // The fonts and images of every composition, loaded once at start-up and then only read. Share
@@ -23,8 +24,11 @@ struct PdfAssets {
     Face notoSansRegular;  // Latin with Vietnamese, Greek, Cyrillic, Devanagari, super/subscripts
     Face notoSansBold;
     Face notoSerifSemiBold;
-    Face notoSansMath;            // arrows, operators, shapes
-    Face notoSansCjk;             // Chinese, Japanese and Korean names
+    Face notoSansMath;  // arrows, operators, shapes
+    Face notoSansCjk;   // Chinese, Japanese and Korean names
+    // The clinic whose reports these are: the footer's contact block comes from it, the two
+    // images below are its logo and default signature (null and empty when it has none).
+    ClinicProfile clinic;
     PdfImage logo;                // the clinic logo of the page header
     QByteArray defaultSignature;  // printed when a report has no signature of its own
 
@@ -32,6 +36,10 @@ struct PdfAssets {
     // Qt's font database. Throws AppError naming the asset when any of them cannot be read or
     // parsed; nothing is returned then.
     static std::shared_ptr<const PdfAssets> load();
+
+    // These fonts with the clinic, logo and default signature of `profile`. An image that cannot
+    // be decoded counts as none.
+    std::shared_ptr<const PdfAssets> forClinic(const ClinicProfile& profile) const;
 
     // The faces that carry what the report's own faces lack, in order, in the weight and design
     // closest to `face`: serif for the serif display face, bold for faces of weight 600 and up.

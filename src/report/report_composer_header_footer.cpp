@@ -1,6 +1,5 @@
 // The page's header and footer: the clinic logo at the head of every page, contact block and
 // page number at its foot.
-#include "build_settings.h"
 #include "layout/align_box.h"
 #include "layout/decorated_box.h"
 #include "layout/expanded.h"
@@ -22,25 +21,25 @@ constexpr qreal kFooterPadTop = mm(2.5);
 constexpr qreal kFooterGap = mm(8);
 constexpr QChar kLineBreak(QChar::LineSeparator);
 
-QString contactBlock(bool ar) {
-    const QString name = QString::fromUtf8(buildSettings::clinicLegalName);
-    const QString phone = QString::fromUtf8(buildSettings::clinicPhone);
-    const QString email = QString::fromUtf8(buildSettings::clinicEmail);
-    const QString web = QString::fromUtf8(buildSettings::clinicWeb);
+QString contactBlock(const ClinicProfile& clinic, bool ar) {
     if (ar) {
         // The phone number sits in a left-to-right embedding so that it reads left to right.
-        return name + " · " + QString::fromUtf8(buildSettings::clinicAddressAr) + kLineBreak +
-               QString::fromUtf8("هاتف: ") + QChar(0x202A) + phone + QChar(0x202C) +
-               QString::fromUtf8(" · بريد إلكتروني: ") + email + QString::fromUtf8(" · الموقع: ") +
-               web;
+        return clinic.legalName + " · " + clinic.addressAr + kLineBreak +
+               QString::fromUtf8("هاتف: ") + QChar(0x202A) + clinic.phone + QChar(0x202C) +
+               QString::fromUtf8(" · بريد إلكتروني: ") + clinic.email +
+               QString::fromUtf8(" · الموقع: ") + clinic.web;
     }
-    return name + " · " + QString::fromUtf8(buildSettings::clinicAddressEn) + kLineBreak +
-           "P: " + phone + " · E: " + email + " · W: " + web;
+    return clinic.legalName + " · " + clinic.addressEn + kLineBreak + "P: " + clinic.phone +
+           " · E: " + clinic.email + " · W: " + clinic.web;
 }
 
 }  // namespace
 
 BoxPtr ReportComposer::pageHeader() const {
+    // A clinic without a logo gets an empty header; the body still starts below it.
+    if (assets().logo.isNull()) {
+        return std::make_shared<SizedBox>(bodyWidth, kLogoH);
+    }
     return std::make_shared<SizedBox>(
         bodyWidth, std::nullopt,
         std::make_shared<AlignBox>(
@@ -51,8 +50,8 @@ BoxPtr ReportComposer::pageHeader() const {
 BoxPtr ReportComposer::pageFooter(int page, int pages) const {
     const TypeStyle footStyle =
         typeStyle(body(), reportPalette::faintGrey, 6.8, std::nullopt, 1.45);
-    BoxPtr contact = std::make_shared<Expanded>(
-        textParagraph(contactBlock(isArabic()), footStyle, startAlign(), direction()));
+    BoxPtr contact = std::make_shared<Expanded>(textParagraph(
+        contactBlock(assets().clinic, isArabic()), footStyle, startAlign(), direction()));
     BoxPtr label = isArabic() ? textParagraph(pageLabelAr(page, pages), footStyle, TextAlign::left,
                                               direction())
                               : textParagraph(QString("Page %1 of %2").arg(page).arg(pages),

@@ -31,14 +31,20 @@ QSizeF SignatureBlock::printedSize(QSize pixels) {
 BoxPtr SignatureBlock::signature() const {
     const ReportContext& context = kit_.context();
     const ReportState& s = kit_.state();
-    const PdfImage image = s.signature ? PdfImage::fromDataUrl(s.signature->url)
-                                       : PdfImage::fromData(context.assets().defaultSignature);
+    const QByteArray& clinicDefault = context.assets().defaultSignature;
+    const PdfImage image = s.signature               ? PdfImage::fromDataUrl(s.signature->url)
+                           : clinicDefault.isEmpty() ? PdfImage()
+                                                     : PdfImage::fromData(clinicDefault);
+    // Without a picture (the clinic chose no default signature) the space stays free for a
+    // signature by hand on the printout.
     const QSizeF size = printedSize(image.pixelSize());
     auto frame = std::make_shared<SizedBox>(
         kWidth, size.height(),
-        std::make_shared<AlignBox>(
-            context.isArabic() ? Qt::AlignRight : Qt::AlignLeft,
-            std::make_shared<ImageBox>(image.frameImage(), size.width(), size.height())));
+        image.isNull()
+            ? nullptr
+            : std::make_shared<AlignBox>(
+                  context.isArabic() ? Qt::AlignRight : Qt::AlignLeft,
+                  std::make_shared<ImageBox>(image.frameImage(), size.width(), size.height())));
 
     const QString signerAr = s.signerAr.trimmed();
     const QString roleAr = s.roleAr.trimmed();

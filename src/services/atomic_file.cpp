@@ -46,17 +46,23 @@ void syncFolder(const QString& folder) {
 
 }  // namespace
 
-void writeFileAtomically(const QString& path, const QByteArray& bytes) {
-    writeFileAtomically(path,
-                        [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); });
+void writeFileAtomically(const QString& path, const QByteArray& bytes, FileAccess access) {
+    writeFileAtomically(
+        path, [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); }, access);
 }
 
-void writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& writeContent) {
+void writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& writeContent,
+                         FileAccess access) {
     // Until commit() the bytes go to a new file beside `path`; destroying it uncommitted (also
     // when writeContent throws) removes that file and leaves `path` untouched.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         throw AppError(describe(QStringLiteral("Cannot write file"), path, file.errorString()));
+    }
+    // Set before any byte is written, so no other user can open the file in between.
+    if (access == FileAccess::ownerOnly &&
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        throw AppError(describe(QStringLiteral("Cannot protect file"), path, file.errorString()));
     }
     if (!writeContent(file) || !file.flush() || !syncToDisk(file)) {
         throw AppError(describe(QStringLiteral("Cannot write file"), path, file.errorString()));

@@ -17,6 +17,8 @@ QString settingsKey(FileKind kind) {
             return QStringLiteral("dialogFolders/mapImage");
         case FileKind::signatureImage:
             return QStringLiteral("dialogFolders/signatureImage");
+        case FileKind::clinicProfile:
+            return QStringLiteral("dialogFolders/clinicProfile");
     }
     return {};
 }

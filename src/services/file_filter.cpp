@@ -16,6 +16,10 @@ FileFilter FileFilter::report() {
     return {QStringLiteral("QEEG report"), {QStringLiteral("json")}};
 }
 
+FileFilter FileFilter::clinicProfile() {
+    return {QStringLiteral("Clinic profile"), {QStringLiteral("json")}};
+}
+
 FileFilter FileFilter::images() {
     return {QStringLiteral("Images"),
             {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),

@@ -14,4 +14,5 @@ struct FileFilter {
     static FileFilter pdf();
     static FileFilter report();
     static FileFilter images();
+    static FileFilter clinicProfile();
 };

@@ -13,6 +13,7 @@
 #include "services/atomic_file.h"
 #include "services/library_log.h"
 #include "services/local_time_text.h"
+#include "services/owner_only_files.h"
 #include "services/plain_file.h"
 #include "services/report_file_writer.h"
 
@@ -69,9 +70,21 @@ LibraryFolder::LibraryFolder(const QString& reportsFolder)
     : reportsFolder_(reportsFolder), path_(reportsFolder + QStringLiteral("/Library")) {}
 
 void LibraryFolder::create() const {
-    if (reportsFolder_.isEmpty() || !QDir().mkpath(path_)) {
+    if (reportsFolder_.isEmpty() || !QDir().mkpath(reportsFolder_) || !makeOwnerOnlyFolder(path_)) {
         throw AppError(QStringLiteral("The reports folder could not be created: %1")
                            .arg(QDir::toNativeSeparators(path_)));
+    }
+    // Libraries written before their files were private are narrowed here; the reports folder
+    // itself keeps the user's usual permissions, since exports meant to be shared go there.
+    const QStringList libraryFiles = {QStringLiteral("*") + kReportSuffix,
+                                      QStringLiteral("index.json"), QStringLiteral(".adopted"),
+                                      QStringLiteral("*.tmp")};
+    const QStringList failed =
+        narrowToOwner(path_, libraryFiles) +
+        narrowToOwner(reportsFolder_ + QStringLiteral("/Autosave"), libraryFiles);
+    for (const QString& path : failed) {
+        qCWarning(lcLibrary).noquote()
+            << "library file not made private: " + QDir::toNativeSeparators(path);
     }
 }
 
@@ -101,7 +114,8 @@ void LibraryFolder::writeIndex(const QVector<LibraryEntry>& entries) const {
     for (const LibraryEntry& entry : entries) {
         index.push_back(entry.toJson());
     }
-    writeFileAtomically(indexPath(), QByteArray::fromStdString(index.dump()));
+    writeFileAtomically(indexPath(), QByteArray::fromStdString(index.dump()),
+                        FileAccess::ownerOnly);
 }
 
 QVector<LibraryFolder::AutosaveCandidate> LibraryFolder::autosaveCandidates() const {
@@ -153,7 +167,8 @@ void LibraryFolder::adoptAutosaveOnce() const {
     // A folder that cannot be written still lists and opens its reports; the adoption then
     // simply runs again on the next start (it never copies over a library file).
     try {
-        writeFileAtomically(adoptedPath(), localTimeText(QDateTime::currentDateTime()).toUtf8());
+        writeFileAtomically(adoptedPath(), localTimeText(QDateTime::currentDateTime()).toUtf8(),
+                            FileAccess::ownerOnly);
     } catch (const AppError& error) {
         qCWarning(lcLibrary).noquote() << "library adoption marker not written: " + error.message();
     }
@@ -185,7 +200,7 @@ void LibraryFolder::reconcileIndex(QVector<LibraryEntry>& entries) const {
 }
 
 void LibraryFolder::writeReport(const QString& id, const ReportState& state) const {
-    writeReportFile(reportFile(id), state);
+    writeReportFile(reportFile(id), state, FileAccess::ownerOnly);
 }
 
 ReportState LibraryFolder::readReport(const QString& id) const {

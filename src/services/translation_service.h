@@ -6,10 +6,17 @@
 #include <QString>
 #include <QUrl>
 #include <chrono>
+#include <functional>
+
+#include "models/translation_settings.h"
+
+class QNetworkReply;
 
 // Translates English texts of a report into Arabic. Catalogue texts are answered at once from the
-// curated glossary; anything else goes to the Google Translate web endpoint and the answer is
-// corrected with the clinic's house terminology.
+// curated glossary; anything else goes to the service the clinic chose (the Google Translate web
+// endpoint, or its own LibreTranslate-compatible server) and the answer is corrected with the
+// clinic's house terminology. Each request carries only the text being translated. Asking the
+// user before a text leaves the computer is the caller's part.
 //
 // translateToArabic() is asynchronous and never blocks: it returns a QFuture that completes on the
 // thread that owns this service (the GUI thread) once the answer is in. A failure arrives as an
@@ -33,14 +40,27 @@ public:
     // The endpoint fixed at build time.
     static QUrl configuredEndpoint();
 
+    // Where texts go from now on (the public endpoint until told otherwise), with the API key of
+    // the clinic's own server ("" for none).
+    void configure(const TranslationSettings& settings, const QString& apiKey = QString());
+    const TranslationSettings& settings() const { return settings_; }
+    const QString& apiKey() const { return apiKey_; }
+    // The public endpoint's scheme and host.
+    const QUrl& publicEndpoint() const { return endpoint_; }
+
     // The Arabic for `english`: "" for blank input, the curated text for a catalogue text, else the
     // machine translation with the house terminology applied.
     QFuture<QString> translateToArabic(const QString& english);
 
 private:
-    QFuture<QString> requestTranslation(const QString& text);
+    using ReadAnswer = std::function<QString(QNetworkReply*)>;
+    QFuture<QString> requestPublic(const QString& text);
+    QFuture<QString> requestOwnServer(const QString& text);
+    QFuture<QString> await(QNetworkReply* reply, ReadAnswer readAnswer, QString timeoutMessage);
 
     QUrl endpoint_;
+    TranslationSettings settings_;
+    QString apiKey_;
     std::chrono::milliseconds timeout_;
     QNetworkAccessManager network_;
 };

@@ -5,9 +5,12 @@
 #include <QResizeEvent>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/app_model.h"
+#include "services/translation_service.h"
+#include "ui/clinic_settings_dialog.h"
 #include "ui/document_tabs.h"
 #include "ui/drag_handle.h"
 #include "ui/form/form_panel.h"
@@ -35,6 +38,7 @@ QWidget* plainPage() {
 AppShell::AppShell(AppModel* model, ReportFiles& files, FormServices services, QWidget* parent)
     : QWidget(parent),
       model_(model),
+      services_(services),
       toasts_(new ToastHost(this)),
       zoom_(new ZoomState(this)),
       header_(new ShellHeader),
@@ -89,7 +93,38 @@ AppShell::AppShell(AppModel* model, ReportFiles& files, FormServices services, Q
     controlSave->setContext(Qt::WindowShortcut);
 #endif
     addZoomShortcuts();
+    addClinicSettings();
     applyLayout(width() >= kWideMinWidth);
+}
+
+void AppShell::addClinicSettings() {
+    // The translate buttons send where the clinic profile says.
+    const auto configureTranslator = [this] {
+        services_.translator->configure(model_->clinicProfile().translation,
+                                        services_.translator->apiKey());
+    };
+    if (services_.translator) {
+        configureTranslator();
+        connect(model_, &AppModel::clinicProfileChanged, this, configureTranslator);
+    }
+    if (!services_.clinic) {
+        return;
+    }
+    header_->settingsButton()->show();
+    connect(header_->settingsButton(), &QToolButton::clicked, this, &AppShell::openClinicSettings);
+    // Ctrl+, elsewhere is Cmd+, on macOS, where preferences live by convention.
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this, this,
+                                   &AppShell::openClinicSettings);
+    shortcut->setContext(Qt::WindowShortcut);
+}
+
+void AppShell::openClinicSettings() {
+    if (!services_.clinic || findChild<ClinicSettingsDialog*>()) {
+        return;
+    }
+    auto* dialog = new ClinicSettingsDialog(model_, services_, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 // Ctrl+plus and Ctrl+minus (Cmd on macOS) step the preview's zoom like "+" and "−". Ctrl+= is

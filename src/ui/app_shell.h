@@ -43,6 +43,9 @@ public:
     void showNarrowPage(int page);
     // The export action of the form's "Save as PDF" button.
     void exportPdf();
+    // Opens "Clinic settings" (Ctrl+, or Cmd+,, and the header's button); nothing when the
+    // shell was given no clinic profile files.
+    void openClinicSettings();
 
     ShellHeader* header() const { return header_; }
     FormPanel* formPanel() const { return form_; }
@@ -64,8 +67,10 @@ private:
     void applyLayout(bool wide);
     void applyFormWidth();
     void saveNow();
+    void addClinicSettings();
 
     AppModel* model_;
+    FormServices services_;
     ToastHost* toasts_;
     ZoomState* zoom_;
     FormColumnWidth formWidth_;

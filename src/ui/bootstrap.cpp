@@ -1,5 +1,7 @@
 #include "ui/bootstrap.h"
 
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QtConcurrent>
@@ -8,13 +10,16 @@
 #include "app/app_model.h"
 #include "models/app_error.h"
 #include "pdf/pdf_assets.h"
+#include "services/clinic_profile_files.h"
 #include "services/image_picker.h"
 #include "services/report_files.h"
+#include "services/system_key_store.h"
 #include "services/translation_service.h"
 #include "ui/app_shell.h"
 #include "ui/form/calendar_date_picker.h"
 #include "ui/progress_ring.h"
 #include "ui/report_file_opener.h"
+#include "ui/toast_host.h"
 #include "ui/tokens.h"
 
 namespace {
@@ -31,12 +36,18 @@ QWidget* waitingScreen() {
 }  // namespace
 
 Bootstrap::Bootstrap(AssetLoader loader, QString reportsFolder, FileDialogs& dialogs,
-                     DialogFolders& folders, QUrl translation, QWidget* parent)
+                     DialogFolders& folders, QUrl translation, QWidget* parent,
+                     const QString& settingsFolder)
     : QStackedWidget(parent),
       reportsFolder_(std::move(reportsFolder)),
       files_(std::make_unique<ReportFiles>(dialogs, folders, reportsFolder_)),
       images_(std::make_unique<ImagePicker>(dialogs, folders)),
       dates_(std::make_unique<CalendarDatePicker>(this)),
+      clinic_(std::make_unique<ClinicProfileFiles>(
+          ClinicProfileStore(settingsFolder.isEmpty() ? ClinicProfileStore::standardFolder()
+                                                      : settingsFolder),
+          dialogs, folders)),
+      keys_(std::make_unique<SystemKeyStore>()),
       translator_(new TranslationService(std::move(translation),
                                          TranslationService::kDefaultTimeout, this)),
       failure_(new QLabel) {
@@ -68,18 +79,42 @@ bool Bootstrap::failed() const {
 }
 
 void Bootstrap::start(std::shared_ptr<const PdfAssets> assets) {
+    const ClinicProfileStore::Loaded clinic = clinic_->store().load();
     try {
-        model_ = new AppModel(std::move(assets), reportsFolder_);
+        model_ = new AppModel(assets->forClinic(clinic.profile), reportsFolder_);
     } catch (const AppError& error) {
         fail(error.message());
         return;
     }
-    shell_ = new AppShell(model_, *files_, FormServices{images_.get(), dates_.get(), translator_});
+    shell_ = new AppShell(model_, *files_,
+                          FormServices{images_.get(), dates_.get(), translator_, nullptr,
+                                       clinic_.get(), keys_.get()});
     addWidget(shell_);
     setCurrentWidget(shell_);
+    showClinicName();
+    connect(model_, &AppModel::clinicProfileChanged, this, &Bootstrap::showClinicName);
+    keys_->read(KeyStore::translationKeyName()).then(this, [this](const QString& key) {
+        translator_->configure(translator_->settings(), key);
+    });
+    if (clinic.setAsideAs) {
+        showToast(shell_,
+                  QStringLiteral("The clinic settings could not be read; they were kept as %1 and "
+                                 "the program's defaults are used.")
+                      .arg(QFileInfo(*clinic.setAsideAs).fileName()),
+                  ToastKind::error);
+    }
     opener_ = new ReportFileOpener(model_, *files_, shell_);
     opener_->open(std::exchange(waitingFiles_, {}));
     emit settled();
+}
+
+void Bootstrap::showClinicName() {
+    const QString clinic = model_->clinicProfile().legalName.trimmed();
+    const QString title =
+        clinic.isEmpty() ? QStringLiteral("Varnelo") : clinic + QStringLiteral(" — Varnelo");
+    // The platform adds the display name to window titles that lack it.
+    QGuiApplication::setApplicationDisplayName(title);
+    window()->setWindowTitle(title);
 }
 
 void Bootstrap::fail(const QString& error) {

@@ -10,9 +10,11 @@
 class AppModel;
 class AppShell;
 class CalendarDatePicker;
+class ClinicProfileFiles;
 class DialogFolders;
 class FileDialogs;
 class ImagePicker;
+class KeyStore;
 class QLabel;
 class ReportFileOpener;
 class ReportFiles;
@@ -29,9 +31,11 @@ public:
 
     // `reportsFolder` holds the library and is where report-file dialogs first open; `folders`
     // remembers where the user chose files since; `translation` is the scheme and host of the
-    // translation service.
+    // translation service; `settingsFolder` holds the clinic profile (empty: the program's
+    // configuration folder).
     Bootstrap(AssetLoader loader, QString reportsFolder, FileDialogs& dialogs,
-              DialogFolders& folders, QUrl translation, QWidget* parent = nullptr);
+              DialogFolders& folders, QUrl translation, QWidget* parent = nullptr,
+              const QString& settingsFolder = QString());
     ~Bootstrap() override;
 
     AppModel* model() const { return model_; }
@@ -53,11 +57,15 @@ signals:
 private:
     void start(std::shared_ptr<const PdfAssets> assets);
     void fail(const QString& error);
+    // The window title names the clinic of the profile.
+    void showClinicName();
 
     QString reportsFolder_;
     std::unique_ptr<ReportFiles> files_;
     std::unique_ptr<ImagePicker> images_;
     std::unique_ptr<CalendarDatePicker> dates_;
+    std::unique_ptr<ClinicProfileFiles> clinic_;
+    std::unique_ptr<KeyStore> keys_;
     TranslationService* translator_;
     AppModel* model_ = nullptr;
     AppShell* shell_ = nullptr;

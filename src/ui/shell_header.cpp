@@ -1,6 +1,7 @@
 #include "ui/shell_header.h"
 
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QToolButton>
@@ -16,6 +17,7 @@ ShellHeader::ShellHeader(QWidget* parent)
       title_(new ElidedLabel),
       pill_(new QLabel(QStringLiteral("Fill in, attach maps, save as PDF"))),
       about_(new QToolButton),
+      settings_(new QToolButton),
       trace_(new EegTrace) {
     setObjectName(QStringLiteral("shellHeader"));
     title_->setFullText(QStringLiteral("Varnelo"));
@@ -47,11 +49,28 @@ ShellHeader::ShellHeader(QWidget* parent)
         dialog->open();
     });
 
+    settings_->setText(QStringLiteral("Clinic settings"));
+    settings_->setObjectName(QStringLiteral("clinicSettingsButton"));
+    settings_->setToolTip(
+        QStringLiteral("Clinic settings (%1)")
+            .arg(QKeySequence(Qt::CTRL | Qt::Key_Comma).toString(QKeySequence::NativeText)));
+    settings_->setCursor(Qt::PointingHandCursor);
+    settings_->setFocusPolicy(Qt::NoFocus);
+    settings_->setFixedHeight(24);
+    settings_->setStyleSheet(
+        QStringLiteral("QToolButton { color: %1; border: 1.2px solid %2; border-radius: 12px;"
+                       " font-size: 12px; font-weight: 500; padding: 0 10px;"
+                       " background: transparent; } QToolButton:hover { background: #ECE7FB; }")
+            .arg(tokens::css(tokens::kMuted), tokens::css(tokens::kDivider)));
+    settings_->hide();
+
     auto* row = new QHBoxLayout;
     row->setContentsMargins(22, 12, 18, 0);
     row->addWidget(title_, 1);
     row->addWidget(pill_, 0, Qt::AlignVCenter);
     row->addSpacing(10);
+    row->addWidget(settings_, 0, Qt::AlignVCenter);
+    row->addSpacing(8);
     row->addWidget(about_, 0, Qt::AlignVCenter);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -18,6 +18,8 @@ public:
 
     QLabel* pill() const { return pill_; }
     QToolButton* aboutButton() const { return about_; }
+    // "Clinic settings"; hidden until the shell has somewhere to save them.
+    QToolButton* settingsButton() const { return settings_; }
     EegTrace* trace() const { return trace_; }
 
 protected:
@@ -27,5 +29,6 @@ private:
     ElidedLabel* title_;
     QLabel* pill_;
     QToolButton* about_;
+    QToolButton* settings_;
     EegTrace* trace_;
 };

@@ -9,6 +9,7 @@
 
 #include "models/app_error.h"
 #include "support/local_http_server.h"
+#include "support/log_capture.h"
 
 using namespace std::chrono_literals;
 
@@ -200,15 +201,18 @@ TEST_F(TranslationServiceTest, GarbageFailsWithTheJsonParsersText) {
     EXPECT_TRUE(message.contains(QStringLiteral("parse error"))) << message.toStdString();
 }
 
-TEST(TranslationServiceNetworkTest, UnreachableEndpointFailsWithTheClientsText) {
+TEST(TranslationServiceNetworkTest, UnreachableEndpointSaysWhatToDoAndLogsTheReason) {
     QUrl endpoint;
     {
         LocalHttpServer closed;
         endpoint = closed.baseUrl();
     }
     TranslationService service(endpoint, kTestTimeout);
+    LogCapture log;
     EXPECT_EQ(await(service.translateToArabic(QStringLiteral("Hello world"))).error,
-              QStringLiteral("Connection refused"));
+              QStringLiteral("The translation service could not be reached. Check the internet "
+                             "connection and try again."));
+    EXPECT_TRUE(log.contains(QStringLiteral("translation failed: 127.0.0.1: Connection refused")));
 }
 
 TEST_F(TranslationServiceTest, RequestsInFlightCompleteIndependently) {

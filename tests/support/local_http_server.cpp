@@ -9,6 +9,16 @@ namespace {
 
 const QByteArray kHeaderEnd = "\r\n\r\n";
 
+// The body length a request's headers announce; 0 without one (a GET).
+qsizetype contentLength(const QByteArray& head) {
+    for (const QByteArray& line : head.split('\n')) {
+        if (line.toLower().startsWith("content-length:")) {
+            return line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 LocalHttpServer::LocalHttpServer(QObject* parent) : QObject(parent) {
@@ -30,15 +40,21 @@ void LocalHttpServer::accept() {
     }
 }
 
-// A GET request has no body, so it is complete at the blank line after its headers.
+// A request is complete at the blank line after its headers plus the body they announce.
 void LocalHttpServer::readRequest(QTcpSocket* socket) {
     QByteArray received = socket->property("received").toByteArray() + socket->readAll();
     socket->setProperty("received", received);
-    if (!received.contains(kHeaderEnd)) {
+    const qsizetype headerEnd = received.indexOf(kHeaderEnd);
+    if (headerEnd < 0) {
+        return;
+    }
+    const QByteArray body = received.mid(headerEnd + kHeaderEnd.size());
+    if (body.size() < contentLength(received.left(headerEnd))) {
         return;
     }
     disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
     requestLines_.append(received.left(received.indexOf("\r\n")));
+    requestBodies_.append(body);
     QPointer<QTcpSocket> alive(socket);
     QTimer::singleShot(reply_.delay, this, [this, alive] {
         if (alive && alive->state() == QAbstractSocket::ConnectedState) {

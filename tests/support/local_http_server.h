@@ -31,6 +31,8 @@ public:
     void setReply(Reply reply) { reply_ = std::move(reply); }
     // The request lines received so far, e.g. "GET /path?x=1 HTTP/1.1", in arrival order.
     const QList<QByteArray>& requestLines() const { return requestLines_; }
+    // The bodies of those requests (empty for a GET), in the same order.
+    const QList<QByteArray>& requestBodies() const { return requestBodies_; }
     // Stops listening: later connections are refused.
     void close() { server_.close(); }
 
@@ -42,4 +44,5 @@ private:
     QTcpServer server_;
     Reply reply_;
     QList<QByteArray> requestLines_;
+    QList<QByteArray> requestBodies_;
 };

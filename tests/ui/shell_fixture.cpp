@@ -10,10 +10,14 @@ ShellFixture::ShellFixture(int width, int height, const QUrl& translation, Clock
     ModelTiming timing;
     timing.renderDebounceMs = 20;
     timing.autosaveDelayMs = 60000;  // no background writes while a test looks at the tabs
-    model = std::make_unique<AppModel>(testAssets(), reportsFolder(), timing, std::move(clock));
+    // A practitioner who agreed to the public translation service long ago.
+    ClinicProfile agreed = testAssets()->clinic;
+    agreed.translation.publicAgreed = true;
+    model = std::make_unique<AppModel>(testAssets()->forClinic(agreed), reportsFolder(), timing,
+                                       std::move(clock));
     files = std::make_unique<ReportFiles>(dialogs, *folders, reportsFolder());
-    shell =
-        std::make_unique<AppShell>(model.get(), *files, FormServices{&images, &dates, &translator});
+    shell = std::make_unique<AppShell>(
+        model.get(), *files, FormServices{&images, &dates, &translator, nullptr, &clinic, &keys});
     shell->resize(width, height);
     shell->show();
     QApplication::processEvents();

@@ -5,9 +5,11 @@
 #include <memory>
 
 #include "app/app_model.h"
+#include "services/clinic_profile_files.h"
 #include "services/image_picker.h"
 #include "services/report_files.h"
 #include "services/translation_service.h"
+#include "support/fake_key_store.h"
 #include "support/scripted_date_picker.h"
 #include "support/scripted_file_dialogs.h"
 #include "support/temporary_dialog_folders.h"
@@ -47,7 +49,11 @@ public:
     std::unique_ptr<DialogFolders> folders = temporaryDialogFolders(dir.path());
     ScriptedDatePicker dates;
     ImagePicker images{dialogs, *folders};
+    // The clinic profile is saved under "config" of the temporary folder.
+    ClinicProfileFiles clinic{ClinicProfileStore(dir.filePath(QStringLiteral("config"))), dialogs,
+                              *folders};
     TranslationService translator;
+    FakeKeyStore keys;
     std::unique_ptr<AppModel> model;
     std::unique_ptr<ReportFiles> files;
     std::unique_ptr<AppShell> shell;

@@ -28,6 +28,8 @@ int main(int argc, char* argv[]) {
     }
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("varnelo-render");
+    // Shares the program's settings folder, where the clinic profile is saved.
+    QGuiApplication::setOrganizationName(QStringLiteral("Keldmere"));
     QGuiApplication::setApplicationVersion(QLatin1String(buildSettings::version));
 
     QCommandLineParser parser;
@@ -40,7 +42,9 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption dpi("dpi", "Resolution of the page images (default 144).", "N", "144");
     const QCommandLineOption normalized("normalized-json",
                                         "Also write the report as Varnelo stores it.", "FILE");
-    parser.addOptions({lang, png, dpi, normalized});
+    const QCommandLineOption clinic(
+        "clinic", "Compose with this clinic profile (default: the one saved in Varnelo).", "FILE");
+    parser.addOptions({lang, png, dpi, normalized, clinic});
     parser.addPositionalArgument("INPUT", "The report file (.qeeg.json).");
     parser.addPositionalArgument("OUTPUT", "The PDF to write.");
     parser.process(app);
@@ -66,6 +70,7 @@ int main(int argc, char* argv[]) {
     job.pngDir = parser.value(png);
     job.dpi = resolution;
     job.normalizedJson = parser.value(normalized);
+    job.clinicFile = parser.value(clinic);
     try {
         const QString warning = job.run();
         if (!warning.isEmpty()) {

@@ -17,6 +17,7 @@
 #include "pdf/pdf_rasterizer.h"
 #include "report/build_report_pdf.h"
 #include "report/unprintable_text.h"
+#include "services/clinic_profile_store.h"
 
 namespace {
 
@@ -185,10 +186,25 @@ void RenderJob::checkPaths() const {
     }
 }
 
+ClinicProfile RenderJob::clinicProfile() const {
+    if (!clinicFile.isEmpty()) {
+        return ClinicProfileStore::readFile(clinicFile);
+    }
+    // The program sets an unreadable saved profile aside at its next start; a batch run
+    // leaves the user's settings as they are.
+    const ClinicProfileStore saved(ClinicProfileStore::standardFolder());
+    try {
+        return QFileInfo::exists(saved.path()) ? ClinicProfileStore::readFile(saved.path())
+                                               : ClinicProfile::buildDefaults();
+    } catch (const AppError&) {
+        return ClinicProfile::buildDefaults();
+    }
+}
+
 QString RenderJob::run() const {
     checkPaths();
     const ReportState state = ReportState::fromJsonBytes(readInput(input));
-    const PdfAssetsPtr assets = PdfAssets::load();
+    const PdfAssetsPtr assets = PdfAssets::load()->forClinic(clinicProfile());
     const QByteArray pdf = buildReportPdf(assets, state, lang);
     const QVector<UnprintableField> unprintable = UnprintableText(*assets).fieldsOf(state, lang);
     // Both files are complete under temporary names before any page image is written, so a PDF

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "models/app_error.h"
+#include "models/clinic_profile.h"
 #include "models/report_lang.h"
 
 // A run refused before anything is read or written: the paths given would destroy what the tool
@@ -24,6 +25,9 @@ struct RenderJob {
     QString pngDir;  // empty: no page images
     int dpi = 144;
     QString normalizedJson;  // empty: none
+    // The clinic profile file to compose with; empty: the user's saved profile when there is
+    // a readable one, else the build's clinic.
+    QString clinicFile;
 
     // Throws RenderRefused when two of the input and the outputs are the same file, an output
     // exists but is not a regular file (the --png folder: not a folder), or the input is not a
@@ -32,4 +36,7 @@ struct RenderJob {
     // Returns the warning to print when the report holds characters that no face of the report
     // has (they print as empty boxes; the PDF is written all the same), else nothing.
     QString run() const;
+
+private:
+    ClinicProfile clinicProfile() const;
 };

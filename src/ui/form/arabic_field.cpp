@@ -61,6 +61,7 @@ ArabicField::ArabicField(const FormContext& context, QString key, const QString&
     button_->setCursor(Qt::PointingHandCursor);
     button_->setFocusPolicy(Qt::NoFocus);
     connect(button_, &QToolButton::clicked, this, &ArabicField::translate);
+    connect(context_.model(), &AppModel::clinicProfileChanged, this, &ArabicField::showProgress);
     context_.bindText(this, write_);
     connect(&context_.translating(), &TranslationTracker::changed, this,
             [this](const QString& changed) {
@@ -90,7 +91,7 @@ void ArabicField::translate() {
 
 void ArabicField::showProgress() {
     const bool running = context_.translating().contains(key_);
-    button_->setVisible(!running);
+    button_->setVisible(!running && !context_.translationOff());
     ring_->setVisible(running);
 }
 

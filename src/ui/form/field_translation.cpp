@@ -1,12 +1,17 @@
 #include "ui/form/field_translation.h"
 
+#include <QDebug>
 #include <QFuture>
+#include <QUrl>
 #include <QWidget>
 
 #include "models/app_error.h"
+#include "services/clinic_profile_files.h"
+#include "services/translation_glossary.h"
 #include "services/translation_service.h"
 #include "ui/form/translation_tracker.h"
 #include "ui/toast_host.h"
+#include "ui/translation_consent_dialog.h"
 
 namespace {
 
@@ -26,6 +31,61 @@ void FieldTranslation::start(const FormContext& context, const QWidget* origin, 
                   ToastKind::info);
         return;
     }
+    const TranslationSettings settings = context.model()->clinicProfile().translation;
+    if (settings.service == TranslationSettings::Service::off) {
+        return;
+    }
+    if (settings.agreedTo(settings.service) || curatedTranslation(english.trimmed())) {
+        request(context, key, english, std::move(onResult));
+        return;
+    }
+    askConsent(context, origin, english.trimmed(),
+               [context, key, english, onResult = std::move(onResult)] {
+                   request(context, key, english, onResult);
+               });
+}
+
+void FieldTranslation::askConsent(const FormContext& context, const QWidget* origin,
+                                  const QString& text, const std::function<void()>& send) {
+    const TranslationSettings::Service service =
+        context.model()->clinicProfile().translation.service;
+    auto* dialog =
+        new TranslationConsentDialog(receiverOf(context, service), text, origin->window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The answer counts only for the service it was asked for, and only while the panel lives.
+    QObject::connect(dialog, &QDialog::accepted, &context.translating(), [context, service, send] {
+        agreeTo(context, service);
+        send();
+    });
+    dialog->open();
+}
+
+QString FieldTranslation::receiverOf(const FormContext& context,
+                                     TranslationSettings::Service service) {
+    if (service == TranslationSettings::Service::ownServer) {
+        const QString url = context.model()->clinicProfile().translation.ownUrl;
+        return QStringLiteral("your clinic's translation server (%1)").arg(QUrl(url).host());
+    }
+    return QStringLiteral("the public web translation service (%1)")
+        .arg(context.services().translator->publicEndpoint().host());
+}
+
+void FieldTranslation::agreeTo(const FormContext& context, TranslationSettings::Service service) {
+    ClinicProfile profile = context.model()->clinicProfile();
+    profile.translation.setAgreed(service, true);
+    if (ClinicProfileFiles* files = context.services().clinic) {
+        try {
+            files->store().save(profile);
+        } catch (const AppError& error) {
+            // The answer holds for this run; the next start asks again.
+            qWarning().noquote() << "translation consent not saved: " + error.message();
+        }
+    }
+    context.model()->setClinicProfile(profile);
+}
+
+void FieldTranslation::request(const FormContext& context, const QString& key,
+                               const QString& english, const Result& onResult) {
     TranslationTracker& tracker = context.translating();
     if (!tracker.start(key)) {
         return;
@@ -34,7 +94,7 @@ void FieldTranslation::start(const FormContext& context, const QWidget* origin, 
     context.services()
         .translator->translateToArabic(english)
         .then(&tracker,
-              [&tracker, key, onResult = std::move(onResult)](const QString& arabic) {
+              [&tracker, key, onResult](const QString& arabic) {
                   tracker.finish(key);
                   onResult(arabic);
               })

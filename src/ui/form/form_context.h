@@ -37,6 +37,10 @@ public:
     void bindText(QLineEdit* input, TextWriter write) const;
 
     const FormServices& services() const { return services_; }
+    // The clinic turned translation off: the translate buttons are hidden.
+    bool translationOff() const {
+        return model_->clinicProfile().translation.service == TranslationSettings::Service::off;
+    }
     TranslationTracker& translating() const { return *translating_; }
 
 private:

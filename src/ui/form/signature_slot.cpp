@@ -22,14 +22,17 @@
 namespace {
 
 const QString kDefaultCaption = QStringLiteral("Default signature — click to replace");
-const QString kDefaultSignature = QStringLiteral(":/images/signature.png");
+// Short enough for the narrow form; the hover text says where a default comes from.
+const QString kNoDefaultCaption = QStringLiteral("No signature — click to add one");
+const QString kNoDefaultHint =
+    QStringLiteral("A default signature for every report can be set in Clinic settings");
 
 // The image file of the signature: the Base64 text after the data URL's first ",", or the
-// default signature's asset.
-QByteArray signatureBytes(const std::optional<SigImage>& signature) {
+// clinic's default signature (empty when the clinic has none).
+QByteArray signatureBytes(const std::optional<SigImage>& signature,
+                          const QByteArray& clinicDefault) {
     if (!signature) {
-        QFile asset(kDefaultSignature);
-        return asset.open(QIODevice::ReadOnly) ? asset.readAll() : QByteArray();
+        return clinicDefault;
     }
     const qsizetype comma = signature->url.indexOf(QLatin1Char(','));
     return QByteArray::fromBase64(signature->url.mid(comma + 1).toLatin1());
@@ -37,8 +40,8 @@ QByteArray signatureBytes(const std::optional<SigImage>& signature) {
 
 // Runs on a worker thread: a picked signature can be a photo large enough for reading and
 // decoding it to be felt.
-QImage scaledSignature(const std::optional<SigImage>& signature, qreal ratio) {
-    const QImage image = ImageDecoder::decodeOrNull(signatureBytes(signature));
+QImage scaledSignature(const QByteArray& bytes, qreal ratio) {
+    const QImage image = ImageDecoder::decodeOrNull(bytes);
     if (image.isNull()) {
         return {};
     }
@@ -81,13 +84,28 @@ SignatureSlot::SignatureSlot(const FormContext& context, QWidget* parent)
 
     connect(remove_, &QToolButton::clicked, this,
             [this] { context_.edit([](ReportState& report) { report.signature.reset(); }); });
+    // A new default signature of the clinic shows at once in a report without its own.
+    connect(context_.model(), &AppModel::clinicProfileChanged, this, [this] {
+        if (context_.model()->findDoc(context_.docId())) {
+            refresh(context_.report().signature);
+        }
+    });
 }
 
 void SignatureSlot::refresh(const std::optional<SigImage>& signature) {
+    const QByteArray clinicDefault = context_.model()->assets().defaultSignature;
     remove_->setVisible(signature.has_value());
-    caption_->setFullText(signature ? signature->name : kDefaultCaption);
-    caption_->setToolTip(signature ? signature->name : QString());
-    const QString url = signature ? signature->url : QString();
+    caption_->setFullText(signature                 ? signature->name
+                          : clinicDefault.isEmpty() ? kNoDefaultCaption
+                                                    : kDefaultCaption);
+    caption_->setToolTip(signature                 ? signature->name
+                         : clinicDefault.isEmpty() ? kNoDefaultHint
+                                                   : QString());
+    // The clinic's default is told apart by its bytes' identity: it changes with the profile.
+    const QString url = signature ? signature->url
+                                  : QStringLiteral("default:%1:%2")
+                                        .arg(quintptr(clinicDefault.constData()))
+                                        .arg(clinicDefault.size());
     if (shown_ && *shown_ == url) {
         return;
     }
@@ -96,8 +114,9 @@ void SignatureSlot::refresh(const std::optional<SigImage>& signature) {
     const QPointer<SignatureSlot> self(this);
     context_.services()
         .pictures
-        ->run(
-            [signature, ratio = devicePixelRatioF()] { return scaledSignature(signature, ratio); })
+        ->run([bytes = signatureBytes(signature, clinicDefault), ratio = devicePixelRatioF()] {
+            return scaledSignature(bytes, ratio);
+        })
         .then(this, [self, url](const QImage& image) {
             if (self && self->shown_ == url) {
                 self->picture_->setPixmap(QPixmap::fromImage(image));

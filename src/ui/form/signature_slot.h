@@ -12,9 +12,10 @@ class QLabel;
 class QToolButton;
 
 // The signature image of the sign-off: the report's own signature with its file name and a
-// button back to the default, or the program's default signature with "Default signature —
-// click to replace". A click on the picture or the caption picks a new signature; decoding runs
-// off the GUI thread and the result goes to the document it was picked for.
+// button back to the default, or the clinic's default signature with "Default signature —
+// click to replace", or, when the clinic has none, an empty slot that says how to add one.
+// A click on the picture or the caption picks a new signature; decoding runs off the GUI
+// thread and the result goes to the document it was picked for.
 class SignatureSlot : public QFrame {
     Q_OBJECT
 public:
@@ -39,8 +40,8 @@ private:
     QToolButton* remove_;
     FittedPicture* picture_;
     ElidedLabel* caption_;
-    // The data URL shown (empty for the default signature), so a refresh decodes a picture
-    // only when it changed.
+    // The data URL shown (a key of the clinic's default for none), so a refresh decodes a
+    // picture only when it changed.
     std::optional<QString> shown_;
     bool picking_ = false;
 };

@@ -78,6 +78,7 @@ SummarySection::SummarySection(const FormContext& context, QWidget* parent)
     column->addWidget(counterRow(QString(), arabicCounter_));
 
     connect(translate_, &QPushButton::clicked, this, &SummarySection::translate);
+    connect(context.model(), &AppModel::clinicProfileChanged, this, &SummarySection::showProgress);
     connect(&context.translating(), &TranslationTracker::changed, this, [this](const QString& key) {
         if (key == kTranslationKey) {
             showProgress();
@@ -123,7 +124,7 @@ void SummarySection::translate() {
 
 void SummarySection::showProgress() {
     const bool running = context().translating().contains(kTranslationKey);
-    translate_->setVisible(!running);
+    translate_->setVisible(!running && !context().translationOff());
     ring_->setVisible(running);
 }
 

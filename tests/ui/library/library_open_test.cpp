@@ -207,7 +207,8 @@ TEST(LibraryOpen, TheRowMenuStartsAFollowUpOfAStoredReport) {
               "11/03/2026 · Follow-up QEEG");
     // The row shows them: another assessment, under the same name and time, paints another row.
     const QImage shown = f.rowImage(followUp);
-    f.model->editActive([](ReportState& state) { state.assess = QStringLiteral("Second QEEG"); });
+    f.model->editActive(
+        [](ReportState& state) { state.assessment = QStringLiteral("Second QEEG"); });
     awaitFuture(f.model->saveNow());
     QApplication::processEvents();
     EXPECT_NE(f.rowImage(followUp), shown);
