@@ -24,6 +24,11 @@ using library_bench::await;
 
 namespace {
 
+// The library as another copy of the program writes it: the views only read the model's.
+ReportLibrary& libraryBehind(const AppModel& model) {
+    return const_cast<ReportLibrary&>(model.library());
+}
+
 constexpr int kReports = 10000;
 
 // Ten thousand stored reports, eight a day going back over three years, each with its file.
@@ -148,7 +153,7 @@ void BM_PanelAfterReportSaved(benchmark::State& state) {
     int saved = 0;
     for (auto _ : state) {
         const QString title = QStringLiteral("Omar Khalil %1").arg(++saved);
-        await(workspace.model.library().put(workspace.openId, title, report, QDateTime()));
+        await(libraryBehind(workspace.model).put(workspace.openId, title, report, QDateTime()));
         LibraryWorkspace::settle();
         state.SetIterationTime(workspace.notified.secondsSinceNotification());
     }
@@ -160,8 +165,9 @@ void BM_PanelAfterNewReportSaved(benchmark::State& state) {
     LibraryWorkspace workspace;
     const ReportState report = ReportState::blank();
     for (auto _ : state) {
-        await(workspace.model.library().put(newReportId(), QStringLiteral("New client"), report,
-                                            QDateTime::currentDateTime()));
+        await(libraryBehind(workspace.model)
+                  .put(newReportId(), QStringLiteral("New client"), report,
+                       QDateTime::currentDateTime()));
         LibraryWorkspace::settle();
         state.SetIterationTime(workspace.notified.secondsSinceNotification());
     }

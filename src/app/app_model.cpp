@@ -69,10 +69,10 @@ QFuture<void> AppModel::newFollowUp(const QString& id) {
 }
 
 QFuture<void> AppModel::closeReport(int index) {
-    if (index < 0 || index >= docs().size()) {
+    if (index < 0 || index >= documents_.docs().size()) {
         return QtFuture::makeReadyFuture();
     }
-    auto doc = docs()[index];
+    std::shared_ptr<ReportDoc> doc = documents_.docs()[index];
     if (!(doc->dirty && doc->everEdited)) {
         documents_.close(doc);
         return QtFuture::makeReadyFuture();

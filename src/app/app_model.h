@@ -45,8 +45,12 @@ public:
 
     // --- Documents ---------------------------------------------------------------------------
 
-    // The open documents in tab order; never empty.
-    const QVector<std::shared_ptr<ReportDoc>>& docs() const { return documents_.docs(); }
+    // The open documents in tab order; never empty. Read-only: a report changes only through
+    // edit().
+    QVector<std::shared_ptr<const ReportDoc>> docs() const {
+        const QVector<std::shared_ptr<ReportDoc>>& docs = documents_.docs();
+        return {docs.begin(), docs.end()};
+    }
     // Index of the active document in docs().
     int active() const { return documents_.active(); }
     const ReportDoc& activeDoc() const { return *documents_.activeDoc(); }
@@ -54,7 +58,9 @@ public:
     const ReportState& state() const { return activeDoc().state; }
     // The open document with this report id, or null (for results that arrive after the user
     // moved on, e.g. a translation for a tab that is no longer active or no longer open).
-    std::shared_ptr<ReportDoc> findDoc(const QString& id) const { return documents_.find(id); }
+    std::shared_ptr<const ReportDoc> findDoc(const QString& id) const {
+        return documents_.find(id);
+    }
 
     // A change of one report, applied in place.
     using ReportChange = OpenDocuments::ReportChange;
@@ -105,8 +111,9 @@ public:
 
     // --- Library and saving ------------------------------------------------------------------
 
-    // The report library, owned by the model; its changes are relayed through libraryChanged().
-    ReportLibrary& library() const { return library_; }
+    // The report library, owned by the model and read-only to everyone else: the model's own
+    // operations below are the ways to change it. Its changes are relayed through libraryChanged().
+    const ReportLibrary& library() const { return library_; }
     // The status line: "", "Saving…", "Saved HH:MM" or "Could not save to the reports folder".
     const QString& status() const { return autosaver_.status(); }
     // The status line reports a failure.
@@ -189,7 +196,7 @@ private:
     // Declared in the order they depend on each other; destroyed the other way round, so the
     // preview stops before the documents it reads go.
     OpenDocuments documents_;
-    mutable ReportLibrary library_;
+    ReportLibrary library_;
     Autosaver autosaver_;
     PreviewRenderer preview_;
     bool disposed_ = false;

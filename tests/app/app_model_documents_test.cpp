@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 
 #include "model_fixture.h"
+#include "support/library_behind_model.h"
 
 namespace {
 
@@ -191,7 +192,7 @@ TEST_F(AppModelDocumentsTest, AnEditOfABackgroundTabSignalsOnlyThatDocument) {
 
     // The autosave writes the background document though another tab is active.
     ASSERT_TRUE(waitUntil([&] { return !background->dirty; }));
-    EXPECT_EQ(awaitFuture(model->library().read(background->id)).nameAr, "عمر");
+    EXPECT_EQ(awaitFuture(libraryBehind(*model).read(background->id)).nameAr, "عمر");
 
     // An edit of the active document renders its preview; the tabs still do not change.
     model->editActive([](ReportState& state) { state.age = QStringLiteral("41"); });

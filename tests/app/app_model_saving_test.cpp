@@ -250,7 +250,7 @@ TEST_F(AppModelSavingTest, OpeningAnOpenReportSwitchesToItsTab) {
     model->newReport();
     edit(*model, QStringLiteral("Bob"));
     // The stored copy is not read again: the open tab's unsaved edits stay.
-    model->docs()[0]->state.name = QStringLiteral("Ada (unsaved)");
+    model->edit(ada, [](ReportState& report) { report.name = QStringLiteral("Ada (unsaved)"); });
     awaitFuture(model->openFromLibrary(ada));
     EXPECT_EQ(model->active(), 0);
     EXPECT_EQ(model->docs().size(), 2);

@@ -43,7 +43,7 @@ protected:
         if (event->type() == QEvent::ChildPolished &&
             qobject_cast<Toast*>(static_cast<QChildEvent*>(event)->child())) {
             QStringList titles;
-            for (const std::shared_ptr<ReportDoc>& doc : f_.model->docs()) {
+            for (const std::shared_ptr<const ReportDoc>& doc : f_.model->docs()) {
                 titles << doc->title;
             }
             moments << titles;

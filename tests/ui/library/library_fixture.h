@@ -12,6 +12,7 @@
 
 #include "services/report_library.h"
 #include "support/await_future.h"
+#include "support/library_behind_model.h"
 #include "ui/library/library_list_model.h"
 #include "ui/library/library_list_view.h"
 #include "ui/library/library_panel.h"
@@ -40,7 +41,7 @@ public:
         ReportState state = ReportState::blank();
         state.name = title;
         const QString id = newReportId();
-        awaitFuture(model->library().put(id, title, state, created));
+        awaitFuture(libraryBehind(*model).put(id, title, state, created));
         QApplication::processEvents();
         return id;
     }

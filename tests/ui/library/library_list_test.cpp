@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QLabel>
 #include <QScrollBar>
@@ -126,7 +127,7 @@ TEST(LibraryList, KeepsItsPlaceWhenTheLibraryChanges) {
     // An autosave of a report retitles its row in place; a new report arrives above.
     ReportState state = ReportState::blank();
     state.name = QStringLiteral("Renamed");
-    awaitFuture(f.model->library().put(ids[35], state.name, state, QDateTime()));
+    awaitFuture(libraryBehind(*f.model).put(ids[35], state.name, state, QDateTime()));
     QApplication::processEvents();
     EXPECT_EQ(f.rowData(ids[35], Qt::DisplayRole).toString(), "Renamed");
     EXPECT_EQ(scroll->value(), place);
@@ -165,6 +166,23 @@ TEST(LibraryList, EmptyLibraryAndTheRail) {
     f.resize(900);
     EXPECT_FALSE(f.panel()->hideButton()->isVisibleTo(f.panel()));
     EXPECT_FALSE(column->rail()->isVisibleTo(column));
+}
+
+// The list model keeps Qt's item-model rules through every kind of change: a violation aborts the
+// test program, which the test run reports as a failure.
+TEST(LibraryList, KeepsTheItemModelRulesThroughAddsSearchesOpensAndDeletes) {
+    LibraryFixture f;
+    QAbstractItemModelTester tester(f.rows(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const QStringList ids = f.storeAll({"Ada", "Bob", "Cleo", "Dan", "Eve", "Finn", "Gus"});
+    f.store(QStringLiteral("Hana"), LibraryFixture::now().addDays(-3));
+    f.search(QStringLiteral("a"));
+    f.search(QString());
+    awaitFuture(f.model->openFromLibrary(ids[2]));
+    awaitFuture(f.model->deleteFromLibrary({ids[0], ids[2]}));
+    QApplication::processEvents();
+    EXPECT_EQ(f.rows()->rowOf(ids[0]), -1);
+    EXPECT_EQ(f.model->library().entries().size(), 6);
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST(LibraryOpen, AClickActsOnlyOnTheReportItWasPressedOn) {
     QTest::mouseRelease(f.list()->viewport(), Qt::LeftButton, {}, point);
     // An open reads the report first: once the library has done what it was asked, a wrong
     // open would have happened.
-    awaitFuture(f.model->library().settled());
+    awaitFuture(libraryBehind(*f.model).settled());
     QApplication::processEvents();
     EXPECT_EQ(f.model->findDoc(arrived), nullptr);
     EXPECT_EQ(f.model->findDoc(pressed), nullptr);
@@ -177,7 +177,7 @@ TEST(LibraryOpen, TheRowMenuStartsAFollowUpOfAStoredReport) {
     earlier.summary = QStringLiteral("First assessment.");
     earlier.signer = QStringLiteral("Dr Rana Saleh");
     const QString id = newReportId();
-    awaitFuture(f.model->library().put(id, earlier.name, earlier, LibraryFixture::now()));
+    awaitFuture(libraryBehind(*f.model).put(id, earlier.name, earlier, LibraryFixture::now()));
     QApplication::processEvents();
     QFile stored(f.fileOf(id));
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
