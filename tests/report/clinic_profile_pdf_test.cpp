@@ -7,6 +7,7 @@
 
 #include "report/build_report_pdf.h"
 #include "report/report_composer.h"
+#include "support/clinic_profiles.h"
 #include "support/fixtures.h"
 #include "support/pdf_page_raster.h"
 #include "support/pdf_probe.h"
@@ -15,17 +16,6 @@
 namespace {
 
 constexpr qreal kZoom = 1.5;
-
-ClinicProfile harbourClinic() {
-    ClinicProfile profile = ClinicProfile::buildDefaults();
-    profile.legalName = QStringLiteral("Harbour Brain Clinic Ltd");
-    profile.addressEn = QStringLiteral("2 Quay Street, Galway");
-    profile.addressAr = QString::fromUtf8("شارع الرصيف ٢، غالواي");
-    profile.phone = QStringLiteral("+353 91 000 111");
-    profile.email = QStringLiteral("desk@harbour.example");
-    profile.web = QStringLiteral("harbour.example");
-    return profile;
-}
 
 ClinicImage pngOf(const QImage& image, const QString& name) {
     QByteArray png;

@@ -10,6 +10,7 @@
 #include "library_test_files.h"
 #include "models/app_error.h"
 #include "models/report_state.h"
+#include "support/clinic_profiles.h"
 
 using namespace library_test;
 using Json = nlohmann::ordered_json;
@@ -19,13 +20,7 @@ namespace {
 const QString kPng = QStringLiteral("data:image/png;base64,iVBORw0KGgo=");
 
 ClinicProfile changedProfile() {
-    ClinicProfile profile = ClinicProfile::buildDefaults();
-    profile.legalName = QStringLiteral("Harbour Brain Clinic Ltd");
-    profile.addressEn = QStringLiteral("2 Quay Street, Galway");
-    profile.addressAr = QString::fromUtf8("٢ شارع الرصيف، غالواي");
-    profile.phone = QStringLiteral("+353 91 000 111");
-    profile.email = QStringLiteral("desk@harbour.example");
-    profile.web = QStringLiteral("harbour.example");
+    ClinicProfile profile = harbourClinic();
     profile.logo.reset();
     profile.signature = ClinicImage{kPng, QStringLiteral("sig.png")};
     profile.signer = QStringLiteral("Dr. Ana Ruiz");

@@ -7,27 +7,11 @@
 #include "models/app_error.h"
 #include "services/translation_service.h"
 #include "support/local_http_server.h"
+#include "support/translation_outcome.h"
 
 using namespace std::chrono_literals;
 
 namespace {
-
-struct Outcome {
-    QString text;
-    QString error;
-};
-
-Outcome await(QFuture<QString> future) {
-    if (!QTest::qWaitFor([&] { return future.isFinished(); }, 5000)) {
-        ADD_FAILURE() << "the translation did not finish";
-        return {};
-    }
-    try {
-        return {future.result(), QString()};
-    } catch (const AppError& error) {
-        return {QString(), error.message()};
-    }
-}
 
 class TranslationConsentOwnServer : public testing::Test {
 protected:
@@ -47,7 +31,8 @@ TEST_F(TranslationConsentOwnServer, PostsOnlyTheFieldsTextWithTheKeyAndAppliesTh
     useOwnServer(server_.baseUrl().toString() + "/lt", QStringLiteral("k-123"));
     server_.setReply(
         {200, QString::fromUtf8(R"({"translatedText": " البيتا العالية "})").toUtf8()});
-    const Outcome outcome = await(service_.translateToArabic(QStringLiteral("  Sleeps poorly  ")));
+    const TranslationOutcome outcome =
+        awaitTranslation(service_.translateToArabic(QStringLiteral("  Sleeps poorly  ")));
     EXPECT_EQ(outcome.text, QString::fromUtf8("بيتا المرتفعة")) << outcome.error.toStdString();
     ASSERT_EQ(server_.requestLines().size(), 1);
     EXPECT_EQ(server_.requestLines()[0], "POST /lt/translate HTTP/1.1");
@@ -59,7 +44,7 @@ TEST_F(TranslationConsentOwnServer, PostsOnlyTheFieldsTextWithTheKeyAndAppliesTh
                                  {"api_key", "k-123"}}));
 
     useOwnServer(server_.baseUrl().toString(), QString());
-    await(service_.translateToArabic(QStringLiteral("Calm")));
+    awaitTranslation(service_.translateToArabic(QStringLiteral("Calm")));
     ASSERT_EQ(server_.requestLines().size(), 2);
     EXPECT_EQ(server_.requestLines()[1], "POST /translate HTTP/1.1");
     EXPECT_FALSE(QJsonDocument::fromJson(server_.requestBodies()[1]).object().contains("api_key"));
@@ -89,7 +74,7 @@ TEST_F(TranslationConsentOwnServer, ErrorAnswersGiveAPlainReason) {
     useOwnServer(server_.baseUrl().toString(), QString());
     for (const Case& c : cases) {
         server_.setReply(c.reply);
-        EXPECT_EQ(await(service_.translateToArabic(QStringLiteral("Calm"))).error,
+        EXPECT_EQ(awaitTranslation(service_.translateToArabic(QStringLiteral("Calm"))).error,
                   QString::fromUtf8(c.reason))
             << c.reply.status;
     }
@@ -99,10 +84,10 @@ TEST_F(TranslationConsentOwnServer, OffOrNoAddressSendsNothing) {
     TranslationSettings off;
     off.service = TranslationSettings::Service::off;
     service_.configure(off);
-    EXPECT_EQ(await(service_.translateToArabic(QStringLiteral("Calm"))).error,
+    EXPECT_EQ(awaitTranslation(service_.translateToArabic(QStringLiteral("Calm"))).error,
               "Translation is turned off in Clinic settings.");
     useOwnServer(QString(), QString());
-    EXPECT_EQ(await(service_.translateToArabic(QStringLiteral("Calm"))).error,
+    EXPECT_EQ(awaitTranslation(service_.translateToArabic(QStringLiteral("Calm"))).error,
               "The address of the translation server is not set. Enter it in Clinic settings.");
     EXPECT_TRUE(server_.requestLines().isEmpty());
 }

@@ -10,6 +10,7 @@
 #include "models/app_error.h"
 #include "support/local_http_server.h"
 #include "support/log_capture.h"
+#include "support/translation_outcome.h"
 
 using namespace std::chrono_literals;
 
@@ -33,33 +34,15 @@ std::string requestLine(const QByteArray& query) {
     return (kRequestPrefix + query + " HTTP/1.1").toStdString();
 }
 
-// What a finished translation gave: its text, or the message of its error.
-struct Outcome {
-    QString text;
-    QString error;
-};
-
-Outcome await(QFuture<QString> future) {
-    if (!QTest::qWaitFor([&] { return future.isFinished(); }, 5000)) {
-        ADD_FAILURE() << "the translation did not finish";
-        return {};
-    }
-    try {
-        return {future.result(), QString()};
-    } catch (const AppError& error) {
-        return {QString(), error.message()};
-    }
-}
-
 class TranslationServiceTest : public testing::Test {
 protected:
     QString translated(const QString& english) {
-        const Outcome outcome = await(service_.translateToArabic(english));
+        const TranslationOutcome outcome = awaitTranslation(service_.translateToArabic(english));
         EXPECT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
         return outcome.text;
     }
     QString failure(const QString& english) {
-        const Outcome outcome = await(service_.translateToArabic(english));
+        const TranslationOutcome outcome = awaitTranslation(service_.translateToArabic(english));
         EXPECT_TRUE(outcome.text.isEmpty()) << outcome.text.toStdString();
         return outcome.error;
     }
@@ -130,7 +113,7 @@ TEST_F(TranslationServiceTest, AnswersBlankAndCatalogueTextsWithoutARequest) {
     for (const auto& [english, arabic] : cases) {
         QFuture<QString> future = service_.translateToArabic(english);
         EXPECT_TRUE(future.isFinished()) << "answered at once";
-        EXPECT_EQ(await(future).text, arabic);
+        EXPECT_EQ(awaitTranslation(future).text, arabic);
     }
     QTest::qWait(50);
     EXPECT_TRUE(server_.requestLines().isEmpty());
@@ -209,7 +192,7 @@ TEST(TranslationServiceNetworkTest, UnreachableEndpointSaysWhatToDoAndLogsTheRea
     }
     TranslationService service(endpoint, kTestTimeout);
     LogCapture log;
-    EXPECT_EQ(await(service.translateToArabic(QStringLiteral("Hello world"))).error,
+    EXPECT_EQ(awaitTranslation(service.translateToArabic(QStringLiteral("Hello world"))).error,
               QStringLiteral("The translation service could not be reached. Check the internet "
                              "connection and try again."));
     EXPECT_TRUE(log.contains(QStringLiteral("translation failed: 127.0.0.1: Connection refused")));
@@ -222,7 +205,7 @@ TEST_F(TranslationServiceTest, RequestsInFlightCompleteIndependently) {
         futures.append(service_.translateToArabic(QStringLiteral("Hello world %1").arg(i)));
     }
     for (const QFuture<QString>& future : futures) {
-        EXPECT_EQ(await(future).text, QStringLiteral("مرحبا بالعالم"));
+        EXPECT_EQ(awaitTranslation(future).text, QStringLiteral("مرحبا بالعالم"));
     }
     EXPECT_EQ(server_.requestLines().size(), 3);
 }
