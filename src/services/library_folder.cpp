@@ -149,7 +149,7 @@ QVector<LibraryFolder::AutosaveCandidate> LibraryFolder::autosaveCandidates() co
     return candidates;
 }
 
-void LibraryFolder::adoptAutosaveOnce() const {
+void LibraryFolder::adoptAutosaveOnce(const QDateTime& now) const {
     if (QFileInfo::exists(adoptedPath())) {
         return;
     }
@@ -167,8 +167,7 @@ void LibraryFolder::adoptAutosaveOnce() const {
     // A folder that cannot be written still lists and opens its reports; the adoption then
     // simply runs again on the next start (it never copies over a library file).
     try {
-        writeFileAtomically(adoptedPath(), localTimeText(QDateTime::currentDateTime()).toUtf8(),
-                            FileAccess::ownerOnly);
+        writeFileAtomically(adoptedPath(), localTimeText(now).toUtf8(), FileAccess::ownerOnly);
     } catch (const AppError& error) {
         qCWarning(lcLibrary).noquote() << "library adoption marker not written: " + error.message();
     }

@@ -28,7 +28,7 @@ public:
 
     // Copies, once per library folder, the newest autosave file of each report id that has no
     // library file yet, keeping its modification time; then writes the ".adopted" marker.
-    void adoptAutosaveOnce() const;
+    void adoptAutosaveOnce(const QDateTime& now) const;
 
     // Makes `entries` match the report files: unlisted files are appended (title from the file
     // head, times from the modification time), entries without a file are dropped.

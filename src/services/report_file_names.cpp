@@ -27,14 +27,13 @@ QString dateForFileName(const QString& date) {
 }  // namespace
 
 QString reportBaseFileName(const ReportState& state, const QString& suffix,
-                           const QString& extension) {
-    const QString date = state.date.isEmpty()
-                             ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
-                             : dateForFileName(state.date);
+                           const QString& extension, const QDate& today) {
+    const QString date = state.date.isEmpty() ? today.toString(QStringLiteral("yyyy-MM-dd"))
+                                              : dateForFileName(state.date);
     return QStringLiteral("QEEG_") + safeFileName(state.name) + QLatin1Char('_') + date + suffix +
            extension;
 }
 
-QString reportFileName(const ReportState& state) {
-    return reportBaseFileName(state, QString(), QStringLiteral(".qeeg.json"));
+QString reportFileName(const ReportState& state, const QDate& today) {
+    return reportBaseFileName(state, QString(), QStringLiteral(".qeeg.json"), today);
 }

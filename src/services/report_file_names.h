@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include "models/report_state.h"
@@ -9,10 +10,10 @@
 QString safeFileName(const QString& text);
 
 // Synchronous. "QEEG_<safe name>_<date><suffix><extension>", where date is the report's "date"
-// field (path separators and other characters no file name may hold become "-") or today's local
-// date (YYYY-MM-DD) when that is empty.
+// field (path separators and other characters no file name may hold become "-") or `today`
+// (YYYY-MM-DD) when that is empty.
 QString reportBaseFileName(const ReportState& state, const QString& suffix,
-                           const QString& extension);
+                           const QString& extension, const QDate& today);
 
 // Synchronous. "QEEG_<safe name>_<date>.qeeg.json".
-QString reportFileName(const ReportState& state);
+QString reportFileName(const ReportState& state, const QDate& today);

@@ -21,8 +21,12 @@ OpenedReport readOpenedReport(const QString& path) {
 
 }  // namespace
 
-ReportFiles::ReportFiles(FileDialogs& dialogs, DialogFolders& folders, QString reportsFolder)
-    : dialogs_(dialogs), folders_(folders), reportsFolder_(std::move(reportsFolder)) {}
+ReportFiles::ReportFiles(FileDialogs& dialogs, DialogFolders& folders, QString reportsFolder,
+                         Clock clock)
+    : dialogs_(dialogs),
+      folders_(folders),
+      reportsFolder_(std::move(reportsFolder)),
+      clock_(std::move(clock)) {}
 
 QString ReportFiles::reportFileFolder() const {
     if (std::optional<QString> last = folders_.lastFolder(FileKind::reportFile)) {
@@ -34,9 +38,9 @@ QString ReportFiles::reportFileFolder() const {
 QFuture<std::optional<QString>> ReportFiles::exportPdf(const QByteArray& pdf,
                                                        const ReportState& state,
                                                        const QString& suffix) {
-    const std::optional<QString> path =
-        dialogs_.saveLocation(reportBaseFileName(state, suffix, QStringLiteral(".pdf")),
-                              folders_.startFolder(FileKind::pdf), FileFilter::pdf());
+    const std::optional<QString> path = dialogs_.saveLocation(
+        reportBaseFileName(state, suffix, QStringLiteral(".pdf"), clock_.now().date()),
+        folders_.startFolder(FileKind::pdf), FileFilter::pdf());
     if (!path) {
         return QtFuture::makeReadyFuture(std::optional<QString>());
     }
@@ -49,8 +53,8 @@ QFuture<std::optional<QString>> ReportFiles::exportPdf(const QByteArray& pdf,
 
 QFuture<std::optional<QString>> ReportFiles::saveReportFile(const ReportState& state) {
     try {
-        const std::optional<QString> path =
-            dialogs_.saveLocation(reportFileName(state), reportFileFolder(), FileFilter::report());
+        const std::optional<QString> path = dialogs_.saveLocation(
+            reportFileName(state, clock_.now().date()), reportFileFolder(), FileFilter::report());
         if (!path) {
             return QtFuture::makeReadyFuture(std::optional<QString>());
         }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "models/report_state.h"
+#include "services/clock.h"
 #include "services/dialog_folders.h"
 #include "services/file_dialogs.h"
 #include "services/opened_report.h"
@@ -20,8 +21,10 @@
 class ReportFiles {
 public:
     // Each dialog opens in the folder last chosen for its kind of file (`folders`); the first
-    // report-file dialog opens in `reportsFolder` (created when missing).
-    ReportFiles(FileDialogs& dialogs, DialogFolders& folders, QString reportsFolder);
+    // report-file dialog opens in `reportsFolder` (created when missing). `clock` dates the
+    // suggested name of a report that has no date of its own.
+    ReportFiles(FileDialogs& dialogs, DialogFolders& folders, QString reportsFolder,
+                Clock clock = Clock());
 
     // Asynchronous. Asks where to save "QEEG_<name>_<date><suffix>.pdf" and writes the bytes
     // there. Gives the path written, or none when cancelled.
@@ -48,4 +51,5 @@ private:
     FileDialogs& dialogs_;
     DialogFolders& folders_;
     QString reportsFolder_;
+    Clock clock_;
 };

@@ -33,7 +33,7 @@ void scanLibrary(const QString& reportsFolder, const QDateTime& now, std::option
     library.create();
     folder = library.path();
     entries = library.readIndex(now).value_or(QVector<LibraryEntry>());
-    library.adoptAutosaveOnce();
+    library.adoptAutosaveOnce(now);
     library.reconcileIndex(entries);
     sortNewestFirst(entries);
 }

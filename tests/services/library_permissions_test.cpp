@@ -41,7 +41,7 @@ TEST_F(ClinicProfilePrivateLibrary, ANewLibraryIsReadableByItsUserOnly) {
     library.create();
     library.writeReport("abc123", reportNamed("Jane Doe"));
     library.writeIndex({});
-    library.adoptAutosaveOnce();
+    library.adoptAutosaveOnce(QDateTime(QDate(2026, 3, 11), QTime(10, 0)));
 
     EXPECT_EQ(modeOf(library.path()), 0700);
     EXPECT_EQ(modeOf(library.path() + "/abc123.qeeg.json"), 0600);

@@ -17,6 +17,8 @@ using namespace library_test;
 
 namespace {
 
+const QDate kToday(2026, 3, 11);
+
 TEST(SafeFileName, KeepsLettersDigitsDashUnderscoreAndSpacesOfAnyScript) {
     const QList<std::pair<QString, QString>> cases = {
         {"Dr. Jane  O'Neil", "Dr_Jane_ONeil"},
@@ -38,18 +40,17 @@ TEST(SafeFileName, KeepsLettersDigitsDashUnderscoreAndSpacesOfAnyScript) {
 TEST(ReportFileName, UsesTheSafeNameAndTheReportDateOrToday) {
     ReportState state = reportNamed("Jane Doe");
     state.date = "2026-03-05";
-    EXPECT_EQ(reportFileName(state), "QEEG_Jane_Doe_2026-03-05.qeeg.json");
-    EXPECT_EQ(reportBaseFileName(state, "_AR", ".pdf"), "QEEG_Jane_Doe_2026-03-05_AR.pdf");
+    EXPECT_EQ(reportFileName(state, kToday), "QEEG_Jane_Doe_2026-03-05.qeeg.json");
+    EXPECT_EQ(reportBaseFileName(state, "_AR", ".pdf", kToday), "QEEG_Jane_Doe_2026-03-05_AR.pdf");
 
     const ReportState blank = reportNamed("");
     ReportState undated = blank;
     undated.date.clear();
-    EXPECT_EQ(reportFileName(undated),
-              "QEEG_report_" + QDate::currentDate().toString("yyyy-MM-dd") + ".qeeg.json");
+    EXPECT_EQ(reportFileName(undated, kToday), "QEEG_report_2026-03-11.qeeg.json");
 
     // A date from an edited file cannot move the suggested file into another folder.
     state.date = "../05/03\\2026";
-    EXPECT_EQ(reportFileName(state), "QEEG_Jane_Doe_..-05-03-2026.qeeg.json");
+    EXPECT_EQ(reportFileName(state, kToday), "QEEG_Jane_Doe_..-05-03-2026.qeeg.json");
 }
 
 class ReportFilesTest : public testing::Test {
