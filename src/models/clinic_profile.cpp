@@ -104,6 +104,24 @@ Json translationJson(Json translation, const TranslationSettings& settings) {
     return translation;
 }
 
+// The profile file's text keys with the member each one holds, in file order around the two
+// images; reading and writing both walk them.
+struct TextMember {
+    const char* key;
+    QString ClinicProfile::*member;
+};
+const TextMember kContactTexts[] = {
+    {"legalName", &ClinicProfile::legalName}, {"addressEn", &ClinicProfile::addressEn},
+    {"addressAr", &ClinicProfile::addressAr}, {"phone", &ClinicProfile::phone},
+    {"email", &ClinicProfile::email},         {"web", &ClinicProfile::web},
+};
+const TextMember kSignerTexts[] = {
+    {"signer", &ClinicProfile::signer},
+    {"role", &ClinicProfile::role},
+    {"signerAr", &ClinicProfile::signerAr},
+    {"roleAr", &ClinicProfile::roleAr},
+};
+
 }  // namespace
 
 ClinicProfile ClinicProfile::buildDefaults() {
@@ -130,18 +148,14 @@ ClinicProfile ClinicProfile::fromJsonBytes(const QByteArray& bytes) {
         throw AppError(QStringLiteral("The clinic profile is not a JSON object"));
     }
     ClinicProfile profile = buildDefaults();
-    readText(*json, "legalName", profile.legalName);
-    readText(*json, "addressEn", profile.addressEn);
-    readText(*json, "addressAr", profile.addressAr);
-    readText(*json, "phone", profile.phone);
-    readText(*json, "email", profile.email);
-    readText(*json, "web", profile.web);
+    for (const TextMember& text : kContactTexts) {
+        readText(*json, text.key, profile.*text.member);
+    }
     readImage(*json, "logo", profile.logo);
     readImage(*json, "signature", profile.signature);
-    readText(*json, "signer", profile.signer);
-    readText(*json, "role", profile.role);
-    readText(*json, "signerAr", profile.signerAr);
-    readText(*json, "roleAr", profile.roleAr);
+    for (const TextMember& text : kSignerTexts) {
+        readText(*json, text.key, profile.*text.member);
+    }
     readTranslation(*json, profile.translation);
     profile.source_ = std::move(*json);
     return profile;
@@ -149,18 +163,14 @@ ClinicProfile ClinicProfile::fromJsonBytes(const QByteArray& bytes) {
 
 QByteArray ClinicProfile::toJsonBytes() const {
     Json json = source_;
-    json["legalName"] = toJsonString(legalName);
-    json["addressEn"] = toJsonString(addressEn);
-    json["addressAr"] = toJsonString(addressAr);
-    json["phone"] = toJsonString(phone);
-    json["email"] = toJsonString(email);
-    json["web"] = toJsonString(web);
+    for (const TextMember& text : kContactTexts) {
+        json[text.key] = toJsonString(this->*text.member);
+    }
     json["logo"] = imageJson(logo);
     json["signature"] = imageJson(signature);
-    json["signer"] = toJsonString(signer);
-    json["role"] = toJsonString(role);
-    json["signerAr"] = toJsonString(signerAr);
-    json["roleAr"] = toJsonString(roleAr);
+    for (const TextMember& text : kSignerTexts) {
+        json[text.key] = toJsonString(this->*text.member);
+    }
     json["translation"] = translationJson(json.value("translation", Json()), translation);
     return QByteArray::fromStdString(json.dump(2, ' ', false, Json::error_handler_t::replace));
 }
