@@ -1,11 +1,13 @@
-// Composing the complete report (four 1600 x 1200 maps, rich summary) and rasterising pages.
+// Composing the complete report (four 1600 x 1200 maps, rich summary), writing it as a PDF, and
+// turning pages into images: painted from the composed frames, or rasterised from the PDF.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
 #include <QPdfDocument>
-#include <optional>
 
 #include "report/build_report_pdf.h"
+#include "report/compose_report.h"
+#include "report/page_image.h"
 #include "support/bench_assets.h"
 #include "support/sample_report.h"
 
@@ -16,9 +18,10 @@ const ReportState& report() {
     return state;
 }
 
+// Laid out from nothing: every text shaped, no PDF written.
 void composeIn(benchmark::State& state, ReportLang lang) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(buildReportPdf(benchAssets(), report(), lang));
+        benchmark::DoNotOptimize(composeReport(benchAssets(), report(), lang));
     }
 }
 
@@ -27,6 +30,20 @@ void BM_ComposeEnglish(benchmark::State& state) {
 }
 void BM_ComposeArabic(benchmark::State& state) {
     composeIn(state, ReportLang::ar);
+}
+
+// An export: composed and written as a PDF with its images in full.
+void exportIn(benchmark::State& state, ReportLang lang) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(buildReportPdf(benchAssets(), report(), lang));
+    }
+}
+
+void BM_ExportPdfEnglish(benchmark::State& state) {
+    exportIn(state, ReportLang::en);
+}
+void BM_ExportPdfArabic(benchmark::State& state) {
+    exportIn(state, ReportLang::ar);
 }
 
 // The same report with a patient name, findings, an evidence text and the signer in Greek,
@@ -54,13 +71,11 @@ void BM_LoadAssets(benchmark::State& state) {
     }
 }
 
-// Page 0 is text and graphics; page 1 carries a map. The second argument is 1 for a composition
-// made for a preview at 144 dpi, whose maps are embedded at the size that raster shows them.
+// Page 0 is text and graphics; page 1 carries a map. The page read from the exported PDF and
+// rasterised by Qt PDF, as the preview once showed every page.
 void BM_RasterisePage144Dpi(benchmark::State& state) {
     const int page = int(state.range(0));
-    const std::optional<double> previewDpi =
-        state.range(1) ? std::optional<double>(144) : std::nullopt;
-    const QByteArray pdf = buildReportPdf(benchAssets(), report(), ReportLang::en, previewDpi);
+    const QByteArray pdf = buildReportPdf(benchAssets(), report(), ReportLang::en);
     for (auto _ : state) {
         QBuffer buffer;
         buffer.setData(pdf);
@@ -69,6 +84,15 @@ void BM_RasterisePage144Dpi(benchmark::State& state) {
         doc.load(&buffer);
         const QSize size = (doc.pagePointSize(page) * 2).toSize();  // 144 dpi
         benchmark::DoNotOptimize(doc.render(page, size));
+    }
+}
+
+// The same pages painted straight from the composed frames, as the preview shows them.
+void BM_PaintPageFromFrames(benchmark::State& state) {
+    const ComposedReport composed = composeReport(benchAssets(), report(), ReportLang::en);
+    const LaidOutPage& page = composed.pages[size_t(state.range(0))];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(pageImage(page, 144));
     }
 }
 
@@ -82,6 +106,14 @@ BENCHMARK(BM_ComposeArabic)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ExportPdfEnglish)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ExportPdfArabic)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_ComposeManyScripts)
     ->Arg(0)
     ->Arg(1)
@@ -90,9 +122,14 @@ BENCHMARK(BM_ComposeManyScripts)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_LoadAssets)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RasterisePage144Dpi)
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({1, 1})
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PaintPageFromFrames)
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

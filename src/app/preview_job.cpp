@@ -2,46 +2,47 @@
 
 #include <QLoggingCategory>
 
-#include "pdf/pdf_rasterizer.h"
-#include "report/build_report_pdf.h"
+#include "report/compose_report.h"
+#include "report/page_image.h"
 
 Q_LOGGING_CATEGORY(previewLog, "varnelo.preview")
 
 PreviewJob::PreviewJob(PdfAssetsPtr assets, ReportState state, ReportLang lang,
-                       std::optional<QByteArray> composed,
-                       std::shared_ptr<const std::atomic<int>> visiblePage, double dpi)
+                       ComposedReportPtr composed,
+                       std::shared_ptr<const std::atomic<int>> visiblePage, double dpi,
+                       std::shared_ptr<QMutex> painting)
     : assets_(std::move(assets)),
       state_(std::move(state)),
       lang_(lang),
       composed_(std::move(composed)),
       visiblePage_(std::move(visiblePage)),
-      dpi_(dpi) {}
+      dpi_(dpi),
+      painting_(std::move(painting)) {}
 
 void PreviewJob::run(QPromise<Event>& promise) const {
     try {
         if (composed_) {
-            rasterisePages(promise, *composed_);
+            paintPages(promise, *composed_);
             return;
         }
-        const QByteArray pdf = buildReportPdf(assets_, state_, lang_, dpi_);
+        auto report = std::make_shared<const ComposedReport>(composeReport(assets_, state_, lang_));
         if (promise.isCanceled()) {
             return;
         }
-        promise.addResult(Event{Event::Kind::composed, -1, {}, pdf});
-        rasterisePages(promise, pdf);
+        promise.addResult(Event{Event::Kind::composed, -1, {}, report});
+        paintPages(promise, *report);
     } catch (const std::exception& e) {
         qCWarning(previewLog).noquote() << "preview render failed: " + QString::fromUtf8(e.what());
     }
 }
 
-void PreviewJob::rasterisePages(QPromise<Event>& promise, const QByteArray& pdf) const {
-    PdfRasterizer rasterizer(pdf);
-    const int count = rasterizer.pageCount();
+void PreviewJob::paintPages(QPromise<Event>& promise, const ComposedReport& report) const {
+    const int count = int(report.pages.size());
     const int inView = visiblePage_->load();
     // Beyond the page count the first pass delivers nothing and the second pass proceeds.
     QImage inViewImage;
     if (inView >= 0 && inView < count) {
-        inViewImage = rasterizer.render(inView, dpi_);
+        inViewImage = paintPage(report, inView);
         if (promise.isCanceled()) {
             return;
         }
@@ -51,12 +52,17 @@ void PreviewJob::rasterisePages(QPromise<Event>& promise, const QByteArray& pdf)
         if (promise.isCanceled()) {
             return;
         }
-        // The page in view was rasterised from these very bytes at this resolution already.
-        const QImage image = page == inView ? inViewImage : rasterizer.render(page, dpi_);
+        // The page in view was painted from this very composition at this resolution already.
+        const QImage image = page == inView ? inViewImage : paintPage(report, page);
         if (promise.isCanceled()) {
             return;
         }
         promise.addResult(Event{Event::Kind::page, page, image});
     }
     promise.addResult(Event{Event::Kind::complete, count, {}});
+}
+
+QImage PreviewJob::paintPage(const ComposedReport& report, int page) const {
+    QMutexLocker lock(painting_.get());
+    return pageImage(report.pages[size_t(page)], dpi_);
 }

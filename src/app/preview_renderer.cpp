@@ -72,12 +72,12 @@ void PreviewRenderer::startRender() {
     setRendering(true);
 
     const ReportDoc& doc = *documents_.activeDoc();
-    const PreviewJob job(assets_, doc.state, previewLang_, composedPdf(doc), visiblePage_,
-                         previewDpi_);
+    const PreviewJob job(assets_, doc.state, previewLang_, composedReport(doc), visiblePage_,
+                         previewDpi_, painting_);
     const QFuture<PreviewJob::Event> future = QtConcurrent::run(
         &previewPool_, [job](QPromise<PreviewJob::Event>& promise) { job.run(promise); });
     currentRender_ = QFuture<void>(future);
-    watchRender(gen, future, Composed{doc.revision, previewLang_, previewDpi_, {}}, doc.id);
+    watchRender(gen, future, Composed{doc.revision, previewLang_, {}}, doc.id);
 }
 
 void PreviewRenderer::watchRender(int gen, const QFuture<PreviewJob::Event>& future,
@@ -92,7 +92,7 @@ void PreviewRenderer::watchRender(int gen, const QFuture<PreviewJob::Event>& fut
                 PreviewJob::Event event = watcher->resultAt(i);
                 if (event.kind == PreviewJob::Event::Kind::composed) {
                     Composed composed = source;
-                    composed.pdf = event.pdf;
+                    composed.report = event.report;
                     keepComposed(id, std::move(composed));
                 } else if (event.kind == PreviewJob::Event::Kind::complete) {
                     pages_ = pages->collected;  // pages beyond the new page count go now
@@ -119,13 +119,13 @@ void PreviewRenderer::takePage(RenderedPages& pages, const PreviewJob::Event& ev
     publishPages(pages.fresh);
 }
 
-std::optional<QByteArray> PreviewRenderer::composedPdf(const ReportDoc& doc) const {
+ComposedReportPtr PreviewRenderer::composedReport(const ReportDoc& doc) const {
     const auto found = composed_.constFind(doc.id);
     if (found == composed_.cend() || found->revision != doc.revision ||
-        found->lang != previewLang_ || found->dpi != previewDpi_) {
-        return std::nullopt;
+        found->lang != previewLang_) {
+        return nullptr;
     }
-    return found->pdf;
+    return found->report;
 }
 
 void PreviewRenderer::keepComposed(const QString& id, Composed composed) {

@@ -4,6 +4,7 @@
 #include <QFuture>
 #include <QHash>
 #include <QMap>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QThreadPool>
@@ -21,8 +22,8 @@
 class OpenDocuments;
 struct ReportDoc;
 
-// The live preview of the active document: composes it in the preview language and rasterises
-// the page in view first, then every page, publishing each image as soon as it exists. Renders
+// The live preview of the active document: composes it in the preview language and paints the
+// page in view first, then every page, publishing each image as soon as it exists. Renders
 // run on worker threads; a newer render supersedes an older one through the generation counter.
 // Keeps the newest composition of each open document. Lives on the GUI thread.
 class PreviewRenderer : public QObject {
@@ -68,13 +69,11 @@ signals:
     void previewLangChanged();
 
 private:
-    // A composition of one document: its revision, language and preview resolution (its
-    // images are embedded for that), and the PDF.
+    // A composition of one document: its revision and language, and the laid-out pages.
     struct Composed {
         quint64 revision;
         ReportLang lang;
-        double dpi;
-        QByteArray pdf;
+        ComposedReportPtr report;
     };
     // What one render has delivered: `fresh` by page index, `collected` from its full pass.
     struct RenderedPages {
@@ -88,8 +87,8 @@ private:
     void takePage(RenderedPages& pages, const PreviewJob::Event& event);
     void publishPages(const QMap<int, PreviewPage>& fresh);
     void setRendering(bool rendering);
-    // The kept composition of `doc` when it matches its revision and the preview settings.
-    std::optional<QByteArray> composedPdf(const ReportDoc& doc) const;
+    // The kept composition of `doc` when it matches its revision and the preview language.
+    ComposedReportPtr composedReport(const ReportDoc& doc) const;
     void keepComposed(const QString& id, Composed composed);
 
     PdfAssetsPtr assets_;
@@ -107,6 +106,7 @@ private:
     // Preview jobs get threads of their own, so a render never queues behind library work or
     // an export, and a superseded job still finishing its step cannot delay the newest one.
     QThreadPool previewPool_;
+    std::shared_ptr<QMutex> painting_ = std::make_shared<QMutex>();
     // The newest composition of each open document, so coming back to an unchanged document
     // (a tab switch, an export) needs no new composition.
     QHash<QString, Composed> composed_;

@@ -1,7 +1,5 @@
 #include "layout/frame_painter.h"
 
-#include <cmath>
-
 namespace {
 
 template <class... Ts>
@@ -20,6 +18,12 @@ void FramePainter::paint(const Frame& frame, QPointF at) {
     painter_.restore();
 }
 
+void FramePainter::paint(const LaidOutPage& page) {
+    for (const PlacedFrame& placed : page.frames) {
+        paint(*placed.frame, placed.at);
+    }
+}
+
 void FramePainter::paintItems(const Frame& frame) {
     for (const FrameItem& item : frame.items()) {
         std::visit(Visitor{
@@ -34,7 +38,11 @@ void FramePainter::paintItems(const Frame& frame) {
                            painter_.setBrush(p.brush);
                            painter_.drawPath(p.path);
                        },
-                       [&](const ImageItem& i) { paintImage(i); },
+                       [&](const ImageItem& i) {
+                           if (i.image) {
+                               images_.draw(painter_, i.image, i.rect);
+                           }
+                       },
                        [&](const GroupItem& g) {
                            const QTransform saved = painter_.worldTransform();
                            painter_.setWorldTransform(g.transform, true);
@@ -44,17 +52,4 @@ void FramePainter::paintItems(const Frame& frame) {
                    },
                    item);
     }
-}
-
-void FramePainter::paintImage(const ImageItem& item) {
-    if (!item.image) {
-        return;
-    }
-    std::optional<QSize> pixels;
-    if (imageDpi_) {
-        const QSizeF points = painter_.worldTransform().mapRect(item.rect).size();
-        const QSizeF shown = points * (*imageDpi_ / 72.0);
-        pixels = QSize(int(std::ceil(shown.width())), int(std::ceil(shown.height())));
-    }
-    images_.draw(painter_, item.image, item.rect, pixels);
 }

@@ -2,8 +2,6 @@
 
 #include <QPainter>
 #include <QRectF>
-#include <QSize>
-#include <optional>
 
 #include "layout/frame_image.h"
 
@@ -13,8 +11,6 @@ class ImageDrawer {
 public:
     virtual ~ImageDrawer() = default;
 
-    // Draws `image` stretched into `rect`. With `pixels`, the image needs no more pixels than
-    // that: a raster of the page shows no more.
-    virtual void draw(QPainter& painter, const FrameImagePtr& image, const QRectF& rect,
-                      std::optional<QSize> pixels) = 0;
+    // Draws `image` stretched into `rect`.
+    virtual void draw(QPainter& painter, const FrameImagePtr& image, const QRectF& rect) = 0;
 };

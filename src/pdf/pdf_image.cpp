@@ -6,6 +6,7 @@
 #include <QStringView>
 #include <deque>
 
+#include "models/image_decoder.h"
 #include "pdf/pdf_image_encoder.h"
 
 Q_LOGGING_CATEGORY(lcPdfImages, "varnelo.pdf")
@@ -17,9 +18,9 @@ struct PdfImage::Shared : FrameImage {
     static constexpr std::size_t kMaxCopies = 4;
 
     EncodedPdfImage encoded;
-    QByteArray source;  // the file bytes that scaled copies are made from; empty in a copy
+    QByteArray source;  // the file bytes, decoded again for the screen copies
     mutable QMutex mutex;
-    mutable std::deque<std::pair<QSize, PdfImage>> copies;  // newest first
+    mutable std::deque<std::pair<QSize, QImage>> copies;  // screen copies, newest first
 };
 
 namespace {
@@ -146,28 +147,22 @@ PdfImage PdfImage::fromFrameImage(const FrameImagePtr& image) {
     return PdfImage(std::dynamic_pointer_cast<const Shared>(image));
 }
 
-PdfImage PdfImage::scaledDown(QSize target) const {
-    // A copy must save at least half the pixels to be worth making and keeping.
-    const QSize full = pixelSize();
-    const QSize pixels = target.boundedTo(full);  // never enlarged in either direction
-    if (!shared_ || shared_->source.isEmpty() || pixels.isEmpty() ||
-        2 * qint64(pixels.width()) * pixels.height() > qint64(full.width()) * full.height()) {
-        return *this;
+QImage PdfImage::pixelsAt(QSize size) const {
+    if (!shared_ || size.isEmpty()) {
+        return {};
     }
     QMutexLocker lock(&shared_->mutex);
-    for (const auto& [size, copy] : shared_->copies) {
-        if (size == pixels) {
+    for (const auto& [copySize, copy] : shared_->copies) {
+        if (copySize == size) {
             return copy;
         }
     }
-    auto encoded = PdfImageEncoder::encodeScaled(shared_->source, pixels);
-    if (!encoded) {
-        return *this;
-    }
-    auto shared = std::make_shared<Shared>();
-    shared->encoded = std::move(*encoded);
-    const PdfImage copy(std::move(shared));
-    shared_->copies.emplace_front(pixels, copy);
+    const QImage decoded =
+        ImageDecoder::decodeOrNull(shared_->source, ImageDecoder::Svg::selfContained);
+    const QImage copy = decoded.size() == size
+                            ? decoded
+                            : decoded.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    shared_->copies.emplace_front(size, copy);
     if (shared_->copies.size() > Shared::kMaxCopies) {
         shared_->copies.pop_back();
     }

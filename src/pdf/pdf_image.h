@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <memory>
@@ -25,9 +26,10 @@ public:
     // The same pointer for every PdfImage made from the same bytes while they are remembered.
     std::shared_ptr<const EncodedPdfImage> encoded() const;
 
-    // A copy scaled down to `target` (never up) where that saves much, for a preview that
-    // rasterises the page at a known resolution; otherwise this image. Copies are remembered.
-    PdfImage scaledDown(QSize target) const;
+    // The pixels decoded and scaled smoothly to `size`, for painting on screen; a null image for
+    // a null image. The last few sizes asked for are remembered, so a preview repainting its
+    // pages decodes each picture once.
+    QImage pixelsAt(QSize size) const;
 
     // This image as frames carry it; null for a null image.
     FrameImagePtr frameImage() const;

@@ -175,27 +175,7 @@ QImage decode(const QByteArray& data) {
     return ImageDecoder::decodeOrNull(data, ImageDecoder::Svg::selfContained);
 }
 
-// The pixels of an 8-bit grey or RGB image, rows packed, compressed at zlib's fastest level: a
-// preview copy is encoded once and read back on every rasterisation.
-PdfImageStream quickStream(const QImage& image, const QByteArray& colourSpace) {
-    const qsizetype rowBytes = qsizetype(image.width()) * (image.depth() / 8);
-    QByteArray pixels(rowBytes * image.height(), Qt::Uninitialized);
-    for (int y = 0; y < image.height(); ++y) {
-        std::copy_n(image.constScanLine(y), rowBytes, pixels.data() + y * rowBytes);
-    }
-    uLongf length = compressBound(uLong(pixels.size()));
-    QByteArray packed(qsizetype(length), Qt::Uninitialized);
-    compress2(reinterpret_cast<Bytef*>(packed.data()), &length,
-              reinterpret_cast<const Bytef*>(pixels.constData()), uLong(pixels.size()), 1);
-    packed.truncate(qsizetype(length));
-    return {entries(image.size(), 8, colourSpace) + "/Filter /FlateDecode\n", packed};
-}
-
-PdfImageStream losslessStream(const QImage& image, bool quick) {
-    if (quick) {
-        const bool grey = image.format() == QImage::Format_Grayscale8;
-        return quickStream(image, grey ? "/DeviceGray" : "/DeviceRGB");
-    }
+PdfImageStream losslessStream(const QImage& image) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QImageWriter(&buffer, "png").write(image);
@@ -212,7 +192,7 @@ bool transparent(const QImage& alpha) {
     return false;
 }
 
-EncodedPdfImage encodePixels(const QImage& image, bool quick) {
+EncodedPdfImage encodePixels(const QImage& image) {
     const bool grey =
         image.format() == QImage::Format_Grayscale8 || image.format() == QImage::Format_Grayscale16;
     EncodedPdfImage encoded{image.size(), {}, {}};
@@ -221,13 +201,13 @@ EncodedPdfImage encodePixels(const QImage& image, bool quick) {
         QImage mask = straight.convertToFormat(QImage::Format_Alpha8);
         if (transparent(mask)) {
             mask.reinterpretAsFormat(QImage::Format_Grayscale8);
-            encoded.alpha = losslessStream(mask, quick);
+            encoded.alpha = losslessStream(mask);
         }
-        encoded.colour = losslessStream(straight.convertToFormat(QImage::Format_RGB888), quick);
+        encoded.colour = losslessStream(straight.convertToFormat(QImage::Format_RGB888));
         return encoded;
     }
     encoded.colour = losslessStream(
-        image.convertToFormat(grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888), quick);
+        image.convertToFormat(grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888));
     return encoded;
 }
 
@@ -242,13 +222,5 @@ std::optional<EncodedPdfImage> PdfImageEncoder::encode(const QByteArray& data) {
     if (auto encoded = passThrough(data)) {
         return encoded;
     }
-    return encodePixels(image, false);
-}
-
-std::optional<EncodedPdfImage> PdfImageEncoder::encodeScaled(const QByteArray& data, QSize size) {
-    const QImage image = decode(data);
-    if (image.isNull() || size.isEmpty()) {
-        return std::nullopt;
-    }
-    return encodePixels(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), true);
+    return encodePixels(image);
 }

@@ -15,7 +15,4 @@ public:
     // None when the data is not an image that decodes without error within the image picker's
     // limits (formats, pixels, memory); SVG only when it refers to nothing outside itself.
     static std::optional<EncodedPdfImage> encode(const QByteArray& data);
-    // The image scaled smoothly to `size` (after its stored orientation), for the preview: still
-    // lossless, but compressed for speed rather than size.
-    static std::optional<EncodedPdfImage> encodeScaled(const QByteArray& data, QSize size);
 };

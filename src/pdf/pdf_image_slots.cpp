@@ -23,14 +23,10 @@ qsizetype softMaskOf(const QByteArray& dictionary) {
 
 }  // namespace
 
-void PdfImageSlots::draw(QPainter& painter, const FrameImagePtr& image, const QRectF& rect,
-                         std::optional<QSize> pixels) {
-    PdfImage drawn = PdfImage::fromFrameImage(image);
+void PdfImageSlots::draw(QPainter& painter, const FrameImagePtr& image, const QRectF& rect) {
+    const PdfImage drawn = PdfImage::fromFrameImage(image);
     if (drawn.isNull()) {
         return;
-    }
-    if (pixels) {
-        drawn = drawn.scaledDown(*pixels);
     }
     painter.drawImage(rect, standIn(drawn));
 }

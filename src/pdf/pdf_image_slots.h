@@ -18,9 +18,8 @@
 // receives the image's own streams.
 class PdfImageSlots : public ImageDrawer {
 public:
-    // Draws the stand-in of `image` (one made by PdfImage), scaled down to `pixels` when given.
-    void draw(QPainter& painter, const FrameImagePtr& image, const QRectF& rect,
-              std::optional<QSize> pixels) override;
+    // Draws the stand-in of `image` (one made by PdfImage).
+    void draw(QPainter& painter, const FrameImagePtr& image, const QRectF& rect) override;
     // The stand-in to draw for `image` (not null); the same one for every draw of that image.
     const QImage& standIn(const PdfImage& image);
 

@@ -1,10 +1,8 @@
 #include "report/build_report_pdf.h"
 
-#include "report/report_composer.h"
-#include "report/report_sections.h"
+#include "report/compose_report.h"
+#include "report/write_report_pdf.h"
 
-QByteArray buildReportPdf(const PdfAssetsPtr& assets, const ReportState& state, ReportLang lang,
-                          std::optional<double> previewDpi) {
-    ReportComposer composer(assets, state, lang);
-    return composer.build(&buildReportBlocks, previewDpi);
+QByteArray buildReportPdf(const PdfAssetsPtr& assets, const ReportState& state, ReportLang lang) {
+    return writeReportPdf(composeReport(assets, state, lang));
 }

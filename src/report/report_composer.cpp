@@ -7,8 +7,7 @@ ReportComposer::ReportComposer(PdfAssetsPtr assets, const ReportState& state, Re
 
 ReportComposer::~ReportComposer() = default;
 
-QByteArray ReportComposer::build(const BlockBuilder& buildBlocks,
-                                 std::optional<double> previewDpi) {
+ComposedReport ReportComposer::compose(const BlockBuilder& buildBlocks) {
     if (built_) {
         throw std::logic_error("a ReportComposer composes one report");
     }
@@ -18,5 +17,5 @@ QByteArray ReportComposer::build(const BlockBuilder& buildBlocks,
     measureBlocks(blocks);
     std::vector<Page> pages = paginate(blocks);
     breathe(pages);
-    return printPages(pages, previewDpi);
+    return laidOutPages(pages);
 }

@@ -1,27 +1,27 @@
 #pragma once
 
-// The report composer: one ReportState and one language in, the bytes of an A4 PDF out.
+// The report composer: one ReportState and one language in, the laid-out A4 pages out.
 //
 // The content comes from one function of the sections module (report/report_sections.h):
 //
 //     std::vector<ReportBlock> buildReportBlocks(const ReportContext& context);
 //
-// ReportComposer::build calls it exactly once per composition, after the footer has been
+// ReportComposer::compose calls it exactly once per composition, after the footer has been
 // measured, so bodyHeight() is known. The builder returns the blocks in reading order with their
-// nine builder fields set; the composer measures, paginates, shrinks, fills out and prints them.
-// buildReportPdf (build_report_pdf.h) wires both together.
+// nine builder fields set; the composer measures, paginates, shrinks and fills them out, and
+// places them on pages. composeReport (compose_report.h) wires both together; the pages are
+// painted into a PDF (write_report_pdf.h) or straight into a preview image.
 //
 // Everything a composition creates lives in its ReportComposer; compositions on different
 // threads share only the read-only PdfAssets.
 
-#include <QByteArray>
 #include <deque>
 #include <functional>
 #include <map>
-#include <optional>
 #include <utility>
 #include <vector>
 
+#include "report/composed_report.h"
 #include "report/report_block.h"
 #include "report/report_context.h"
 
@@ -34,10 +34,8 @@ public:
     ReportComposer(PdfAssetsPtr assets, const ReportState& state, ReportLang lang);
     ~ReportComposer();
 
-    // Composes the report from the blocks `buildBlocks` returns. Runs once per composer. With
-    // `previewDpi`, images are embedded no finer than a raster at that resolution shows them.
-    QByteArray build(const BlockBuilder& buildBlocks,
-                     std::optional<double> previewDpi = std::nullopt);
+    // Composes the report from the blocks `buildBlocks` returns. Runs once per composer.
+    ComposedReport compose(const BlockBuilder& buildBlocks);
 
     // Layout engine, in the order build runs it.
     BoxPtr pageHeader() const;
@@ -59,7 +57,7 @@ private:
     // Cuts a block taller than the body where its page ends; the rest becomes a new block that
     // starts the next page. None when nothing of it fits there or it cannot be cut.
     ReportBlock* continueOnNextPage(ReportBlock& block);
-    QByteArray printPages(const std::vector<Page>& pages, std::optional<double> previewDpi) const;
+    ComposedReport laidOutPages(const std::vector<Page>& pages) const;
     FramePtr fitLayout(ReportBlock& block, qreal width);
 
     // Layouts of fit blocks by width: the shrinking tries the same widths again while pages are

@@ -3,7 +3,8 @@
 #include "model_fixture.h"
 #include "models/app_error.h"
 #include "pdf/pdf_rasterizer.h"
-#include "report/build_report_pdf.h"
+#include "report/compose_report.h"
+#include "report/page_image.h"
 
 namespace {
 
@@ -17,14 +18,12 @@ protected:
         return model;
     }
 
-    // The active report's pages as the rasteriser draws them, composed independently for a
-    // preview at the model's resolution.
+    // The active report's pages composed independently and painted at the model's resolution.
     static QVector<QImage> expectedPages(AppModel& model, ReportLang lang) {
-        PdfRasterizer rasterizer(
-            buildReportPdf(testAssets(), model.activeDoc().state, lang, model.previewDpi()));
+        const ComposedReport report = composeReport(testAssets(), model.activeDoc().state, lang);
         QVector<QImage> pages;
-        for (int i = 0; i < rasterizer.pageCount(); ++i) {
-            pages.append(rasterizer.render(i, model.previewDpi()));
+        for (const LaidOutPage& page : report.pages) {
+            pages.append(pageImage(page, model.previewDpi()));
         }
         return pages;
     }

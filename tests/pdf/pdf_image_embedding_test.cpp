@@ -17,9 +17,11 @@
 #include <future>
 
 #include "layout/frame_painter.h"
+#include "layout/plain_text_layer.h"
 #include "pdf/pdf_image_slots.h"
 #include "pdf/pdf_text_layer.h"
 #include "pdf/point_pages.h"
+#include "pdf/screen_image_drawer.h"
 #include "report/build_report_pdf.h"
 #include "report/engine_fixture.h"
 #include "support/pdf_page_raster.h"
@@ -88,12 +90,11 @@ QImage expectedOnPaper(const QByteArray& data) {
 struct Composed {
     QByteArray pdf;
     QRectF rect;  // where the image is, in points
+    FramePtr frame;
 };
 
-// One A6 page with `data` drawn `times` times (in the same place) at four points per pixel,
-// through the report's painter, for a raster at `imageDpi` when given.
-Composed compose(const QByteArray& data, int times = 1,
-                 std::optional<double> imageDpi = std::nullopt) {
+// A frame with `data` drawn `times` times (in the same place) at four points per pixel.
+Composed framed(const QByteArray& data, int times = 1) {
     const PdfImage image = PdfImage::fromData(data);
     const QSize px = image.pixelSize();
     const QRectF rect(20, 30, 4.0 * px.width(), 4.0 * px.height());
@@ -101,6 +102,12 @@ Composed compose(const QByteArray& data, int times = 1,
     for (int i = 0; i < times; ++i) {
         frame->add(ImageItem{image.frameImage(), rect});
     }
+    return {{}, rect, frame};
+}
+
+// One A6 page with the frame of framed(data, times), through the report's painter.
+Composed compose(const QByteArray& data, int times = 1) {
+    Composed composed = framed(data, times);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     PdfImageSlots images;
@@ -109,11 +116,12 @@ Composed compose(const QByteArray& data, int times = 1,
         pointPages::setUp(writer, QPageSize::A6);
         QPainter painter(&writer);
         PdfTextLayer noText;
-        FramePainter(painter, images, noText, imageDpi).paint(*frame, QPointF(0, 0));
+        FramePainter(painter, images, noText).paint(*composed.frame, QPointF(0, 0));
     }
     PdfEdits edits;
     images.splice(buffer.data(), edits);
-    return {edits.applyTo(buffer.data()), rect};
+    composed.pdf = edits.applyTo(buffer.data());
+    return composed;
 }
 
 int distance(QColor a, QColor b) {
@@ -128,18 +136,18 @@ struct Kind {
 
 class EmbeddedImage : public testing::TestWithParam<Kind> {};
 
-// The centre of each quadrant of the picture shows as in `want`.
-void expectPicture(const Composed& composed, const QImage& want) {
-    const qreal zoom = 2;
-    const QImage page = rasterisePdfPage(composed.pdf, 0, zoom);
+constexpr qreal kZoom = 2;
+
+// The centre of each quadrant of the picture shows as in `want` on `page`, a raster at kZoom.
+void expectPicture(const QImage& page, const QRectF& rect, const QImage& want) {
     ASSERT_FALSE(page.isNull());
     for (const QPointF rel :
          {QPointF(0.25, 0.25), QPointF(0.75, 0.25), QPointF(0.25, 0.75), QPointF(0.75, 0.75)}) {
         const QColor expected =
             want.pixelColor(int(rel.x() * want.width()), int(rel.y() * want.height()));
-        const QPointF at = composed.rect.topLeft() + QPointF(rel.x() * composed.rect.width(),
-                                                             rel.y() * composed.rect.height());
-        const QColor got = page.pixelColor((at * zoom).toPoint());
+        const QPointF at =
+            rect.topLeft() + QPointF(rel.x() * rect.width(), rel.y() * rect.height());
+        const QColor got = page.pixelColor((at * kZoom).toPoint());
         EXPECT_LT(distance(expected, got), 30)
             << "at " << rel.x() << "," << rel.y() << ": want " << expected.name().toStdString()
             << ", got " << got.name().toStdString();
@@ -151,30 +159,24 @@ TEST_P(EmbeddedImage, ShowsThePictureAsQtReadsIt) {
     const QImage want = expectedOnPaper(data);
     ASSERT_FALSE(want.isNull());
     EXPECT_EQ(PdfImage::fromData(data).pixelSize(), want.size());
-    expectPicture(compose(data), want);
+    const Composed composed = compose(data);
+    expectPicture(rasterisePdfPage(composed.pdf, 0, kZoom), composed.rect, want);
 }
 
-QByteArray sizeEntries(QSize size) {
-    return "/Width " + QByteArray::number(size.width()) + "\n/Height " +
-           QByteArray::number(size.height()) + "\n";
-}
-
-// The picture is drawn at four points per pixel: a raster at 9 dpi shows half its pixels across,
-// at 14 dpi about four fifths, too many to be worth a copy.
-TEST_P(EmbeddedImage, APreviewGetsACopyWithThePixelsItsRasterShows) {
+// The preview paints frames straight onto its page images, without a PDF.
+TEST_P(EmbeddedImage, ThePreviewPaintsThePictureAsQtReadsIt) {
     const QByteArray data = GetParam().file();
-    const QImage want = expectedOnPaper(data);
-    const struct {
-        double dpi;
-        QSize embedded;
-    } cases[] = {{9, want.size() / 2}, {14, want.size()}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.dpi);
-        const Composed composed = compose(data, 1, c.dpi);
-        EXPECT_TRUE(composed.pdf.contains(sizeEntries(c.embedded)));
-        EXPECT_EQ(composed.pdf.contains(sizeEntries(want.size())), c.embedded == want.size());
-        expectPicture(composed, want);
+    const Composed composed = framed(data);
+    QImage page((composed.frame->size() * kZoom).toSize(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        painter.scale(kZoom, kZoom);
+        ScreenImageDrawer images;
+        PlainTextLayer noText;
+        FramePainter(painter, images, noText).paint(*composed.frame, QPointF(0, 0));
     }
+    expectPicture(page, composed.rect, expectedOnPaper(data));
 }
 
 TEST_P(EmbeddedImage, EmbedsTheFileItselfWhenAPdfCanReadIt) {
@@ -212,20 +214,14 @@ TEST(EmbeddedImages, AnImageDrawnTwiceIsEmbeddedOnce) {
     EXPECT_EQ(compose(png, 3).pdf.count("/Subtype /Image"), 1);
 }
 
-TEST(EmbeddedImages, ACopyIsMadeOnlyWhenItHalvesThePixelsAndNeverEnlarges) {
+TEST(EmbeddedImages, ScreenCopiesHaveTheSizeAskedForAndAreDecodedOnce) {
     const PdfImage image = PdfImage::fromData(encoded(quadrants(QImage::Format_RGB32), "png"));
-    const struct {
-        QSize target;
-        QSize result;
-    } cases[] = {{{20, 12}, {20, 12}},  // a quarter of the pixels
-                 {{30, 16}, {30, 16}},  // exactly half
-                 {{30, 20}, {40, 24}},  // more than half: the image itself
-                 {{80, 6}, {40, 6}},    // taller than it, wider than needed
-                 {{0, 12}, {40, 24}}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(image.scaledDown(c.target).pixelSize(), c.result) << c.target.width();
+    for (const QSize size : {QSize(20, 12), QSize(40, 24), QSize(80, 6)}) {
+        EXPECT_EQ(image.pixelsAt(size).size(), size);
     }
-    EXPECT_EQ(image.scaledDown({20, 12}).encoded(), image.scaledDown({20, 12}).encoded());
+    EXPECT_EQ(image.pixelsAt({20, 12}).cacheKey(), image.pixelsAt({20, 12}).cacheKey());
+    EXPECT_TRUE(image.pixelsAt({0, 12}).isNull());
+    EXPECT_TRUE(PdfImage().pixelsAt({20, 12}).isNull());
 }
 
 TEST(EmbeddedImages, UndecodableDataIsANullImage) {

@@ -9,6 +9,7 @@
 #include "models/content_ar.h"
 #include "report/engine_fixture.h"
 #include "report/text_builders.h"
+#include "report/write_report_pdf.h"
 #include "support/pdf_probe.h"
 
 namespace {
@@ -40,7 +41,7 @@ QByteArray compose(ReportLang lang, const QString& body, int pages, const QStrin
     ReportState state = ReportState::blank();
     state.name = name;
     ReportComposer composer(testAssets(), state, lang);
-    return composer.build(paragraphs(body, pages));
+    return writeReportPdf(composer.compose(paragraphs(body, pages)));
 }
 
 QStringList words(const QString& text) {
@@ -159,11 +160,11 @@ TEST(ComposedDocument, RasterisesWithQtPdf) {
     EXPECT_TRUE(inkInRows(120, 200));
 }
 
-TEST(ComposedDocument, BuildsOnce) {
+TEST(ComposedDocument, ComposesOnce) {
     ReportState state = ReportState::blank();
     ReportComposer composer(testAssets(), state, ReportLang::en);
-    composer.build(paragraphs("x", 1));
-    EXPECT_THROW(composer.build(paragraphs("x", 1)), std::logic_error);
+    composer.compose(paragraphs("x", 1));
+    EXPECT_THROW(composer.compose(paragraphs("x", 1)), std::logic_error);
 }
 
 }  // namespace

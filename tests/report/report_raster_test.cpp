@@ -7,6 +7,7 @@
 #include "report/build_report_pdf.h"
 #include "report/hex_color.h"
 #include "report/sections_fixture.h"
+#include "report/write_report_pdf.h"
 #include "support/frame_probe.h"
 #include "support/pdf_page_raster.h"
 
@@ -19,23 +20,13 @@ qreal colourDistance(QColor a, QColor b) {
     return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
 }
 
-// `image` as a PNG data URL.
-MapImage mapImageOf(const QImage& image) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return {"data:image/png;base64," + QString::fromLatin1(png.toBase64()), image.width(),
-            image.height()};
-}
-
 // The complete sample report composed and read back by the PDF rasteriser, next to the engine's
 // placement of its blocks, so pixels can be checked where a section should have drawn them.
-class ComposedReport : public testing::TestWithParam<ReportLang> {
+class RasterisedSample : public testing::TestWithParam<ReportLang> {
 protected:
-    ComposedReport() : state(fixtureReport("complete.qeeg.json")) {
+    RasterisedSample() : state(fixtureReport("complete.qeeg.json")) {
         ReportComposer composer(testAssets(), state, GetParam());
-        bytes = composer.build(buildReportBlocks);
+        bytes = writeReportPdf(composer.compose(buildReportBlocks));
         buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);
         document.load(&buffer);
@@ -87,7 +78,7 @@ protected:
 constexpr std::size_t kFirstMap = 9;
 constexpr std::size_t kDashboard = kFirstMap + 4 + 1 + 5 + 3 + 2;
 
-TEST_P(ComposedReport, MapPageShowsTheMapWhereItBelongs) {
+TEST_P(RasterisedSample, MapPageShowsTheMapWhereItBelongs) {
     ASSERT_EQ(document.status(), QPdfDocument::Status::Ready);
     EXPECT_EQ(document.pageCount(), static_cast<int>(pages.size()));
     const auto [page, block] = find(kFirstMap);
@@ -119,7 +110,7 @@ TEST_P(ComposedReport, MapPageShowsTheMapWhereItBelongs) {
     EXPECT_GT(coloured, samples / 3);
 }
 
-TEST_P(ComposedReport, ScoreRingArcIsPaintedInTheTierColour) {
+TEST_P(RasterisedSample, ScoreRingArcIsPaintedInTheTierColour) {
     const auto [page, block] = find(kDashboard);
     ASSERT_GE(page, 0);
     ASSERT_TRUE(block->fit);
@@ -151,36 +142,8 @@ TEST_P(ComposedReport, ScoreRingArcIsPaintedInTheTierColour) {
         << tenThirty.name().toStdString();
 }
 
-// A preview embeds the maps no finer than its raster shows them: at that resolution its map
-// page must look as the export's does.
-TEST_P(ComposedReport, APreviewLooksLikeTheExportAtItsResolution) {
-    ReportState large = state;
-    const QImage map = QImage::fromData(state.maps[0].image->bytes());
-    large.maps[0].image =
-        mapImageOf(map.scaled(1600, 1200, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    const QByteArray exported = buildReportPdf(testAssets(), large, GetParam());
-    const QByteArray preview = buildReportPdf(testAssets(), large, GetParam(), 72 * kZoom);
-    EXPECT_TRUE(exported.contains("/Width 1600\n"));
-    EXPECT_FALSE(preview.contains("/Width 1600\n"));
-
-    const QImage want = rasterisePdfPage(exported, 1, kZoom);
-    const QImage got = rasterisePdfPage(preview, 1, kZoom);
-    ASSERT_EQ(got.size(), want.size());
-    qint64 difference = 0, farOff = 0;
-    for (int y = 0; y < want.height(); ++y) {
-        for (int x = 0; x < want.width(); ++x) {
-            const qreal d = colourDistance(want.pixelColor(x, y), got.pixelColor(x, y));
-            difference += qRound(d);
-            farOff += d > 64;
-        }
-    }
-    const qint64 pixels = qint64(want.width()) * want.height();
-    EXPECT_LT(double(difference) / pixels, 1.5);
-    EXPECT_LT(farOff, pixels / 500);
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, ComposedReport, testing::Values(ReportLang::en, ReportLang::ar),
-                         [](const auto& testInfo) {
+INSTANTIATE_TEST_SUITE_P(Languages, RasterisedSample,
+                         testing::Values(ReportLang::en, ReportLang::ar), [](const auto& testInfo) {
                              return testInfo.param == ReportLang::ar ? "Arabic" : "English";
                          });
 
