@@ -1,8 +1,10 @@
 // Composing the complete report (four 1600 x 1200 maps, rich summary), writing it as a PDF, and
 // turning pages into images: painted from the composed frames, or rasterised from the PDF.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QBuffer>
+#include <QFile>
 #include <QPdfDocument>
 
 #include "report/build_report_pdf.h"
@@ -30,6 +32,47 @@ void BM_ComposeEnglish(benchmark::State& state) {
 }
 void BM_ComposeArabic(benchmark::State& state) {
     composeIn(state, ReportLang::ar);
+}
+
+// The preview after a keystroke in the patient's name: composed with the texts of the earlier
+// compositions at hand (no painting).
+void BM_ComposeOneFieldEdit(benchmark::State& state) {
+    const ReportLang lang = state.range(0) ? ReportLang::ar : ReportLang::en;
+    auto cache = std::make_shared<TextLayoutCache>();
+    ReportState edited = report();
+    composeReport(benchAssets(), edited, lang, cache);
+    int edit = 0;
+    for (auto _ : state) {
+        edited.name = QStringLiteral("Sample patient %1").arg(++edit);
+        benchmark::DoNotOptimize(composeReport(benchAssets(), edited, lang, cache));
+    }
+}
+
+qint64 residentBytes() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+// What the preview keeps for ten open complete reports (the composition and the shaped texts of
+// each), as the growth of the process's resident memory, in the counter kept_MB.
+void BM_KeptLayoutsOfTenReports(benchmark::State& state) {
+    for (auto _ : state) {
+        std::vector<ReportState> reports(10, report());
+        for (size_t i = 0; i < reports.size(); ++i) {
+            reports[i].name = QStringLiteral("Patient %1").arg(i);
+        }
+        const qint64 before = residentBytes();
+        std::vector<std::pair<std::shared_ptr<TextLayoutCache>, ComposedReport>> kept;
+        for (const ReportState& r : reports) {
+            auto cache = std::make_shared<TextLayoutCache>();
+            kept.emplace_back(cache, composeReport(benchAssets(), r, ReportLang::en, cache));
+        }
+        state.counters["kept_MB"] = double(residentBytes() - before) / (1024 * 1024);
+    }
 }
 
 // An export: composed and written as a PDF with its images in full.
@@ -106,6 +149,13 @@ BENCHMARK(BM_ComposeArabic)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ComposeOneFieldEdit)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_KeptLayoutsOfTenReports)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ExportPdfEnglish)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)

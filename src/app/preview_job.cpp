@@ -8,16 +8,13 @@
 Q_LOGGING_CATEGORY(previewLog, "varnelo.preview")
 
 PreviewJob::PreviewJob(PdfAssetsPtr assets, ReportState state, ReportLang lang,
-                       ComposedReportPtr composed,
-                       std::shared_ptr<const std::atomic<int>> visiblePage, double dpi,
-                       std::shared_ptr<QMutex> painting)
+                       ComposedReportPtr composed, PaintedPages before, Setting setting)
     : assets_(std::move(assets)),
       state_(std::move(state)),
       lang_(lang),
       composed_(std::move(composed)),
-      visiblePage_(std::move(visiblePage)),
-      dpi_(dpi),
-      painting_(std::move(painting)) {}
+      before_(std::move(before)),
+      setting_(std::move(setting)) {}
 
 void PreviewJob::run(QPromise<Event>& promise) const {
     try {
@@ -25,7 +22,8 @@ void PreviewJob::run(QPromise<Event>& promise) const {
             paintPages(promise, *composed_);
             return;
         }
-        auto report = std::make_shared<const ComposedReport>(composeReport(assets_, state_, lang_));
+        auto report = std::make_shared<const ComposedReport>(
+            composeReport(assets_, state_, lang_, setting_.textCache));
         if (promise.isCanceled()) {
             return;
         }
@@ -38,11 +36,11 @@ void PreviewJob::run(QPromise<Event>& promise) const {
 
 void PreviewJob::paintPages(QPromise<Event>& promise, const ComposedReport& report) const {
     const int count = int(report.pages.size());
-    const int inView = visiblePage_->load();
+    const int inView = setting_.visiblePage->load();
     // Beyond the page count the first pass delivers nothing and the second pass proceeds.
     QImage inViewImage;
     if (inView >= 0 && inView < count) {
-        inViewImage = paintPage(report, inView);
+        inViewImage = imageOf(report, inView);
         if (promise.isCanceled()) {
             return;
         }
@@ -53,7 +51,7 @@ void PreviewJob::paintPages(QPromise<Event>& promise, const ComposedReport& repo
             return;
         }
         // The page in view was painted from this very composition at this resolution already.
-        const QImage image = page == inView ? inViewImage : paintPage(report, page);
+        const QImage image = page == inView ? inViewImage : imageOf(report, page);
         if (promise.isCanceled()) {
             return;
         }
@@ -62,7 +60,13 @@ void PreviewJob::paintPages(QPromise<Event>& promise, const ComposedReport& repo
     promise.addResult(Event{Event::Kind::complete, count, {}});
 }
 
-QImage PreviewJob::paintPage(const ComposedReport& report, int page) const {
-    QMutexLocker lock(painting_.get());
-    return pageImage(report.pages[size_t(page)], dpi_);
+QImage PreviewJob::imageOf(const ComposedReport& report, int page) const {
+    const LaidOutPage& laidOut = report.pages[size_t(page)];
+    const ComposedReport* painted = before_.report.get();
+    if (painted && page < before_.images.size() && !before_.images[page].isNull() &&
+        size_t(page) < painted->pages.size() && laidOut.paintsLike(painted->pages[size_t(page)])) {
+        return before_.images[page];
+    }
+    QMutexLocker lock(setting_.painting.get());
+    return pageImage(laidOut, setting_.dpi);
 }

@@ -49,6 +49,7 @@ QFuture<QByteArray> PreviewRenderer::buildFor(ReportLang lang) const {
 void PreviewRenderer::setAssets(PdfAssetsPtr assets) {
     assets_ = std::move(assets);
     composed_.clear();
+    textCaches_.clear();
     renderNow();
 }
 
@@ -72,35 +73,38 @@ void PreviewRenderer::startRender() {
     setRendering(true);
 
     const ReportDoc& doc = *documents_.activeDoc();
-    const PreviewJob job(assets_, doc.state, previewLang_, composedReport(doc), visiblePage_,
-                         previewDpi_, painting_);
+    const ComposedReportPtr given = composedReport(doc);
+    const PreviewJob job(assets_, doc.state, previewLang_, given, paintedPages(doc),
+                         {previewDpi_, visiblePage_, textCacheOf(doc.id), painting_});
     const QFuture<PreviewJob::Event> future = QtConcurrent::run(
         &previewPool_, [job](QPromise<PreviewJob::Event>& promise) { job.run(promise); });
     currentRender_ = QFuture<void>(future);
-    watchRender(gen, future, Composed{doc.revision, previewLang_, {}}, doc.id);
+    watchRender(gen, future, doc, given);
 }
 
 void PreviewRenderer::watchRender(int gen, const QFuture<PreviewJob::Event>& future,
-                                  const Composed& source, const QString& id) {
+                                  const ReportDoc& doc, ComposedReportPtr given) {
     auto pages = std::make_shared<RenderedPages>();
+    auto painted = std::make_shared<ComposedReportPtr>(std::move(given));
     auto* watcher = new QFutureWatcher<PreviewJob::Event>(this);
-    connect(watcher, &QFutureWatcherBase::resultReadyAt, this,
-            [this, gen, watcher, pages, source, id](int i) {
-                if (gen != renderGen_) {
-                    return;  // superseded: what it has not published yet is discarded
-                }
-                PreviewJob::Event event = watcher->resultAt(i);
-                if (event.kind == PreviewJob::Event::Kind::composed) {
-                    Composed composed = source;
-                    composed.report = event.report;
-                    keepComposed(id, std::move(composed));
-                } else if (event.kind == PreviewJob::Event::Kind::complete) {
-                    pages_ = pages->collected;  // pages beyond the new page count go now
-                    emit pagesChanged();
-                } else {
-                    takePage(*pages, event);
-                }
-            });
+    connect(
+        watcher, &QFutureWatcherBase::resultReadyAt, this,
+        [this, gen, watcher, pages, painted, id = doc.id, revision = doc.revision](int i) {
+            if (gen != renderGen_) {
+                return;  // superseded: what it has not published yet is discarded
+            }
+            PreviewJob::Event event = watcher->resultAt(i);
+            if (event.kind == PreviewJob::Event::Kind::composed) {
+                *painted = event.report;
+                keepComposed(id, Composed{revision, previewLang_, event.report, previewDpi_, {}});
+            } else if (event.kind == PreviewJob::Event::Kind::complete) {
+                pages_ = pages->collected;  // pages beyond the new page count go now
+                emit pagesChanged();
+            } else {
+                keepImage(id, *painted, event.index, event.image);
+                takePage(*pages, event);
+            }
+        });
     connect(watcher, &QFutureWatcherBase::finished, this, [this, gen, watcher] {
         watcher->deleteLater();
         if (gen == renderGen_) {  // only the newest render ends the rendering state
@@ -128,11 +132,48 @@ ComposedReportPtr PreviewRenderer::composedReport(const ReportDoc& doc) const {
     return found->report;
 }
 
+PreviewJob::PaintedPages PreviewRenderer::paintedPages(const ReportDoc& doc) const {
+    const auto found = composed_.constFind(doc.id);
+    if (found == composed_.cend() || found->lang != previewLang_ || found->dpi != previewDpi_) {
+        return {};
+    }
+    return {found->report, found->images};
+}
+
 void PreviewRenderer::keepComposed(const QString& id, Composed composed) {
     composed_.removeIf([this](const auto& entry) { return !documents_.find(entry.key()); });
+    textCaches_.removeIf([this](const auto& entry) { return !documents_.find(entry.key()); });
     if (documents_.find(id)) {
         composed_.insert(id, std::move(composed));
     }
+}
+
+void PreviewRenderer::keepImage(const QString& id, const ComposedReportPtr& report, int page,
+                                const QImage& image) {
+    const auto found = composed_.find(id);
+    if (found == composed_.end() || found->report != report) {
+        return;
+    }
+    if (found->dpi != previewDpi_) {  // painted again at a new resolution: the old images go
+        found->dpi = previewDpi_;
+        found->images.clear();
+    }
+    found->images.resize(qMax<qsizetype>(found->images.size(), page + 1));
+    found->images[page] = image;
+    // Page images are large (8 MB at 144 dpi): only those of the document in view are kept.
+    for (auto other = composed_.begin(); other != composed_.end(); ++other) {
+        if (other.key() != id) {
+            other->images.clear();
+        }
+    }
+}
+
+std::shared_ptr<TextLayoutCache> PreviewRenderer::textCacheOf(const QString& id) {
+    std::shared_ptr<TextLayoutCache>& cache = textCaches_[id];
+    if (!cache) {
+        cache = std::make_shared<TextLayoutCache>();
+    }
+    return cache;
 }
 
 void PreviewRenderer::publishPages(const QMap<int, PreviewPage>& fresh) {

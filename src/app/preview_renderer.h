@@ -69,11 +69,14 @@ signals:
     void previewLangChanged();
 
 private:
-    // A composition of one document: its revision and language, and the laid-out pages.
+    // The newest composition of one document: its revision and language, the laid-out pages,
+    // and for the document in view the images painted of them so far at `dpi`.
     struct Composed {
         quint64 revision;
         ReportLang lang;
         ComposedReportPtr report;
+        double dpi = 0;
+        QVector<QImage> images;
     };
     // What one render has delivered: `fresh` by page index, `collected` from its full pass.
     struct RenderedPages {
@@ -82,14 +85,19 @@ private:
     };
 
     void startRender();
-    void watchRender(int gen, const QFuture<PreviewJob::Event>& future, const Composed& source,
-                     const QString& id);
+    void watchRender(int gen, const QFuture<PreviewJob::Event>& future, const ReportDoc& doc,
+                     ComposedReportPtr given);
     void takePage(RenderedPages& pages, const PreviewJob::Event& event);
     void publishPages(const QMap<int, PreviewPage>& fresh);
     void setRendering(bool rendering);
     // The kept composition of `doc` when it matches its revision and the preview language.
     ComposedReportPtr composedReport(const ReportDoc& doc) const;
+    // The pages painted of `doc`'s kept composition in the preview language and resolution.
+    PreviewJob::PaintedPages paintedPages(const ReportDoc& doc) const;
     void keepComposed(const QString& id, Composed composed);
+    void keepImage(const QString& id, const ComposedReportPtr& report, int page,
+                   const QImage& image);
+    std::shared_ptr<TextLayoutCache> textCacheOf(const QString& id);
 
     PdfAssetsPtr assets_;
     const OpenDocuments& documents_;
@@ -108,6 +116,8 @@ private:
     QThreadPool previewPool_;
     std::shared_ptr<QMutex> painting_ = std::make_shared<QMutex>();
     // The newest composition of each open document, so coming back to an unchanged document
-    // (a tab switch, an export) needs no new composition.
+    // (a tab switch) needs no new composition, and an edit repaints only the pages it changed.
     QHash<QString, Composed> composed_;
+    // The shaped texts of each open document's compositions.
+    QHash<QString, std::shared_ptr<TextLayoutCache>> textCaches_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBitArray>
+#include <QDataStream>
 #include <QFont>
 #include <QString>
 #include <memory>
@@ -28,3 +29,8 @@ struct Face {
     }
     bool operator!=(const Face& o) const { return !(*this == o); }
 };
+
+// What names the face, for keys of shaped text.
+inline QDataStream& operator<<(QDataStream& out, const Face& face) {
+    return out << face.family << int(face.weight) << int(face.style);
+}

@@ -69,6 +69,10 @@ public:
     qreal width() const { return size_.width(); }
     qreal height() const { return size_.height(); }
     const std::vector<FrameItem>& items() const { return items_; }
+    // Whether painting this frame and `other` gives the same picture: the same items, the same
+    // text layouts and images (by identity, as a layout cache hands them out again), the same
+    // paths, pens, brushes and places.
+    bool paintsLike(const Frame& other) const;
 
     void setSize(QSizeF size) { size_ = size; }
     void add(FrameItem item) { items_.push_back(std::move(item)); }

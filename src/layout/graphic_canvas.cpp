@@ -1,5 +1,6 @@
 #include "layout/graphic_canvas.h"
 
+#include <QDataStream>
 #include <QFontMetricsF>
 #include <QTextLayout>
 
@@ -28,15 +29,25 @@ QRectF GraphicCanvas::textBounds(const QString& text, const Face& face, qreal si
 
 void GraphicCanvas::drawText(const QString& text, const Face& face, qreal size, const QColor& color,
                              QPointF origin) {
-    auto layout = std::make_shared<QTextLayout>(text, ctx_.font(face, size), ctx_.device());
-    QTextCharFormat format;
-    format.setForeground(color);
-    layout->setFormats({{0, int(text.size()), format}});
-    layout->beginLayout();
-    QTextLine line = layout->createLine();
-    line.setPosition(QPointF(0, 0));
-    layout->endLayout();
+    QByteArray key;
+    QDataStream(&key, QIODevice::WriteOnly) << quint8('G') << text << face << size << color;
+    const ShapedLinesPtr shaped = ctx_.shaped(key, [&] {
+        auto layout = std::make_shared<QTextLayout>(text, ctx_.font(face, size), ctx_.device());
+        QTextCharFormat format;
+        format.setForeground(color);
+        layout->setFormats({{0, int(text.size()), format}});
+        layout->beginLayout();
+        QTextLine line = layout->createLine();
+        line.setPosition(QPointF(0, 0));
+        layout->endLayout();
+        auto lines = std::make_shared<ShapedLines>();
+        lines->count = 1;
+        lines->firstAscent = line.ascent();
+        lines->layout = std::move(layout);
+        return lines;
+    });
+    const qreal ascent = shaped->firstAscent;
     const QPointF at = toFrame_.map(origin);
     target_.add(
-        TextItem{layout, QPointF(at.x(), at.y() - line.ascent() / LayoutContext::kTextScale)});
+        TextItem{shaped->layout, QPointF(at.x(), at.y() - ascent / LayoutContext::kTextScale)});
 }

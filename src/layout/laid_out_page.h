@@ -17,4 +17,7 @@ struct PlacedFrame {
 struct LaidOutPage {
     QSizeF size;
     std::vector<PlacedFrame> frames;
+
+    // Whether painting this page and `other` gives the same picture (see Frame::paintsLike).
+    bool paintsLike(const LaidOutPage& other) const;
 };

@@ -33,9 +33,16 @@ protected:
     }
 };
 
-LayoutContext::LayoutContext() : device_(std::make_unique<PointDevice>()) {}
+LayoutContext::LayoutContext(std::shared_ptr<TextLayoutCache> textCache)
+    : device_(std::make_unique<PointDevice>()), textCache_(std::move(textCache)) {}
 
 LayoutContext::~LayoutContext() = default;
+
+void LayoutContext::compositionEnded() {
+    if (textCache_) {
+        textCache_->compositionEnded();
+    }
+}
 
 QPaintDevice* LayoutContext::device() const {
     return device_.get();

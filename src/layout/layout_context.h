@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "layout/face.h"
+#include "layout/text_layout_cache.h"
 
 // The measuring context of one composition: a 72 dpi device (one unit = one point, as on the
 // PDF page) and the fonts of the text styles in use. Every layout, for measuring and for
@@ -19,7 +20,9 @@ public:
     // 1/kTextScale point (see TextItem).
     static constexpr qreal kTextScale = 10;
 
-    LayoutContext();
+    // With `textCache`, texts shaped by earlier compositions are taken from it and new ones go
+    // into it.
+    explicit LayoutContext(std::shared_ptr<TextLayoutCache> textCache = nullptr);
     ~LayoutContext();
     LayoutContext(const LayoutContext&) = delete;
     LayoutContext& operator=(const LayoutContext&) = delete;
@@ -30,9 +33,26 @@ public:
     // cached. It never falls back to
     // another font: runs are split by face before they reach Qt (see FaceRuns).
     QFont font(const Face& face, qreal size, qreal letterSpacing = 0);
+    // The shaped text kept under `key`, else the one `shape` makes, kept when there is a cache.
+    template <typename Shape>
+    ShapedLinesPtr shaped(const QByteArray& key, Shape shape) {
+        if (textCache_) {
+            if (ShapedLinesPtr found = textCache_->find(key)) {
+                return found;
+            }
+        }
+        ShapedLinesPtr lines = shape();
+        if (textCache_) {
+            textCache_->keep(key, lines);
+        }
+        return lines;
+    }
+    // Tells the cache that this composition has ended.
+    void compositionEnded();
 
 private:
     class PointDevice;
     std::unique_ptr<PointDevice> device_;
     QHash<QString, QFont> fonts_;
+    std::shared_ptr<TextLayoutCache> textCache_;
 };

@@ -1,5 +1,6 @@
 #include "layout/paragraph.h"
 
+#include <QDataStream>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
@@ -409,18 +410,10 @@ qreal naturalWidth(const QTextLayout& layout) {
 
 }  // namespace
 
-struct Paragraph::Lines {
-    BoxConstraints constraints;
-    std::shared_ptr<const QTextLayout> layout;  // null for an empty text
-    qreal width = 0;
-    int count = 0;
-};
-
 Paragraph::Paragraph(TextSpans spans, TypeStyle style, TextAlign align, Qt::LayoutDirection dir)
     : spans_(std::move(spans)), style_(std::move(style)), align_(align), dir_(dir) {}
 
-Paragraph::Paragraph(const Paragraph& whole, std::shared_ptr<const Lines> lines, int firstLine,
-                     int endLine)
+Paragraph::Paragraph(const Paragraph& whole, ShapedLinesPtr lines, int firstLine, int endLine)
     : spans_(whole.spans_),
       style_(whole.style_),
       align_(whole.align_),
@@ -437,12 +430,26 @@ QString Paragraph::plainText() const {
     return s;
 }
 
-std::shared_ptr<const Paragraph::Lines> Paragraph::layLines(
-    LayoutContext& ctx, const BoxConstraints& constraints) const {
+ShapedLinesPtr Paragraph::layLines(LayoutContext& ctx, const BoxConstraints& constraints) const {
     if (lines_ && lines_->constraints.minW == constraints.minW &&
         lines_->constraints.maxW == constraints.maxW) {
         return lines_;
     }
+    return ctx.shaped(shapingKey(constraints), [&] { return shapeLines(ctx, constraints); });
+}
+
+QByteArray Paragraph::shapingKey(const BoxConstraints& constraints) const {
+    QByteArray key;
+    QDataStream out(&key, QIODevice::WriteOnly);
+    out << quint8('P');
+    for (const TextSpan& span : spans_) {
+        out << span.text << span.style;
+    }
+    out << style_ << int(align_) << int(dir_) << constraints.minW << constraints.maxW;
+    return key;
+}
+
+ShapedLinesPtr Paragraph::shapeLines(LayoutContext& ctx, const BoxConstraints& constraints) const {
     QString text;
     QVector<QTextLayout::FormatRange> formats;
     for (const TextSpan& span : spans_) {
@@ -458,7 +465,7 @@ std::shared_ptr<const Paragraph::Lines> Paragraph::layLines(
     layout->setFormats(formats);
     layout->setCacheEnabled(true);
 
-    auto lines = std::make_shared<Lines>();
+    auto lines = std::make_shared<ShapedLines>();
     lines->constraints = constraints;
     lines->width = constraints.maxW;
     if (constraints.boundedW()) {
@@ -480,7 +487,7 @@ std::shared_ptr<const Paragraph::Lines> Paragraph::layLines(
 }
 
 FramePtr Paragraph::layout(LayoutContext& ctx, const BoxConstraints& constraints) const {
-    const std::shared_ptr<const Lines> lines = layLines(ctx, constraints);
+    const ShapedLinesPtr lines = layLines(ctx, constraints);
     const int first = qMin(firstLine_, lines->count);
     const int end = qMin(endLine_, lines->count);
     const int shown = end > first ? end - first : 1;
@@ -494,7 +501,7 @@ FramePtr Paragraph::layout(LayoutContext& ctx, const BoxConstraints& constraints
 
 std::optional<BoxSplit> Paragraph::split(LayoutContext& ctx, const BoxConstraints& constraints,
                                          qreal maxHeight) const {
-    const std::shared_ptr<const Lines> lines = layLines(ctx, constraints);
+    const ShapedLinesPtr lines = layLines(ctx, constraints);
     const int first = qMin(firstLine_, lines->count);
     const int end = qMin(endLine_, lines->count);
     const int fitting = int(std::floor(maxHeight / style_.pitch() + 1e-9));

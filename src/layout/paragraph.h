@@ -6,6 +6,7 @@
 
 #include "layout/box.h"
 #include "layout/text_align.h"
+#include "layout/text_layout_cache.h"
 #include "layout/text_span.h"
 #include "layout/type_style.h"
 
@@ -29,16 +30,16 @@ public:
     std::optional<BoxSplit> split(LayoutContext& ctx, const BoxConstraints& constraints,
                                   qreal maxHeight) const override;
 
-    // The whole paragraph laid out once, shared by its parts.
-    struct Lines;
-
 private:
     // The lines [firstLine, endLine) of the paragraph laid out as `lines`.
-    Paragraph(const Paragraph& whole, std::shared_ptr<const Lines> lines, int firstLine,
-              int endLine);
+    Paragraph(const Paragraph& whole, ShapedLinesPtr lines, int firstLine, int endLine);
 
-    std::shared_ptr<const Lines> layLines(LayoutContext& ctx,
-                                          const BoxConstraints& constraints) const;
+    // The whole paragraph laid out at `constraints`: its own lines when it is a part, else kept
+    // by the context's cache, else shaped now.
+    ShapedLinesPtr layLines(LayoutContext& ctx, const BoxConstraints& constraints) const;
+    ShapedLinesPtr shapeLines(LayoutContext& ctx, const BoxConstraints& constraints) const;
+    // Everything that shapes the paragraph at `constraints`.
+    QByteArray shapingKey(const BoxConstraints& constraints) const;
 
     TextSpans spans_;
     TypeStyle style_;
@@ -46,7 +47,7 @@ private:
     Qt::LayoutDirection dir_;
     // A part of a paragraph prints only some of its lines; laid out at the same constraints
     // again, it reuses the whole paragraph's lines.
-    std::shared_ptr<const Lines> lines_;
+    ShapedLinesPtr lines_;
     int firstLine_ = 0;
     int endLine_ = std::numeric_limits<int>::max();
 };

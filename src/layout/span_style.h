@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDataStream>
 #include <QVector>
 #include <optional>
 
@@ -16,3 +17,9 @@ struct SpanStyle {
     qreal letterSpacing = 0;
     bool underline = false;
 };
+
+// Everything of the style that shapes and paints a run, for keys of shaped text.
+inline QDataStream& operator<<(QDataStream& out, const SpanStyle& style) {
+    return out << style.face << style.fallback << style.size << style.color << style.letterSpacing
+               << style.underline;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDataStream>
 #include <QVector>
 #include <optional>
 
@@ -30,3 +31,9 @@ struct TypeStyle {
         return SpanStyle{f.value_or(face), fallbacks, size, color, letterSpacing, false};
     }
 };
+
+// Everything of the style that shapes and paints a paragraph, for keys of shaped text.
+inline QDataStream& operator<<(QDataStream& out, const TypeStyle& style) {
+    return out << style.face << style.bold << style.size << style.color << style.lineHeight
+               << style.letterSpacing << style.fallbacks;
+}

@@ -7,6 +7,8 @@
 #include <QMutex>
 #include <QRawFont>
 #include <QtEndian>
+#include <future>
+#include <vector>
 
 #include "models/app_error.h"
 
@@ -129,6 +131,35 @@ Face PdfAssets::parseFace(const QByteArray& bytes, const QString& family) {
 }
 
 std::shared_ptr<const PdfAssets> PdfAssets::load() {
+    struct FontAsset {
+        Face PdfAssets::*face;
+        const char* name;
+        bool latin;
+    };
+    static constexpr FontAsset kFonts[] = {
+        {&PdfAssets::outfitRegular, "Outfit-Regular", true},
+        {&PdfAssets::outfitSemiBold, "Outfit-SemiBold", true},
+        {&PdfAssets::outfitBold, "Outfit-Bold", true},
+        {&PdfAssets::outfitOblique, "Outfit-Oblique", true},
+        {&PdfAssets::outfitBoldOblique, "Outfit-BoldOblique", true},
+        {&PdfAssets::frauncesSemiBold, "Fraunces-SemiBold", true},
+        {&PdfAssets::tajawalRegular, "Tajawal-Regular", false},
+        {&PdfAssets::tajawalBold, "Tajawal-Bold", false},
+        {&PdfAssets::amiriRegular, "Amiri-Regular", false},
+        {&PdfAssets::notoSansRegular, "NotoSans-Regular", true},
+        {&PdfAssets::notoSansBold, "NotoSans-Bold", true},
+        {&PdfAssets::notoSerifSemiBold, "NotoSerif-SemiBold", true},
+        {&PdfAssets::notoSansMath, "NotoSansMath-Regular", false},
+        {&PdfAssets::notoSansCjk, "NotoSansCJK-Regular", false},
+    };
+    // Reading, parsing and registering the fonts is most of the start-up's wait: each on a
+    // thread of its own, while this one reads the images.
+    std::vector<std::future<Face>> fonts;
+    for (const FontAsset& font : kFonts) {
+        fonts.push_back(std::async(std::launch::async, [font] {
+            return loadFace(QString::fromLatin1(font.name), font.latin);
+        }));
+    }
     auto assets = std::make_shared<PdfAssets>();
     assets->logo = PdfImage::fromData(readAsset(":/images/logo.jpg", "assets/images/logo.jpg"));
     if (assets->logo.isNull()) {
@@ -136,20 +167,9 @@ std::shared_ptr<const PdfAssets> PdfAssets::load() {
     }
     assets->defaultSignature = readAsset(":/images/signature.png", "assets/images/signature.png");
     assets->clinic = ClinicProfile::buildDefaults();
-    assets->outfitRegular = loadFace("Outfit-Regular", true);
-    assets->outfitSemiBold = loadFace("Outfit-SemiBold", true);
-    assets->outfitBold = loadFace("Outfit-Bold", true);
-    assets->outfitOblique = loadFace("Outfit-Oblique", true);
-    assets->outfitBoldOblique = loadFace("Outfit-BoldOblique", true);
-    assets->frauncesSemiBold = loadFace("Fraunces-SemiBold", true);
-    assets->tajawalRegular = loadFace("Tajawal-Regular", false);
-    assets->tajawalBold = loadFace("Tajawal-Bold", false);
-    assets->amiriRegular = loadFace("Amiri-Regular", false);
-    assets->notoSansRegular = loadFace(QStringLiteral("NotoSans-Regular"), true);
-    assets->notoSansBold = loadFace(QStringLiteral("NotoSans-Bold"), true);
-    assets->notoSerifSemiBold = loadFace(QStringLiteral("NotoSerif-SemiBold"), true);
-    assets->notoSansMath = loadFace(QStringLiteral("NotoSansMath-Regular"), false);
-    assets->notoSansCjk = loadFace(QStringLiteral("NotoSansCJK-Regular"), false);
+    for (size_t i = 0; i < fonts.size(); ++i) {
+        (*assets).*kFonts[i].face = fonts[i].get();
+    }
     return assets;
 }
 

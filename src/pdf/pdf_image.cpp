@@ -4,7 +4,9 @@
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QStringView>
+#include <QThreadPool>
 #include <deque>
+#include <mutex>
 
 #include "models/image_decoder.h"
 #include "pdf/pdf_image_encoder.h"
@@ -56,13 +58,35 @@ EncodedImages& encodedImages() {
     return images;
 }
 
+// The picture of one data URL, decoded once by whichever thread asks for it first; others that
+// ask meanwhile wait for that one. So a picture decoded ahead on a worker is never decoded twice,
+// and a composition that needs it before the worker started decodes it itself.
+class PendingImage {
+public:
+    explicit PendingImage(QString url) : url_(std::move(url)) {}
+
+    PdfImage get() {
+        std::call_once(decoded_, [this] {
+            const qsizetype comma = url_.indexOf(QLatin1Char(','));
+            image_ = PdfImage::fromData(
+                QByteArray::fromBase64(QStringView(url_).mid(comma + 1).toLatin1()));
+        });
+        return image_;
+    }
+
+private:
+    const QString url_;
+    std::once_flag decoded_;
+    PdfImage image_;
+};
+
 // The preview composes the same report after every keystroke, and its images come as the same
 // data URL strings each time (shared, not copied). Decoding megabytes of Base64 again would cost
 // more than laying out the report, so the images of the last few URLs are remembered. Holding
 // the string keeps its buffer alive, so the same buffer means the same text.
 class ImagesByUrl {
 public:
-    std::optional<PdfImage> find(const QString& url) {
+    std::shared_ptr<PendingImage> obtain(const QString& url) {
         QMutexLocker lock(&mutex_);
         for (auto it = entries_.begin(); it != entries_.end(); ++it) {
             if ((it->url.constData() == url.constData() && it->url.size() == url.size()) ||
@@ -73,21 +97,17 @@ public:
                 return entries_.front().image;
             }
         }
-        return std::nullopt;
-    }
-
-    void keep(const QString& url, const PdfImage& image) {
-        QMutexLocker lock(&mutex_);
-        entries_.push_front({url, image});
+        entries_.push_front({url, std::make_shared<PendingImage>(url)});
         if (entries_.size() > kEntries) {
             entries_.pop_back();
         }
+        return entries_.front().image;
     }
 
 private:
     struct Entry {
         QString url;
-        PdfImage image;
+        std::shared_ptr<PendingImage> image;
     };
     static constexpr std::size_t kEntries = 12;  // the maps and signatures of a few reports
 
@@ -103,14 +123,14 @@ ImagesByUrl& imagesByUrl() {
 }  // namespace
 
 PdfImage PdfImage::fromDataUrl(const QString& url) {
-    if (auto known = imagesByUrl().find(url)) {
-        return *known;
+    return imagesByUrl().obtain(url)->get();
+}
+
+void PdfImage::decodeAhead(const QStringList& urls) {
+    for (const QString& url : urls) {
+        QThreadPool::globalInstance()->start(
+            [pending = imagesByUrl().obtain(url)] { pending->get(); });
     }
-    const qsizetype comma = url.indexOf(QLatin1Char(','));
-    const PdfImage image =
-        fromData(QByteArray::fromBase64(QStringView(url).mid(comma + 1).toLatin1()));
-    imagesByUrl().keep(url, image);
-    return image;
 }
 
 PdfImage PdfImage::fromData(const QByteArray& data) {

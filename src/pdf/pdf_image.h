@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "layout/frame_image.h"
@@ -19,6 +20,9 @@ public:
     static PdfImage fromData(const QByteArray& data);
     // The image of a "data:...;base64," URL (the Base64 text after its first ",").
     static PdfImage fromDataUrl(const QString& url);
+    // Starts decoding the images of `urls` on worker threads, so that fromDataUrl finds them
+    // decoded (or waits for the decoding under way) instead of decoding them one after another.
+    static void decodeAhead(const QStringList& urls);
 
     bool isNull() const { return !shared_; }
     // Pixel size after the stored orientation is applied.

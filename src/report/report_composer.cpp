@@ -2,8 +2,9 @@
 
 #include <stdexcept>
 
-ReportComposer::ReportComposer(PdfAssetsPtr assets, const ReportState& state, ReportLang lang)
-    : ReportContext(std::move(assets), state, lang) {}
+ReportComposer::ReportComposer(PdfAssetsPtr assets, const ReportState& state, ReportLang lang,
+                               std::shared_ptr<TextLayoutCache> textCache)
+    : ReportContext(std::move(assets), state, lang, std::move(textCache)) {}
 
 ReportComposer::~ReportComposer() = default;
 
@@ -17,5 +18,7 @@ ComposedReport ReportComposer::compose(const BlockBuilder& buildBlocks) {
     measureBlocks(blocks);
     std::vector<Page> pages = paginate(blocks);
     breathe(pages);
-    return laidOutPages(pages);
+    ComposedReport report = laidOutPages(pages);
+    layoutContext_->compositionEnded();
+    return report;
 }

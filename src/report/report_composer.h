@@ -31,7 +31,9 @@ public:
     // The blocks of one page, in order; they point into the composition's block list.
     using Page = std::vector<ReportBlock*>;
 
-    ReportComposer(PdfAssetsPtr assets, const ReportState& state, ReportLang lang);
+    // With `textCache`, texts shaped by the document's earlier compositions are reused.
+    ReportComposer(PdfAssetsPtr assets, const ReportState& state, ReportLang lang,
+                   std::shared_ptr<TextLayoutCache> textCache = nullptr);
     ~ReportComposer();
 
     // Composes the report from the blocks `buildBlocks` returns. Runs once per composer.

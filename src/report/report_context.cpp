@@ -4,7 +4,8 @@
 
 using namespace reportPalette;
 
-ReportContext::ReportContext(PdfAssetsPtr assets, const ReportState& state, ReportLang lang)
+ReportContext::ReportContext(PdfAssetsPtr assets, const ReportState& state, ReportLang lang,
+                             std::shared_ptr<TextLayoutCache> textCache)
     : assets_(std::move(assets)),
       state_(state),
       lang_(lang),
@@ -13,7 +14,7 @@ ReportContext::ReportContext(PdfAssetsPtr assets, const ReportState& state, Repo
       headingStyle(typeStyle(display(), violet, 14, display(), 1.5, 0.14)),
       subheadingStyle(typeStyle(display(), violet, 11.5, display())),
       emptyValueStyle(typeStyle(bodyItalic(), emptyGrey, 10.2)),
-      layoutContext_(std::make_unique<LayoutContext>()) {}
+      layoutContext_(std::make_unique<LayoutContext>(std::move(textCache))) {}
 
 ReportContext::~ReportContext() = default;
 

@@ -91,7 +91,8 @@ public:
     LayoutContext& layoutContext() const { return *layoutContext_; }
 
 protected:
-    ReportContext(PdfAssetsPtr assets, const ReportState& state, ReportLang lang);
+    ReportContext(PdfAssetsPtr assets, const ReportState& state, ReportLang lang,
+                  std::shared_ptr<TextLayoutCache> textCache);
     ~ReportContext();
 
     std::unique_ptr<LayoutContext> layoutContext_;

@@ -173,8 +173,8 @@ TEST_F(AppModelPreviewTest, TheResolutionFollowsTheScreenWithinItsLimits) {
     EXPECT_NEAR(model->pages()[0]->image.width(), 2381, 1);  // A4 width at 288 dpi
 }
 
-// At 144 dpi the enlarged map is embedded as a smaller copy, at 192 dpi in full.
-TEST_F(AppModelPreviewTest, AResolutionChangeComposesTheReportAgainForIt) {
+// The composition is kept; its pages are painted again at the new resolution.
+TEST_F(AppModelPreviewTest, AResolutionChangePaintsThePagesAgainForIt) {
     auto model = makeModel();
     model->newReport(reportWithLargeMap());
     ModelProbe settle(*model);
@@ -185,6 +185,22 @@ TEST_F(AppModelPreviewTest, AResolutionChangeComposesTheReportAgainForIt) {
     const QVector<QImage> expected = expectedPages(*model, ReportLang::en);
     ASSERT_EQ(model->pages().size(), expected.size());
     EXPECT_EQ(model->pages()[1]->image, expected[1]);
+}
+
+// The patient's name prints on the first page only: every other page keeps its image.
+TEST_F(AppModelPreviewTest, AnEditRepaintsOnlyThePagesItChanged) {
+    auto model = makeModel();
+    model->newReport(fixtureReport(QStringLiteral("complete.qeeg.json")));
+    ModelProbe settle(*model);
+    ASSERT_TRUE(settle.waitRenderEnds(1));
+    const auto before = model->pages();
+
+    ModelProbe probe(*model);
+    model->editActive([](ReportState& state) { state.name = QStringLiteral("Zed Quill"); });
+    ASSERT_TRUE(probe.waitRenderEnds(1));
+    ASSERT_EQ(model->pages().size(), before.size());
+    EXPECT_EQ(changedIndexes(before, model->pages()), QVector<int>{0});
+    EXPECT_EQ(model->pages()[0]->image, expectedPages(*model, ReportLang::en)[0]);
 }
 
 TEST_F(AppModelPreviewTest, BuildForComposesTheActiveReportWithoutTouchingThePreview) {

@@ -16,6 +16,7 @@
 #include "pdf/pdf_assets.h"
 #include "pdf/pdf_rasterizer.h"
 #include "report/build_report_pdf.h"
+#include "report/compose_report.h"
 #include "report/unprintable_text.h"
 #include "services/clinic_profile_store.h"
 
@@ -204,6 +205,7 @@ ClinicProfile RenderJob::clinicProfile() const {
 QString RenderJob::run() const {
     checkPaths();
     const ReportState state = ReportState::fromJsonBytes(readInput(input));
+    decodePicturesAhead(state);  // while the fonts load
     const PdfAssetsPtr assets = PdfAssets::load()->forClinic(clinicProfile());
     const QByteArray pdf = buildReportPdf(assets, state, lang);
     const QVector<UnprintableField> unprintable = UnprintableText(*assets).fieldsOf(state, lang);
