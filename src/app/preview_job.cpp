@@ -67,6 +67,8 @@ QImage PreviewJob::imageOf(const ComposedReport& report, int page) const {
         size_t(page) < painted->pages.size() && laidOut.paintsLike(painted->pages[size_t(page)])) {
         return before_.images[page];
     }
+    QImage image = setting_.images->take(pageImageSize(laidOut, setting_.dpi));
     QMutexLocker lock(setting_.painting.get());
-    return pageImage(laidOut, setting_.dpi);
+    paintPage(laidOut, image);
+    return image;
 }

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <memory>
 
+#include "app/page_image_pool.h"
 #include "layout/text_layout_cache.h"
 #include "models/report_lang.h"
 #include "models/report_state.h"
@@ -46,6 +47,8 @@ public:
         // Held while a page is painted: jobs of one preview may paint the same text layouts,
         // which are not to be read by two threads at once.
         std::shared_ptr<QMutex> painting;
+        // Where the page images' memory comes from.
+        std::shared_ptr<PageImagePool> images;
     };
 
     // Paints `composed` when given, else composes first.

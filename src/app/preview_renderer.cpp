@@ -75,7 +75,7 @@ void PreviewRenderer::startRender() {
     const ReportDoc& doc = *documents_.activeDoc();
     const ComposedReportPtr given = composedReport(doc);
     const PreviewJob job(assets_, doc.state, previewLang_, given, paintedPages(doc),
-                         {previewDpi_, visiblePage_, textCacheOf(doc.id), painting_});
+                         {previewDpi_, visiblePage_, textCacheOf(doc.id), painting_, pageImages_});
     const QFuture<PreviewJob::Event> future = QtConcurrent::run(
         &previewPool_, [job](QPromise<PreviewJob::Event>& promise) { job.run(promise); });
     currentRender_ = QFuture<void>(future);

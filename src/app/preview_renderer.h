@@ -115,6 +115,8 @@ private:
     // an export, and a superseded job still finishing its step cannot delay the newest one.
     QThreadPool previewPool_;
     std::shared_ptr<QMutex> painting_ = std::make_shared<QMutex>();
+    // A few page buffers beyond those shown: a repaint after an edit needs one or two.
+    std::shared_ptr<PageImagePool> pageImages_ = std::make_shared<PageImagePool>(4);
     // The newest composition of each open document, so coming back to an unchanged document
     // (a tab switch) needs no new composition, and an edit repaints only the pages it changed.
     QHash<QString, Composed> composed_;

@@ -1,6 +1,5 @@
 #include "pdf/pdf_assets.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFontDatabase>
 #include <QHash>
@@ -23,13 +22,13 @@ QByteArray readAsset(const QString& resource, const QString& name) {
 }
 
 // Qt's font database is process-wide; a face registered once stays registered. Loading the
-// assets again (a second window, tests) reuses the family the first registration returned.
-QString registerFont(const QByteArray& bytes) {
+// assets again (a second window, tests) reuses the family the first registration returned. The
+// fonts are compiled in, so the asset's name stands for its bytes.
+QString registerFont(const QString& name, const QByteArray& bytes) {
     static QMutex mutex;
-    static QHash<QByteArray, QString> families;
-    const QByteArray key = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    static QHash<QString, QString> families;
     QMutexLocker lock(&mutex);
-    auto it = families.constFind(key);
+    auto it = families.constFind(name);
     if (it != families.constEnd()) {
         return *it;
     }
@@ -38,7 +37,7 @@ QString registerFont(const QByteArray& bytes) {
     if (names.isEmpty()) {
         return QString();
     }
-    families.insert(key, names.first());
+    families.insert(name, names.first());
     return names.first();
 }
 
@@ -84,18 +83,28 @@ std::shared_ptr<const QBitArray> coverageOf(const QRawFont& raw) {
     return bits;
 }
 
-Face loadFace(const QString& name, bool latin) {
-    const QString path = "assets/fonts/" + name + ".ttf";
-    QByteArray bytes = readAsset(":/fonts/" + name + ".ttf", path);
+// A font read and parsed, not yet registered.
+struct ReadFont {
+    QString name;
+    QByteArray bytes;
+    Face face;
+};
+
+ReadFont readFont(const QString& name, bool latin) {
+    QByteArray bytes = readAsset(":/fonts/" + name + ".ttf", "assets/fonts/" + name + ".ttf");
     if (latin) {
         bytes = withoutLigatures(std::move(bytes));
     }
     Face face = PdfAssets::parseFace(bytes, QString());
-    face.family = registerFont(bytes);
-    if (face.family.isEmpty()) {
-        throw AppError("The report font " + path + " could not be loaded");
+    return {name, std::move(bytes), std::move(face)};
+}
+
+Face registered(ReadFont font) {
+    font.face.family = registerFont(font.name, font.bytes);
+    if (font.face.family.isEmpty()) {
+        throw AppError("The report font assets/fonts/" + font.name + ".ttf could not be loaded");
     }
-    return face;
+    return font.face;
 }
 
 }  // namespace
@@ -152,12 +161,13 @@ std::shared_ptr<const PdfAssets> PdfAssets::load() {
         {&PdfAssets::notoSansMath, "NotoSansMath-Regular", false},
         {&PdfAssets::notoSansCjk, "NotoSansCJK-Regular", false},
     };
-    // Reading, parsing and registering the fonts is most of the start-up's wait: each on a
-    // thread of its own, while this one reads the images.
-    std::vector<std::future<Face>> fonts;
+    // Reading and parsing the fonts is most of the start-up's wait: each on a thread of its own,
+    // while this one reads the images. They are registered in this order, one after another,
+    // so that every PDF names its fonts the same way.
+    std::vector<std::future<ReadFont>> fonts;
     for (const FontAsset& font : kFonts) {
         fonts.push_back(std::async(std::launch::async, [font] {
-            return loadFace(QString::fromLatin1(font.name), font.latin);
+            return readFont(QString::fromLatin1(font.name), font.latin);
         }));
     }
     auto assets = std::make_shared<PdfAssets>();
@@ -168,7 +178,7 @@ std::shared_ptr<const PdfAssets> PdfAssets::load() {
     assets->defaultSignature = readAsset(":/images/signature.png", "assets/images/signature.png");
     assets->clinic = ClinicProfile::buildDefaults();
     for (size_t i = 0; i < fonts.size(); ++i) {
-        (*assets).*kFonts[i].face = fonts[i].get();
+        (*assets).*kFonts[i].face = registered(fonts[i].get());
     }
     return assets;
 }

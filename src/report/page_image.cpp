@@ -6,8 +6,11 @@
 #include "layout/plain_text_layer.h"
 #include "pdf/screen_image_drawer.h"
 
-QImage pageImage(const LaidOutPage& page, double dpi) {
-    QImage image((page.size * dpi / 72.0).toSize(), QImage::Format_RGB32);
+QSize pageImageSize(const LaidOutPage& page, double dpi) {
+    return (page.size * dpi / 72.0).toSize();
+}
+
+void paintPage(const LaidOutPage& page, QImage& image) {
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
@@ -17,5 +20,10 @@ QImage pageImage(const LaidOutPage& page, double dpi) {
     ScreenImageDrawer images;
     PlainTextLayer text;
     FramePainter(painter, images, text).paint(page);
+}
+
+QImage pageImage(const LaidOutPage& page, double dpi) {
+    QImage image(pageImageSize(page, dpi), QImage::Format_RGB32);
+    paintPage(page, image);
     return image;
 }

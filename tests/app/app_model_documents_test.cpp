@@ -164,6 +164,8 @@ TEST_F(AppModelDocumentsTest, AnEditOfABackgroundTabSignalsOnlyThatDocument) {
     const auto background = model->docs()[0];
     awaitFuture(model->saveNow());
     ASSERT_FALSE(background->dirty);
+    // The preview of the last edit starts once its debounce has passed, however fast the save.
+    QTest::qWait(timing.renderDebounceMs * 2);
     ModelProbe probe(*model);
     ASSERT_TRUE(probe.waitRenderEnds(0));
 
