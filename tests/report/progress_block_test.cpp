@@ -8,6 +8,7 @@
 #include "models/content_ar.h"
 #include "report/build_report_pdf.h"
 #include "report/sections_fixture.h"
+#include "report/unprintable_text.h"
 #include "support/frame_probe.h"
 #include "support/pdf_probe.h"
 
@@ -170,6 +171,20 @@ TEST(ProgressBlock, TheTitleUsesTheReportsDateFormat) {
     const SectionsFixture undated(state, ReportLang::ar);
     EXPECT_EQ(ProgressBlock(SectionKit(*undated.composer)).title(),
               ReportWording::ar().progressTitleUndated);
+}
+
+// Notes the report cannot print are named before export, where the dashboard's inputs begin.
+TEST(ProgressBlock, UnprintableNotesAreNamedBeforeTheEvidence) {
+    const QString emoji = QStringLiteral("\U0001F9E0");
+    ReportState state = progressReport();
+    state.baseline->notes = "Calmer " + emoji;
+    state.dims[0].evidence = emoji;
+    const UnprintableText check(*testAssets());
+    EXPECT_EQ(check.fieldsOf(state, ReportLang::en),
+              (QVector<UnprintableField>{{"Progress notes", emoji},
+                                         {kDimensions[0].name + " evidence", emoji}}));
+    // The Arabic report prints the Arabic notes and evidence instead, which it can.
+    EXPECT_TRUE(check.fieldsOf(state, ReportLang::ar).isEmpty());
 }
 
 }  // namespace
