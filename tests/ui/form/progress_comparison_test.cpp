@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,16 +103,27 @@ TEST(ProgressForm, TheChooserListsTheSamePatientNewestFirstAndTakesTheChosenRepo
     EXPECT_EQ(chooser->itemText(2), "10/01/2024 · Initial QEEG");
     EXPECT_FALSE(comparison->notesInput()->isVisible());
 
-    // Stepping through the list quickly ends on the last report stepped to.
+    // Stepping quickly from a report read from the library to one open in a tab ends on the
+    // one stepped to last, though the open one is taken at once and the stored one later.
+    const auto docs = f.model->docs();
+    const auto initialTab =
+        std::find_if(docs.begin(), docs.end(), [&](const auto& doc) { return doc->id == initial; });
+    ASSERT_NE(initialTab, docs.end());
+    awaitFuture(f.model->closeReport(int(initialTab - docs.begin())));
+    ASSERT_FALSE(f.model->findDoc(initial));
+    f.model->switchTo(f.model->docs().size() - 1);
+    QApplication::processEvents();
+    ASSERT_EQ(f.model->activeDoc().state.date, "2025-06-01");
     chooser->setFocus();
-    QTest::keyClick(chooser, Qt::Key_Down);
-    QTest::keyClick(chooser, Qt::Key_Down);
+    QTest::keyClick(chooser, Qt::Key_End);
+    QTest::keyClick(chooser, Qt::Key_Up);
     ASSERT_TRUE(
-        waitUntil([&] { return f.report().baseline && f.report().baseline->reportId == initial; }));
-    QTest::qWait(200);
-    EXPECT_EQ(f.report().baseline->reportId, initial);
-    EXPECT_EQ(comparison->baselineLabel()->text(), "Compared with 10/01/2024 · Initial QEEG");
-    EXPECT_EQ(chooser->currentIndex(), 2);
+        waitUntil([&] { return f.report().baseline && f.report().baseline->reportId == later; }));
+    QTest::qWait(300);
+    EXPECT_EQ(f.report().baseline->reportId, later);
+    EXPECT_EQ(comparison->baselineLabel()->text(),
+              "Compared with 01/05/2026 · Follow-up QEEG · recorded after this report");
+    EXPECT_EQ(chooser->currentIndex(), 1);
     ASSERT_TRUE(comparison->notesInput()->isVisible());
     EXPECT_TRUE(comparison->arabicNotes()->translateButton() != nullptr);
 
@@ -121,11 +133,11 @@ TEST(ProgressForm, TheChooserListsTheSamePatientNewestFirstAndTakesTheChosenRepo
     EXPECT_EQ(f.report().baseline->notesAr, "أهدأ");
 
     // Another earlier report replaces the compared values; the notes stay with the comparison.
-    QTest::keyClick(chooser, Qt::Key_Up);
-    ASSERT_TRUE(waitUntil([&] { return f.report().baseline->reportId == later; }));
+    QTest::keyClick(chooser, Qt::Key_Down);
+    ASSERT_TRUE(waitUntil([&] { return f.report().baseline->reportId == initial; }));
     EXPECT_EQ(f.report().baseline->notes, "Calmer");
-    EXPECT_EQ(comparison->baselineLabel()->text(),
-              "Compared with 01/05/2026 · Follow-up QEEG · recorded after this report");
+    EXPECT_EQ(f.report().baseline->date, "2024-01-10");
+    EXPECT_EQ(comparison->baselineLabel()->text(), "Compared with 10/01/2024 · Initial QEEG");
 
     QTest::mouseClick(comparison->clearButton(), Qt::LeftButton);
     EXPECT_FALSE(f.report().baseline.has_value());
