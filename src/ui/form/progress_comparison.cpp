@@ -17,7 +17,7 @@
 #include "ui/toast_host.h"
 
 ProgressComparison::ProgressComparison(const FormContext& context, QWidget* parent)
-    : QWidget(parent),
+    : QFrame(parent),
       context_(context),
       chooser_(new QComboBox),
       baseline_(new QLabel),
@@ -35,6 +35,7 @@ ProgressComparison::ProgressComparison(const FormContext& context, QWidget* pare
                   report.baseline->notesAr = text;
               }
           })) {
+    setObjectName(QStringLiteral("innerCard"));
     chooser_->setObjectName(QStringLiteral("baselineChooser"));
     chooser_->setProperty("formInput", true);
     baseline_->setObjectName(QStringLiteral("baselineSummary"));
@@ -50,24 +51,28 @@ ProgressComparison::ProgressComparison(const FormContext& context, QWidget* pare
         }
     });
     connect(context_.model(), &AppModel::libraryChanged, this,
-            [this] { fillChooser(context_.report()); });
+            [this] { refresh(context_.report()); });
 
-    auto* baselineRow = new QHBoxLayout;
-    baselineRow->setContentsMargins(0, 0, 0, 0);
-    baselineRow->addWidget(baseline_, 1);
-    baselineRow->addWidget(clear_, 0, Qt::AlignVCenter);
+    auto* chooserRow = new QHBoxLayout;
+    chooserRow->setContentsMargins(0, 0, 0, 0);
+    chooserRow->setSpacing(8);
+    chooserRow->addWidget(chooser_, 1);
+    chooserRow->addWidget(clear_, 0, Qt::AlignVCenter);
     auto* notesColumn = new QVBoxLayout(notesPart_);
     notesColumn->setContentsMargins(0, 0, 0, 0);
     notesColumn->setSpacing(0);
-    notesColumn->addLayout(baselineRow);
+    notesColumn->addWidget(baseline_);
     notesColumn->addWidget(FormFields::label(QStringLiteral("Progress notes")));
     notesColumn->addWidget(notes_);
     notesColumn->addSpacing(4);
     notesColumn->addWidget(notesAr_);
+    auto* title = new QLabel(QStringLiteral("Progress since an earlier assessment"));
+    title->setObjectName(QStringLiteral("cardTitle"));
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    column->setContentsMargins(12, 10, 12, 12);
     column->setSpacing(8);
-    column->addWidget(chooser_);
+    column->addWidget(title);
+    column->addLayout(chooserRow);
     column->addWidget(notesPart_);
 
     const ReportState& report = context.report();
@@ -81,7 +86,7 @@ ProgressComparison::ProgressComparison(const FormContext& context, QWidget* pare
 QString ProgressComparison::describe(const QString& assessment, const QString& date, bool newer) {
     QString text = RecordingLabel::dateAndAssessment(date, assessment);
     if (text.isEmpty()) {
-        text = QStringLiteral("Undated report");
+        text = QStringLiteral("Earlier report");
     }
     return newer ? text + QStringLiteral(" · recorded after this report") : text;
 }
@@ -95,7 +100,8 @@ void ProgressComparison::fillChooser(const ReportState& report) {
                 << describe(entry.assessment, entry.date,
                             BaselineCandidates::isNewer(entry.date, report.date));
     }
-    if (listing != listed_) {
+    // Filled once with the hint, then again whenever the listed reports change.
+    if (listing != listed_ || chooser_->count() == 0) {
         listed_ = listing;
         const QSignalBlocker quiet(chooser_);
         chooser_->clear();
@@ -148,11 +154,15 @@ void ProgressComparison::compared() {
 
 void ProgressComparison::refresh(const ReportState& report) {
     fillChooser(report);
+    clear_->setVisible(report.baseline.has_value());
     notesPart_->setVisible(report.baseline.has_value());
     if (!report.baseline) {
         return;
     }
+    // The chooser shows the baseline while its report is listed; one deleted or renamed since is
+    // named here.
     const ReportBaseline& baseline = *report.baseline;
+    baseline_->setVisible(chooser_->currentIndex() == 0);
     baseline_->setText(QStringLiteral("Compared with ") +
                        describe(baseline.assessment, baseline.date,
                                 BaselineCandidates::isNewer(baseline.date, report.date)));

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QFrame>
 #include <QStringList>
-#include <QWidget>
 
 #include "ui/form/form_context.h"
 
@@ -11,11 +11,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The comparison of a report with an earlier assessment of the same client: "Compare with an
+// The card comparing a report with an earlier assessment of the same client: "Compare with an
 // earlier report…" lists the library's reports of the same patient, newest recording first, and
-// takes the chosen one as the baseline; the baseline shown with its date (marked when it was
-// recorded after this report), "Clear comparison", and the progress notes with their Arabic twin.
-class ProgressComparison : public QWidget {
+// takes the chosen one as the baseline (marking reports recorded after this one); "Clear
+// comparison"; the baseline named when its report is no longer listed; and the progress notes
+// with their Arabic twin.
+class ProgressComparison : public QFrame {
     Q_OBJECT
 public:
     static inline const QString kChooserHint = QStringLiteral("Compare with an earlier report…");

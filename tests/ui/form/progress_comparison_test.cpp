@@ -86,6 +86,12 @@ QString storeReport(OpenFormFixture& f, const QString& name, const QString& date
 
 TEST(ProgressForm, TheChooserListsTheSamePatientNewestFirstAndTakesTheChosenReport) {
     OpenFormFixture f;
+    // With no other report of the patient stored there is nothing to choose.
+    QComboBox* none = f.body<DashboardSection>(kDashboard)->comparison()->chooser();
+    EXPECT_EQ(none->count(), 1);
+    EXPECT_EQ(none->currentText(), "Compare with an earlier report…");
+    EXPECT_FALSE(none->isEnabled());
+
     const QString initial = storeReport(f, " layla HADDAD ", "2024-01-10", "Initial QEEG");
     storeReport(f, "Someone Else", "2025-01-01", "Initial QEEG");
     const QString later = storeReport(f, "Layla Haddad", "2026-05-01", "Follow-up QEEG");
@@ -121,9 +127,8 @@ TEST(ProgressForm, TheChooserListsTheSamePatientNewestFirstAndTakesTheChosenRepo
         waitUntil([&] { return f.report().baseline && f.report().baseline->reportId == later; }));
     QTest::qWait(300);
     EXPECT_EQ(f.report().baseline->reportId, later);
-    EXPECT_EQ(comparison->baselineLabel()->text(),
-              "Compared with 01/05/2026 · Follow-up QEEG · recorded after this report");
     EXPECT_EQ(chooser->currentIndex(), 1);
+    EXPECT_FALSE(comparison->baselineLabel()->isVisible());
     ASSERT_TRUE(comparison->notesInput()->isVisible());
     EXPECT_TRUE(comparison->arabicNotes()->translateButton() != nullptr);
 
@@ -137,12 +142,21 @@ TEST(ProgressForm, TheChooserListsTheSamePatientNewestFirstAndTakesTheChosenRepo
     ASSERT_TRUE(waitUntil([&] { return f.report().baseline->reportId == initial; }));
     EXPECT_EQ(f.report().baseline->notes, "Calmer");
     EXPECT_EQ(f.report().baseline->date, "2024-01-10");
+    EXPECT_EQ(chooser->currentText(), "10/01/2024 · Initial QEEG");
+
+    // Deleted from the library, the report compared with is still named, from the copy.
+    awaitFuture(f.model->deleteFromLibrary({initial}));
+    QApplication::processEvents();
+    EXPECT_EQ(chooser->currentIndex(), 0);
+    EXPECT_EQ(chooser->count(), 2);
+    ASSERT_TRUE(comparison->baselineLabel()->isVisible());
     EXPECT_EQ(comparison->baselineLabel()->text(), "Compared with 10/01/2024 · Initial QEEG");
+    EXPECT_EQ(f.report().baseline->reportId, initial);
 
     QTest::mouseClick(comparison->clearButton(), Qt::LeftButton);
     EXPECT_FALSE(f.report().baseline.has_value());
     EXPECT_FALSE(comparison->notesInput()->isVisible());
-    EXPECT_EQ(chooser->currentIndex(), 0);
+    EXPECT_FALSE(comparison->clearButton()->isVisible());
 }
 
 }  // namespace
