@@ -38,6 +38,9 @@ ProgressComparison::ProgressComparison(const FormContext& context, QWidget* pare
     setObjectName(QStringLiteral("innerCard"));
     chooser_->setObjectName(QStringLiteral("baselineChooser"));
     chooser_->setProperty("formInput", true);
+    // Long entries are cut in the closed box rather than widening the form column.
+    chooser_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    chooser_->setMinimumContentsLength(12);
     baseline_->setObjectName(QStringLiteral("baselineSummary"));
     baseline_->setWordWrap(true);
     clear_->setObjectName(QStringLiteral("smallButton"));
@@ -53,11 +56,6 @@ ProgressComparison::ProgressComparison(const FormContext& context, QWidget* pare
     connect(context_.model(), &AppModel::libraryChanged, this,
             [this] { refresh(context_.report()); });
 
-    auto* chooserRow = new QHBoxLayout;
-    chooserRow->setContentsMargins(0, 0, 0, 0);
-    chooserRow->setSpacing(8);
-    chooserRow->addWidget(chooser_, 1);
-    chooserRow->addWidget(clear_, 0, Qt::AlignVCenter);
     auto* notesColumn = new QVBoxLayout(notesPart_);
     notesColumn->setContentsMargins(0, 0, 0, 0);
     notesColumn->setSpacing(0);
@@ -68,11 +66,16 @@ ProgressComparison::ProgressComparison(const FormContext& context, QWidget* pare
     notesColumn->addWidget(notesAr_);
     auto* title = new QLabel(QStringLiteral("Progress since an earlier assessment"));
     title->setObjectName(QStringLiteral("cardTitle"));
+    title->setWordWrap(true);
+    auto* titleRow = new QHBoxLayout;
+    titleRow->setContentsMargins(0, 0, 0, 0);
+    titleRow->addWidget(title, 1);
+    titleRow->addWidget(clear_, 0, Qt::AlignVCenter);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 10, 12, 12);
     column->setSpacing(8);
-    column->addWidget(title);
-    column->addLayout(chooserRow);
+    column->addLayout(titleRow);
+    column->addWidget(chooser_);
     column->addWidget(notesPart_);
 
     const ReportState& report = context.report();
