@@ -54,7 +54,7 @@ ProgressComparison::ProgressComparison(const FormContext& context, QWidget* pare
         }
     });
     connect(context_.model(), &AppModel::libraryChanged, this,
-            [this] { refresh(context_.report()); });
+            &ProgressComparison::refreshWhileOpen);
 
     auto* notesColumn = new QVBoxLayout(notesPart_);
     notesColumn->setContentsMargins(0, 0, 0, 0);
@@ -152,7 +152,14 @@ void ProgressComparison::compared() {
         compareWith(std::exchange(queued_, QString()));
         return;
     }
-    fillChooser(context_.report());
+    refreshWhileOpen();
+}
+
+void ProgressComparison::refreshWhileOpen() {
+    // The form of a closed document lives on briefly; the library may change meanwhile.
+    if (const auto doc = context_.model()->findDoc(context_.docId())) {
+        refresh(doc->state);
+    }
 }
 
 void ProgressComparison::refresh(const ReportState& report) {

@@ -38,6 +38,7 @@ private:
     // last one chosen meanwhile is taken, so stepping through the list ends on the last step.
     void compareWith(const QString& earlierId);
     void compared();
+    void refreshWhileOpen();
     static QString describe(const QString& assessment, const QString& date, bool newer);
 
     FormContext context_;
