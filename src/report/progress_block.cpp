@@ -66,12 +66,14 @@ BoxPtr ProgressBlock::box() const {
     return std::make_shared<Column>(std::move(parts), CrossAlign::stretch);
 }
 
-// Six tiles in two rows of three, in the dashboard's order.
+// Six tiles in three rows of two, in the dashboard's order. Tiles this wide hold every name on
+// one line, so the tiles of a row match without laying them out twice.
 BoxPtr ProgressBlock::scoreTiles() const {
+    constexpr int kPerRow = 2;
     std::vector<BoxPtr> rows;
-    for (int first = 0; first < ReportBaseline::kDimensionCount; first += 3) {
+    for (int first = 0; first < ReportBaseline::kDimensionCount; first += kPerRow) {
         std::vector<BoxPtr> tiles;
-        for (int i = first; i < first + 3; ++i) {
+        for (int i = first; i < first + kPerRow; ++i) {
             if (i > first) {
                 tiles.push_back(hgap(kTileGap));
             }
@@ -80,8 +82,7 @@ BoxPtr ProgressBlock::scoreTiles() const {
         if (first > 0) {
             rows.push_back(vgap(kTileGap));
         }
-        rows.push_back(
-            std::make_shared<Row>(kit_.inReadingOrder(std::move(tiles)), CrossAlign::stretch));
+        rows.push_back(std::make_shared<Row>(kit_.inReadingOrder(std::move(tiles))));
     }
     return std::make_shared<Column>(std::move(rows), CrossAlign::stretch);
 }
@@ -98,11 +99,9 @@ BoxPtr ProgressBlock::scoreTile(int index) const {
         std::make_shared<Row>(kit_.inReadingOrder({std::make_shared<Expanded>(name), hgap(mm(1.5)),
                                                    changeBadge(now - then)}),
                               CrossAlign::center);
-    // The spacer puts the bars of a row's tiles on one line when a name wraps.
     auto column = std::make_shared<Column>(
         std::vector<BoxPtr>{
-            head, vgap(mm(2.2)), spacer(), barRow(wording.thenLabel, then, hexColor(kThenBar)),
-            vgap(mm(1.2)),
+            head, vgap(mm(2.2)), barRow(wording.thenLabel, then, hexColor(kThenBar)), vgap(mm(1.2)),
             barRow(wording.nowLabel, now, hexColor(tierMeta(tierForScore(now)).color))},
         CrossAlign::stretch);
     return std::make_shared<DecoratedBox>(

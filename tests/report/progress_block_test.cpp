@@ -108,14 +108,14 @@ INSTANTIATE_TEST_SUITE_P(Languages, ProgressPdf, testing::Values(ReportLang::en,
                              return language.param == ReportLang::ar ? "Arabic" : "English";
                          });
 
-// The text items of the tile that holds `name`: tiles sit in three columns and two rows.
+// The text items of the tile that holds `name`: tiles sit in two columns and three rows.
 std::vector<QString> tileTexts(const std::vector<ProbeItem>& items, const ProbeItem& name) {
     const auto sameTile = [&](const ProbeItem& item) {
-        const qreal tileW = ReportComposer::bodyWidth / 3;
+        const qreal tileW = ReportComposer::bodyWidth / 2;
         const bool sameColumn =
             int(item.rect.center().x() / tileW) == int(name.rect.center().x() / tileW);
         return sameColumn && item.rect.top() >= name.rect.top() - 2 &&
-               item.rect.top() < name.rect.top() + mm(22);
+               item.rect.top() < name.rect.top() + mm(18);
     };
     std::vector<QString> texts;
     for (const ProbeItem& item : items) {
@@ -152,7 +152,7 @@ TEST_P(ProgressTiles, EachTileShowsThenNowAndTheChange) {
         }
         if (i == 0) {
             firstX = found[0].rect.center().x();
-        } else if (i < 3) {
+        } else if (i == 1) {
             EXPECT_EQ(found[0].rect.center().x() > firstX, !ar);
         }
     }
