@@ -60,12 +60,26 @@ void AppModel::newReport(std::optional<ReportState> state) {
 QFuture<void> AppModel::newFollowUp(const QString& id) {
     const QDate today = clock_.now().date();
     if (const auto open = findDoc(id)) {
-        newReport(ReportState::followUpOf(open->state, today));
+        newReport(ReportState::followUpOf(open->state, id, today));
         return QtFuture::makeReadyFuture();
     }
-    return library_.read(id).then(this, [this, today](const ReportState& earlier) {
-        newReport(ReportState::followUpOf(earlier, today));
+    return library_.read(id).then(this, [this, id, today](const ReportState& earlier) {
+        newReport(ReportState::followUpOf(earlier, id, today));
     });
+}
+
+QFuture<void> AppModel::compareWith(const QString& docId, const QString& earlierId) {
+    const auto takeBaseline = [this, docId, earlierId](const ReportState& earlier) {
+        edit(docId, [&earlier, &earlierId](ReportState& report) {
+            report.baseline = report.baseline ? report.baseline->retaken(earlierId, earlier)
+                                              : ReportBaseline::of(earlierId, earlier);
+        });
+    };
+    if (const auto open = findDoc(earlierId)) {
+        takeBaseline(open->state);
+        return QtFuture::makeReadyFuture();
+    }
+    return library_.read(earlierId).then(this, takeBaseline);
 }
 
 QFuture<void> AppModel::closeReport(int index) {

@@ -98,6 +98,11 @@ public:
     // open document, else a stored report): ReportState::followUpOf dated today. Fails with the
     // library's AppError when the stored report cannot be read.
     QFuture<void> newFollowUp(const QString& id);
+    // Compares the open document `docId` with the report `earlierId` (an open document, else a
+    // stored report): its baseline becomes a copy of that report's compared values, keeping the
+    // progress notes, through edit(). Fails with the library's AppError when the stored report
+    // cannot be read; the document is unchanged then.
+    QFuture<void> compareWith(const QString& docId, const QString& earlierId);
     // Closes the tab at `index` (its position now). A document with unsaved edits is written to
     // the library first; when that write fails the tab stays open and the future fails with the
     // write's AppError. The last tab closing leaves a new blank tab.

@@ -303,6 +303,33 @@ const QHash<QString, QString> kTierLabelsAr = {
     {QStringLiteral("hi"), QStringLiteral("النطاق الأمثل")},
 };
 
+const QHash<QString, QString> kBandLevelWordsAr = {
+    {QStringLiteral("Increased"), QStringLiteral("متزايد")},
+    {QStringLiteral("Reduced"), QStringLiteral("منخفض")},
+    {QStringLiteral("Within normal limits"), QStringLiteral("ضمن الحدود الطبيعية")},
+};
+
+const QHash<QString, QHash<QString, QString>> kLinkLevelWordsAr = {
+    {QStringLiteral("conn"),
+     {
+         {QStringLiteral("increased"), QStringLiteral("متزايد")},
+         {QStringLiteral("reduced"), QStringLiteral("منخفض")},
+         {QStringLiteral("mixed"), QStringLiteral("متباين")},
+     }},
+    {QStringLiteral("asym"),
+     {
+         {QStringLiteral("left"), QStringLiteral("الجانب الأيسر")},
+         {QStringLiteral("right"), QStringLiteral("الجانب الأيمن")},
+         {QStringLiteral("bilateral"), QStringLiteral("كلا الجانبين")},
+     }},
+    {QStringLiteral("phase"),
+     {
+         {QStringLiteral("normal"), QStringLiteral("طبيعي")},
+         {QStringLiteral("delayed"), QStringLiteral("متأخر")},
+         {QStringLiteral("altered"), QStringLiteral("متغيّر")},
+     }},
+};
+
 const QHash<QString, QString> kGenderAr = {
     {QStringLiteral("Female"), QStringLiteral("أنثى")},
     {QStringLiteral("Male"), QStringLiteral("ذكر")},

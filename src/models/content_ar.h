@@ -28,6 +28,9 @@ extern const QHash<QString, QString> kDimNamesAr;       // by dimension name
 // By dimension name, then "lo", "mid", "hi".
 extern const QHash<QString, QHash<QString, DimTier>> kDimTiersAr;
 extern const QHash<QString, QString> kTierLabelsAr;  // by tier key "lo", "mid", "hi"
+// A level on its own, as a table cell shows it: by band level text, and by kind key then option.
+extern const QHash<QString, QString> kBandLevelWordsAr;
+extern const QHash<QString, QHash<QString, QString>> kLinkLevelWordsAr;
 extern const QHash<QString, QString> kGenderAr;
 extern const QHash<QString, QString> kHandAr;
 extern const QHash<QString, QString> kEyesAr;

@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QRandomGenerator>
+#include <set>
+#include <string>
 
 #include "build_settings.h"
 #include "models/app_error.h"
@@ -232,6 +234,81 @@ void visitReportMembers(State& s, Visitor& v) {
     v.text("signerAr", s.signerAr, Written::unlessEmpty);
     v.text("roleAr", s.roleAr, Written::unlessEmpty);
     v.signature("signature", s.signature);
+    v.baseline("baseline", s.baseline);
+}
+
+template <typename Baseline, typename Visitor>
+void visitBaselineMembers(Baseline& b, Visitor& v) {
+    v.text("id", b.reportId);
+    v.text("date", b.date);
+    v.text("assess", b.assessment);
+    v.scores("dims", b.scores);
+    v.bands("bands", b.bands);
+    v.links("links", b.links);
+    v.text("notes", b.notes, Written::unlessEmpty);
+    v.text("notesAr", b.notesAr, Written::unlessEmpty);
+}
+
+// The keys of the members a visit names, whatever their values.
+class KeyCollector {
+public:
+    std::set<std::string> keys{"v", "patient"};
+
+    template <typename... Values>
+    void text(const char* key, Values&&...) {
+        keys.insert(key);
+    }
+    template <typename... Values>
+    void optionalText(const char* key, Values&&...) {
+        keys.insert(key);
+    }
+    template <typename... Values>
+    void flags(const char* key, Values&&...) {
+        keys.insert(key);
+    }
+    template <typename... Values>
+    void customItems(const char* key, Values&&...) {
+        keys.insert(key);
+    }
+    template <typename... Values>
+    void maps(const char* key, Values&&...) {
+        keys.insert(key);
+    }
+    template <typename... Values>
+    void bands(const char* key, Values&&...) {
+        keys.insert(key);
+    }
+    template <typename... Values>
+    void links(const char* key, Values&&...) {
+        keys.insert(key);
+    }
+    template <typename... Values>
+    void dims(const char* key, Values&&...) {
+        keys.insert(key);
+    }
+    template <typename... Values>
+    void approach(const char* key, Values&&...) {
+        keys.insert(key);
+    }
+    template <typename... Values>
+    void signature(const char* key, Values&&...) {
+        keys.insert(key);
+    }
+    template <typename... Values>
+    void baseline(const char* key, Values&&...) {
+        keys.insert(key);
+    }
+};
+
+// Whether `key` is a member of the report object this program reads.
+bool isKnownReportKey(const std::string& key) {
+    static const std::set<std::string> known = [] {
+        const ReportState none;
+        KeyCollector collector;
+        visitReportMembers(none, collector);
+        return collector.keys;
+    }();
+    return known.count(key) > 0;
 }
 
 // Reads members leniently: the helpers above say what an absent or malformed member becomes.
@@ -278,6 +355,22 @@ public:
     }
     void signature(const char* key, std::optional<SigImage>& signature) {
         signature = readSignature(object_, key);
+    }
+    void scores(const char* key, QVector<int>& scores) {
+        for (int i = 0; i < scores.size(); ++i) {
+            scores[i] = readDimState(arrayElement(object_, key, i)).score;
+        }
+    }
+    // Only an object is a baseline; anything else means none.
+    void baseline(const char* key, std::optional<ReportBaseline>& baseline) {
+        const Json* source = jsonMember(object_, key);
+        if (source == nullptr || !source->is_object()) {
+            baseline.reset();
+            return;
+        }
+        baseline.emplace();
+        MemberReader reader(*source);
+        visitBaselineMembers(*baseline, reader);
     }
 
 private:
@@ -335,6 +428,30 @@ public:
         object["name"] = toJsonString(signature->name);
         object_[key] = std::move(object);
     }
+    void scores(const char* key, const QVector<int>& scores) {
+        Json list = Json::array();
+        for (const int score : scores) {
+            Json object = Json::object();
+            object["score"] = toJsonString(QString::number(score));
+            list.push_back(std::move(object));
+        }
+        object_[key] = std::move(list);
+    }
+    void baseline(const char* key, const std::optional<ReportBaseline>& baseline) {
+        if (baseline) {
+            MemberWriter writer;
+            visitBaselineMembers(*baseline, writer);
+            object_[key] = writer.take();
+        }
+    }
+    // Members written by a newer program, after the known ones; never over a known one.
+    void unknownMembers(const Json& members) {
+        for (const auto& member : members.items()) {
+            if (!object_.contains(member.key())) {
+                object_[member.key()] = member.value();
+            }
+        }
+    }
 
 private:
     Json object_;
@@ -378,7 +495,8 @@ ReportState ReportState::blank() {
     return state;
 }
 
-ReportState ReportState::followUpOf(const ReportState& earlier, const QDate& today) {
+ReportState ReportState::followUpOf(const ReportState& earlier, const QString& earlierId,
+                                    const QDate& today) {
     ReportState next = blank();
     next.name = earlier.name;
     next.nameAr = earlier.nameAr;
@@ -393,6 +511,7 @@ ReportState ReportState::followUpOf(const ReportState& earlier, const QDate& tod
     next.signature = earlier.signature;
     next.assessment = QStringLiteral("Follow-up QEEG");
     next.date = today.toString(QStringLiteral("yyyy-MM-dd"));
+    next.baseline = ReportBaseline::of(earlierId, earlier);
     return next;
 }
 
@@ -410,6 +529,11 @@ ReportState ReportState::fromJson(const Json& j) {
     visitPatientMembers(state, patientReader);
     MemberReader reportReader(j);
     visitReportMembers(state, reportReader);
+    for (const auto& member : j.items()) {
+        if (!isKnownReportKey(member.key())) {
+            state.unknownMembers[member.key()] = member.value();
+        }
+    }
     return state;
 }
 
@@ -421,6 +545,7 @@ Json ReportState::toJson() const {
     j["patient"] = patientWriter.take();
     MemberWriter reportWriter(std::move(j));
     visitReportMembers(*this, reportWriter);
+    reportWriter.unknownMembers(unknownMembers);
     return reportWriter.take();
 }
 
@@ -540,7 +665,7 @@ bool ReportState::operator==(const ReportState& o) const {
            summaryRichAr == o.summaryRichAr && benefits == o.benefits && sessions == o.sessions &&
            customSessions == o.customSessions && approach == o.approach && signer == o.signer &&
            role == o.role && signerAr == o.signerAr && roleAr == o.roleAr &&
-           signature == o.signature;
+           signature == o.signature && baseline == o.baseline && unknownMembers == o.unknownMembers;
 }
 
 QString newReportId() {

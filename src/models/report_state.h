@@ -14,6 +14,7 @@
 #include "models/link_states.h"
 #include "models/map_slot.h"
 #include "models/missing_field.h"
+#include "models/report_baseline.h"
 #include "models/sig_image.h"
 
 // The whole content of one QEEG report. Texts are kept exactly as typed and only the queries trim
@@ -60,6 +61,11 @@ struct ReportState {
     QString signerAr;
     QString roleAr;
     std::optional<SigImage> signature;
+    // The earlier assessment this one is compared with, when one is chosen.
+    std::optional<ReportBaseline> baseline;
+    // Members of a report file that this program does not know (written by a newer one), kept so
+    // that rewriting the report loses nothing; written after the known ones.
+    nlohmann::ordered_json unknownMembers = nlohmann::ordered_json::object();
 
     // A new report: default signer and role, four empty map slots.
     static ReportState blank();
@@ -67,8 +73,10 @@ struct ReportState {
     static ReportState empty();
     // The follow-up assessment of the same client: a blank report that carries over the patient
     // (name, Arabic name, age, gender, handedness, eyes) and the sign-off (signer, role, their
-    // Arabic texts, signature) of `earlier`, assessed as "Follow-up QEEG" on `today`.
-    static ReportState followUpOf(const ReportState& earlier, const QDate& today);
+    // Arabic texts, signature) of `earlier`, assessed as "Follow-up QEEG" on `today`, and is
+    // compared with `earlier`, stored under `earlierId`.
+    static ReportState followUpOf(const ReportState& earlier, const QString& earlierId,
+                                  const QDate& today);
 
     // Reads a report value leniently (absent members take their defaults). Throws AppError for a
     // value that is not a report, a "patient" that is not an object, a non-text custom item text

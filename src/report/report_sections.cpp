@@ -7,6 +7,7 @@
 #include "report/hex_color.h"
 #include "report/map_block.h"
 #include "report/patient_block.h"
+#include "report/progress_block.h"
 #include "report/recommendation_rows.h"
 #include "report/report_palette.h"
 #include "report/signature_block.h"
@@ -118,6 +119,13 @@ void ReportSections::dashboard(std::vector<ReportBlock>& blocks) const {
     blocks.push_back(block(kit_.paragraph(wording.dashLede, ledeStyle, context.startAlign()),
                            -mm(1), mm(3.4), kKeepWithNext));
     blocks.push_back(block(DashboardCard(kit_).gridBox(), 0, 0, kFit));
+    if (kit_.state().baseline) {
+        // Kept whole with its heading: a comparison read across a page break loses its point.
+        const ProgressBlock progress(kit_);
+        blocks.push_back(
+            block(kit_.heading(progress.title()), kHeadingRoom, kH2After, kKeepWithNext));
+        blocks.push_back(block(progress.box(), 0, kParaAfter));
+    }
 }
 
 void ReportSections::recommendations(std::vector<ReportBlock>& blocks) const {

@@ -8,8 +8,9 @@
 class ReportContext;
 
 // What the report says and in which order: patient and overview, one page per brain map, band
-// and connectivity findings, dashboard, recommendations with summary and benefits, treatment, and
-// the sign-off. Each block carries its spacing and its page-flow flags.
+// and connectivity findings, dashboard (and the progress since a baseline), recommendations with
+// summary and benefits, treatment, and the sign-off. Each block carries its spacing and its
+// page-flow flags.
 class ReportSections {
 public:
     explicit ReportSections(const ReportContext& context) : kit_(context) {}

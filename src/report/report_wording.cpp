@@ -72,6 +72,15 @@ ReportWording makeEn() {
     t.evidenceLabel = QStringLiteral("EEG evidence");
     t.meaningLabel = QStringLiteral("What this may mean");
     t.recommendationLabel = QStringLiteral("Recommendation:");
+    t.progressTitle = QStringLiteral("Progress since ");
+    t.progressTitleUndated = QStringLiteral("Progress since the earlier assessment");
+    t.progressLede = QStringLiteral(
+        "Each dimension as your practitioner scored it at the earlier assessment and in this one, "
+        "with the change between the two.");
+    t.thenLabel = QStringLiteral("Then");
+    t.nowLabel = QStringLiteral("Now");
+    t.levelsLabel = QStringLiteral("Brainwave and connectivity levels");
+    t.progressNotesLabel = QStringLiteral("Progress notes");
     return t;
 }
 
@@ -137,6 +146,14 @@ ReportWording makeAr() {
     t.evidenceLabel = QStringLiteral("دلائل تخطيط الدماغ");
     t.meaningLabel = QStringLiteral("ما قد يعنيه ذلك");
     t.recommendationLabel = QStringLiteral("التوصية:");
+    t.progressTitle = QStringLiteral("التقدّم منذ ");
+    t.progressTitleUndated = QStringLiteral("التقدّم منذ التقييم السابق");
+    t.progressLede = QStringLiteral(
+        "كل بُعد كما قيّمه أخصائيك في التقييم السابق وفي هذا التقييم، مع مقدار التغيّر بينهما.");
+    t.thenLabel = QStringLiteral("سابقًا");
+    t.nowLabel = QStringLiteral("حاليًا");
+    t.levelsLabel = QStringLiteral("مستويات موجات الدماغ والترابط");
+    t.progressNotesLabel = QStringLiteral("ملاحظات التقدّم");
     return t;
 }
 

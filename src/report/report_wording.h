@@ -39,6 +39,16 @@ struct ReportWording {
     QString meaningLabel;
     QString recommendationLabel;
 
+    // The comparison with an earlier assessment. The title is followed by the earlier
+    // recording date; without one the undated title stands alone.
+    QString progressTitle;
+    QString progressTitleUndated;
+    QString progressLede;
+    QString thenLabel;
+    QString nowLabel;
+    QString levelsLabel;
+    QString progressNotesLabel;
+
     static const ReportWording& en();
     static const ReportWording& ar();
     static const ReportWording& of(bool arabic) { return arabic ? ar() : en(); }

@@ -107,6 +107,10 @@ QVector<UnprintableField> UnprintableText::fieldsOf(const ReportState& state,
     for (const MapSlot& slot : state.maps) {
         check(QStringLiteral("Brain maps"), slot.label);
     }
+    if (state.baseline) {
+        check(QStringLiteral("Progress notes"),
+              printed(state.baseline->notes, state.baseline->notesAr, lang));
+    }
     for (int i = 0; i < state.dims.size() && i < int(kDimensions.size()); ++i) {
         check(kDimensions[std::size_t(i)].name + QStringLiteral(" evidence"),
               printed(state.dims[i].evidence, state.dims[i].evidenceAr, lang));

@@ -181,11 +181,11 @@ TEST(ReportQueries, DimensionScoreFallsBackToFive) {
 
 namespace {
 
-TEST(ReportQueries, AFollowUpCarriesThePatientAndSignOffAndStartsEverythingElseBlank) {
+TEST(ReportQueries, AFollowUpCarriesThePatientAndSignOffAndIsComparedWithTheEarlierReport) {
     const ReportState earlier = fixtureReport("complete.qeeg.json");
     ASSERT_FALSE(earlier.summary.isEmpty());
 
-    const ReportState next = ReportState::followUpOf(earlier, QDate(2026, 12, 15));
+    const ReportState next = ReportState::followUpOf(earlier, "early1", QDate(2026, 12, 15));
     ReportState expected = ReportState::blank();
     expected.name = earlier.name;
     expected.nameAr = earlier.nameAr;
@@ -200,6 +200,7 @@ TEST(ReportQueries, AFollowUpCarriesThePatientAndSignOffAndStartsEverythingElseB
     expected.signature = earlier.signature;
     expected.assessment = QStringLiteral("Follow-up QEEG");
     expected.date = QStringLiteral("2026-12-15");
+    expected.baseline = ReportBaseline::of("early1", earlier);
     EXPECT_EQ(next, expected);
     EXPECT_EQ(next.maps.size(), 4);
     EXPECT_FALSE(next.maps[0].image.has_value());

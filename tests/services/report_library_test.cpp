@@ -131,7 +131,8 @@ TEST_F(ReportLibraryTest, TheIndexKeepsTheAssessmentAndRecordingDate) {
     const QDateTime created(QDate(2026, 3, 5), QTime(14, 7, 9, 120));
     {
         ReportLibrary library(reports(), Clock([&] { return created; }));
-        ReportState followUp = ReportState::followUpOf(reportNamed("Jane"), QDate(2026, 12, 16));
+        ReportState followUp =
+            ReportState::followUpOf(reportNamed("Jane"), "early1", QDate(2026, 12, 16));
         awaitFuture(library.put("abc123", "Jane", followUp, created));
         EXPECT_EQ(library.entry("abc123")->assessment, "Follow-up QEEG");
         EXPECT_EQ(library.entry("abc123")->date, "2026-12-16");

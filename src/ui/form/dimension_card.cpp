@@ -8,6 +8,7 @@
 
 #include "models/content.h"
 #include "models/report_state.h"
+#include "report/change_mark.h"
 #include "ui/form/arabic_field.h"
 #include "ui/form/form_fields.h"
 #include "ui/form/score_slider.h"
@@ -25,6 +26,7 @@ DimensionCard::DimensionCard(const FormContext& context, int index, QWidget* par
       slider_(new ScoreSlider),
       score_(new QLabel),
       tier_(new QLabel),
+      baseline_(new QLabel),
       evidence_(FormFields::textInput(QStringLiteral("EEG evidence (optional)"))),
       evidenceAr_(new ArabicField(
           context, QStringLiteral("evidAr%1").arg(index),
@@ -34,8 +36,6 @@ DimensionCard::DimensionCard(const FormContext& context, int index, QWidget* par
               report.dims[index].evidenceAr = text;
           })) {
     setObjectName(QStringLiteral("innerCard"));
-    auto* name = new QLabel(kDimensions[index].name);
-    name->setObjectName(QStringLiteral("dimensionName"));
     evidence_->setProperty("compact", true);
     context_.bindText(evidence_, [index = index_](ReportState& report, const QString& text) {
         report.dims[index].evidence = text;
@@ -52,10 +52,23 @@ DimensionCard::DimensionCard(const FormContext& context, int index, QWidget* par
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 10, 12, 10);
     column->setSpacing(6);
-    column->addWidget(name);
+    column->addWidget(nameRow());
     column->addWidget(scoreRow());
     column->addWidget(evidence_);
     column->addWidget(evidenceAr_);
+}
+
+QWidget* DimensionCard::nameRow() {
+    auto* name = new QLabel(kDimensions[index_].name);
+    name->setObjectName(QStringLiteral("dimensionName"));
+    baseline_->setObjectName(QStringLiteral("baselineScore"));
+    baseline_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(name, 1);
+    layout->addWidget(baseline_);
+    return row;
 }
 
 QWidget* DimensionCard::scoreRow() {
@@ -96,6 +109,7 @@ void DimensionCard::refresh(const ReportState& report) {
         slider_->setValue(score);
     }
     showScore(score);
+    showBaseline(report);
     FormFields::showText(evidence_, dim.evidence);
     FormFields::showText(evidenceAr_, dim.evidenceAr);
 }
@@ -114,6 +128,18 @@ void DimensionCard::showScore(int score) {
         palette.setColor(QPalette::WindowText, QColor::fromRgb(tier.color));
         tier_->setPalette(palette);
     }
+}
+
+void DimensionCard::showBaseline(const ReportState& report) {
+    baseline_->setVisible(report.baseline.has_value());
+    if (!report.baseline) {
+        return;
+    }
+    const int then = report.baseline->scores.value(index_);
+    const int change = report.dims[index_].score - then;
+    const QString changeText =
+        change == 0 ? QStringLiteral("no change") : ChangeMark(change).signedText();
+    baseline_->setText(QStringLiteral("was %1 · %2").arg(then).arg(changeText));
 }
 
 void DimensionCard::showEvent(QShowEvent* event) {

@@ -10,7 +10,8 @@ class QLineEdit;
 class ScoreSlider;
 
 // One dimension of the performance dashboard: its name, the score slider with the score out of
-// ten and the tier label in the tier's colour, the EEG evidence and its Arabic twin.
+// ten and the tier label in the tier's colour, the EEG evidence and its Arabic twin; with a
+// baseline, the earlier score and the change beside the name ("was 4 · +2").
 class DimensionCard : public QFrame {
     Q_OBJECT
 public:
@@ -21,6 +22,7 @@ public:
     ScoreSlider* slider() const { return slider_; }
     QLabel* scoreLabel() const { return score_; }
     QLabel* tierLabel() const { return tier_; }
+    QLabel* baselineLabel() const { return baseline_; }
     QLineEdit* evidenceInput() const { return evidence_; }
     ArabicField* arabicEvidence() const { return evidenceAr_; }
 
@@ -28,10 +30,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QWidget* nameRow();
     QWidget* scoreRow();
     // Makes the score column wide enough for the widest tier label in the label's font.
     void fitScoreColumn();
     void showScore(int score);
+    void showBaseline(const ReportState& report);
     QString scoreStepKey() const;
 
     FormContext context_;
@@ -39,6 +43,7 @@ private:
     ScoreSlider* slider_;
     QLabel* score_;
     QLabel* tier_;
+    QLabel* baseline_;
     QWidget* scoreColumn_ = nullptr;
     QLineEdit* evidence_;
     ArabicField* evidenceAr_;

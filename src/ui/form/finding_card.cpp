@@ -29,7 +29,8 @@ FindingCard::FindingCard(const FormContext& context, FindingRef finding, QWidget
       finding_(std::move(finding)),
       level_(new ChoiceField(levels(), QStringLiteral("Select level…"))),
       chips_(new RegionChips),
-      badge_(new StatusBadge) {
+      badge_(new StatusBadge),
+      baseline_(new QLabel) {
     setObjectName(QStringLiteral("innerCard"));
     connect(level_, &ChoiceField::chosen, this, [this](const QString& value) {
         context_.edit([this, &value](ReportState& report) { finding_.in(report).level = value; });
@@ -44,7 +45,9 @@ FindingCard::FindingCard(const FormContext& context, FindingRef finding, QWidget
     });
     auto* top = new QHBoxLayout;
     top->setContentsMargins(0, 0, 0, 0);
+    baseline_->setObjectName(QStringLiteral("baselineLevel"));
     top->addWidget(header(), 1);
+    top->addWidget(baseline_, 0, Qt::AlignVCenter);
     top->addWidget(badge_, 0, Qt::AlignVCenter);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 10, 12, 12);
@@ -102,4 +105,12 @@ void FindingCard::refresh(const ReportState& report) {
                                         : StatusBadge::State::selectRegions;
     }
     badge_->setState(state);
+    baseline_->setVisible(report.baseline.has_value());
+    if (report.baseline) {
+        const QString earlier = finding_.band >= 0
+                                    ? report.baseline->bands.value(finding_.band).level
+                                    : report.baseline->links[finding_.linkKey].level;
+        baseline_->setText(QStringLiteral("was ") +
+                           (earlier.isEmpty() ? QStringLiteral("not set") : earlier));
+    }
 }

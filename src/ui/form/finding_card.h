@@ -6,6 +6,7 @@
 #include "ui/form/form_context.h"
 
 class ChoiceField;
+class QLabel;
 class RegionChips;
 class StatusBadge;
 
@@ -21,7 +22,8 @@ struct FindingRef {
 };
 
 // One band or connectivity card: the header (band icon, name and range, or the kind's title)
-// with its status badge, the level choice and the region chips.
+// with its status badge, the level choice and the region chips; with a baseline, the earlier
+// level in the header ("was Increased").
 class FindingCard : public QFrame {
     Q_OBJECT
 public:
@@ -32,6 +34,7 @@ public:
     ChoiceField* levelChoice() const { return level_; }
     RegionChips* regionChips() const { return chips_; }
     StatusBadge* badge() const { return badge_; }
+    QLabel* baselineLabel() const { return baseline_; }
 
 private:
     QWidget* header() const;
@@ -42,4 +45,5 @@ private:
     ChoiceField* level_;
     RegionChips* chips_;
     StatusBadge* badge_;
+    QLabel* baseline_;
 };

@@ -108,6 +108,8 @@ QLineEdit[formInput="true"][compact="true"] { font-size: 12.8px; }
 QLabel#dimensionName { font-weight: 600; font-size: 12.8px; color: @ink; }
 QLabel#dimensionScore { font-size: 12.8px; color: @mutedLight; }
 QLabel#tierLabel { font-size: 10.4px; }
+QLabel#baselineScore, QLabel#baselineLevel { font-size: 11.5px; color: @muted; }
+QLabel#baselineSummary { font-size: 12px; color: @ink; }
 QSlider#scoreSlider::groove:horizontal { height: 3px; background: @divider; border-radius: 1px; }
 QSlider#scoreSlider::sub-page:horizontal { height: 3px; background: @accent; border-radius: 1px; }
 QSlider#scoreSlider::handle:horizontal {
