@@ -29,8 +29,11 @@ QRectF GraphicCanvas::textBounds(const QString& text, const Face& face, qreal si
 
 void GraphicCanvas::drawText(const QString& text, const Face& face, qreal size, const QColor& color,
                              QPointF origin) {
-    QByteArray key;
-    QDataStream(&key, QIODevice::WriteOnly) << quint8('G') << text << face << size << color;
+    const auto key = [&] {
+        QByteArray made;
+        QDataStream(&made, QIODevice::WriteOnly) << quint8('G') << text << face << size << color;
+        return made;
+    };
     const ShapedLinesPtr shaped = ctx_.shaped(key, [&] {
         auto layout = std::make_shared<QTextLayout>(text, ctx_.font(face, size), ctx_.device());
         QTextCharFormat format;

@@ -33,18 +33,19 @@ public:
     // cached. It never falls back to
     // another font: runs are split by face before they reach Qt (see FaceRuns).
     QFont font(const Face& face, qreal size, qreal letterSpacing = 0);
-    // The shaped text kept under `key`, else the one `shape` makes, kept when there is a cache.
-    template <typename Shape>
-    ShapedLinesPtr shaped(const QByteArray& key, Shape shape) {
-        if (textCache_) {
-            if (ShapedLinesPtr found = textCache_->find(key)) {
-                return found;
-            }
+    // The shaped text the cache keeps under key(), else the one shape() makes, then kept. Without
+    // a cache, shape() alone: the key is not even made.
+    template <typename Key, typename Shape>
+    ShapedLinesPtr shaped(Key key, Shape shape) {
+        if (!textCache_) {
+            return shape();
+        }
+        const QByteArray made = key();
+        if (ShapedLinesPtr found = textCache_->find(made)) {
+            return found;
         }
         ShapedLinesPtr lines = shape();
-        if (textCache_) {
-            textCache_->keep(key, lines);
-        }
+        textCache_->keep(made, lines);
         return lines;
     }
     // Tells the cache that this composition has ended.

@@ -435,7 +435,8 @@ ShapedLinesPtr Paragraph::layLines(LayoutContext& ctx, const BoxConstraints& con
         lines_->constraints.maxW == constraints.maxW) {
         return lines_;
     }
-    return ctx.shaped(shapingKey(constraints), [&] { return shapeLines(ctx, constraints); });
+    return ctx.shaped([&] { return shapingKey(constraints); },
+                      [&] { return shapeLines(ctx, constraints); });
 }
 
 QByteArray Paragraph::shapingKey(const BoxConstraints& constraints) const {
