@@ -75,6 +75,21 @@ void BM_KeptLayoutsOfTenReports(benchmark::State& state) {
     }
 }
 
+// The complete report with the same report as its baseline and three scores changed since, so
+// that it prints the progress block, against the report without a baseline (argument 0).
+void BM_ComposeWithBaseline(benchmark::State& state) {
+    ReportState followUp = report();
+    if (state.range(0)) {
+        followUp.baseline = ReportBaseline::of(QStringLiteral("earlier"), report());
+        for (int i : {0, 2, 4}) {
+            followUp.dims[i].score = (followUp.dims[i].score + 3) % 11;
+        }
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(composeReport(benchAssets(), followUp, ReportLang::en));
+    }
+}
+
 // An export: composed and written as a PDF with its images in full.
 void exportIn(benchmark::State& state, ReportLang lang) {
     for (auto _ : state) {
@@ -150,6 +165,12 @@ BENCHMARK(BM_ComposeArabic)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_ComposeOneFieldEdit)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ComposeWithBaseline)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
