@@ -16,9 +16,6 @@
 #include "report/score_ring.h"
 
 namespace {
-constexpr quint32 kFill = 0xFDFCFA;
-constexpr quint32 kBorder = 0xDDD9D0;
-constexpr quint32 kRecRule = 0xE5E1D8;
 constexpr qreal kRadius = mm(2);
 constexpr qreal kPadX = mm(3.4);
 constexpr qreal kPadY = mm(2.8);
@@ -97,7 +94,7 @@ BoxPtr DashboardCard::recommendation(const QString& recText) const {
     const QString shown =
         QStringLiteral("**") + kit_.wording().recommendationLabel + QStringLiteral("** ") + recText;
     Decoration rule;
-    rule.top = BorderSide{0.5, hexColor(kRecRule)};
+    rule.top = BorderSide{0.5, hexColor(reportPalette::cardRule)};
     return std::make_shared<DecoratedBox>(
         rule, EdgeInsets::only(0, 0.5 + kRuleGap, 0, 0),
         emphasisParagraph(shown, recStyle_, TextAlign::justify, context.direction()));
@@ -157,7 +154,8 @@ BoxPtr DashboardCard::cardBox(int index, std::optional<qreal> height, qreal widt
     items.push_back(recommendation(words.recommendation));
 
     auto card = std::make_shared<DecoratedBox>(
-        Decoration::border(0.6, hexColor(kBorder), hexColor(kFill), kRadius),
+        Decoration::border(0.6, hexColor(reportPalette::cardBorder),
+                           hexColor(reportPalette::cardFill), kRadius),
         EdgeInsets::symmetric(kPadX, kPadY),
         std::make_shared<Column>(std::move(items), CrossAlign::stretch), width, height);
     BoxPtr bar = std::make_shared<SizedBox>(kAccentW, std::nullopt,

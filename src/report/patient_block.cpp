@@ -13,8 +13,6 @@
 #include "report/report_palette.h"
 
 namespace {
-constexpr quint32 kFill = 0xFDFCFA;
-constexpr quint32 kBorder = 0xDDD9D0;
 constexpr qreal kPadX = mm(4.5);
 constexpr qreal kPadY = mm(3.6);
 constexpr qreal kRadius = mm(2.5);
@@ -70,6 +68,7 @@ BoxPtr PatientBlock::patientInfo() const {
     auto row = std::make_shared<Row>(kit_.inReadingOrder({patient, recording}), CrossAlign::start,
                                      SectionKit::kColumnGap);
     return std::make_shared<DecoratedBox>(
-        Decoration::border(0.6, hexColor(kBorder), hexColor(kFill), kRadius),
+        Decoration::border(0.6, hexColor(reportPalette::cardBorder),
+                           hexColor(reportPalette::cardFill), kRadius),
         EdgeInsets::symmetric(kPadX, kPadY), row, ReportContext::bodyWidth);
 }

@@ -14,11 +14,8 @@
 #include "report/report_palette.h"
 
 namespace {
-constexpr quint32 kFill = 0xFDFCFA;
-constexpr quint32 kBorder = 0xDDD9D0;
 constexpr quint32 kTrack = 0xE6E2D9;
 constexpr quint32 kThenBar = 0xA9ADBA;
-constexpr quint32 kRule = 0xE5E1D8;
 constexpr qreal kRadius = mm(2);
 constexpr qreal kPadX = mm(3.2);
 constexpr qreal kPadY = mm(2.6);
@@ -105,7 +102,8 @@ BoxPtr ProgressBlock::scoreTile(int index) const {
             barRow(wording.nowLabel, now, hexColor(tierMeta(tierForScore(now)).color))},
         CrossAlign::stretch);
     return std::make_shared<DecoratedBox>(
-        Decoration::border(0.6, hexColor(kBorder), hexColor(kFill), kRadius),
+        Decoration::border(0.6, hexColor(reportPalette::cardBorder),
+                           hexColor(reportPalette::cardFill), kRadius),
         EdgeInsets::symmetric(kPadX, kPadY), column);
 }
 
@@ -187,7 +185,7 @@ BoxPtr ProgressBlock::levelRow(const QString& name, const QString& then, const Q
                              hgap(mm(3)), cell(now, nowStyle)}),
         CrossAlign::start);
     Decoration rule;
-    rule.bottom = BorderSide{0.5, hexColor(kRule)};
+    rule.bottom = BorderSide{0.5, hexColor(reportPalette::cardRule)};
     return std::make_shared<DecoratedBox>(rule, EdgeInsets::only(0, kCellPadY, 0, kCellPadY), row);
 }
 

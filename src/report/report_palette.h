@@ -13,4 +13,7 @@ inline constexpr QRgb softGrey = 0x5A5F6E;    // connectivity descriptions, dash
 inline constexpr QRgb labelGrey = 0x9397A6;   // small labels of dashboard cards
 inline constexpr QRgb bulletGrey = 0xA9ADBA;  // bullets of dashboard cards
 inline constexpr QRgb magenta = 0xA8206B;     // recommendation numbers
+inline constexpr QRgb cardFill = 0xFDFCFA;    // patient, dashboard and progress cards
+inline constexpr QRgb cardBorder = 0xDDD9D0;  // their outline
+inline constexpr QRgb cardRule = 0xE5E1D8;    // rules inside them
 }  // namespace reportPalette
