@@ -6,6 +6,7 @@
 #include "models/app_error.h"
 #include "models/image_limits.h"
 #include "models/jpeg_check.h"
+#include "models/png_check.h"
 #include "models/svg_check.h"
 
 namespace {
@@ -21,11 +22,8 @@ bool accepted(const QByteArray& format, const QByteArray& data, ImageDecoder::Sv
 
 }  // namespace
 
-QImage ImageDecoder::decode(const QByteArray& data, Svg svg) {
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+QByteArray ImageDecoder::checkBeforeDecoding(QImageReader& reader, const QByteArray& data,
+                                             Svg svg) {
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     reader.setAllocationLimit(ImageLimits::kAllocationLimitMb);
@@ -45,11 +43,43 @@ QImage ImageDecoder::decode(const QByteArray& data, Svg svg) {
     if (format == "jpeg" && !JpegCheck::decodesCleanly(data)) {
         throw AppError(kDamaged);
     }
+    return format;
+}
+
+QImage ImageDecoder::decode(const QByteArray& data, Svg svg) {
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    checkBeforeDecoding(reader, data, svg);
     QImage image;
     if (!reader.read(&image)) {
         throw AppError(kDamaged);
     }
     return image;
+}
+
+bool ImageDecoder::decodes(const QByteArray& data, Svg svg) {
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    QByteArray format;
+    try {
+        format = checkBeforeDecoding(reader, data, svg);
+    } catch (const AppError&) {
+        return false;
+    }
+    // A JPEG has been decoded whole by its check; a PNG is checked row by row, without the
+    // picture-sized memory of a decoded large map.
+    if (format == "jpeg") {
+        return true;
+    }
+    if (format == "png") {
+        return PngCheck::decodesCleanly(data);
+    }
+    QImage image;
+    return reader.read(&image);
 }
 
 QImage ImageDecoder::decodeOrNull(const QByteArray& data, Svg svg) {

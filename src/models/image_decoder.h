@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QImage>
 
+class QImageReader;
+
 // The one rule for which pictures a report takes, for the image picker and the PDF writer alike:
 // a PNG, JPEG, BMP, GIF, TIFF or WebP recognised by its content (whatever its name), within
 // ImageLimits (pixels and decoded memory, so a decompression bomb is refused before any pixel
@@ -19,4 +21,11 @@ public:
     static QImage decode(const QByteArray& data, Svg svg = Svg::refused);
     // As decode(), but a null image for what it refuses.
     static QImage decodeOrNull(const QByteArray& data, Svg svg = Svg::refused);
+    // Whether decode() takes the picture, found without keeping its pixels.
+    static bool decodes(const QByteArray& data, Svg svg = Svg::refused);
+
+private:
+    // Every check short of decoding the picture; its format. Throws AppError saying what it
+    // refuses.
+    static QByteArray checkBeforeDecoding(QImageReader& reader, const QByteArray& data, Svg svg);
 };

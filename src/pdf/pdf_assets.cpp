@@ -1,5 +1,8 @@
 #include "pdf/pdf_assets.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QHash>
@@ -73,13 +76,29 @@ QByteArray withoutLigatures(QByteArray font) {
     return font;
 }
 
-std::shared_ptr<const QBitArray> coverageOf(const QRawFont& raw) {
+// The characters of the Basic Multilingual Plane that the font's Unicode character map gives a
+// glyph. FreeType walks the map itself: asking for each of the 65536 characters in turn took most
+// of the time of loading the fonts.
+std::shared_ptr<const QBitArray> coverageOf(const QByteArray& bytes) {
     auto bits = std::make_shared<QBitArray>(0x10000);
-    for (uint c = 0; c < 0x10000; ++c) {
-        if (raw.supportsCharacter(c)) {
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    if (FT_Init_FreeType(&library) == 0 &&
+        FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.constData()),
+                           FT_Long(bytes.size()), 0, &face) == 0 &&
+        FT_Select_Charmap(face, FT_ENCODING_UNICODE) == 0) {
+        FT_UInt glyph = 0;
+        for (FT_ULong c = FT_Get_First_Char(face, &glyph); glyph != 0 && c < 0x10000;
+             c = FT_Get_Next_Char(face, c, &glyph)) {
             bits->setBit(int(c));
         }
     }
+    // Qt prints a tab with the space's glyph.
+    if (bits->testBit(' ')) {
+        bits->setBit('\t');
+    }
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
     return bits;
 }
 
@@ -135,7 +154,7 @@ Face PdfAssets::parseFace(const QByteArray& bytes, const QString& family) {
     face.style = italic ? QFont::StyleItalic : QFont::StyleNormal;
     face.lineRatio = qreal(ascent - descent) / unitsPerEm;
     face.ascentRatio = qreal(ascent) / unitsPerEm;
-    face.coverage = coverageOf(raw);
+    face.coverage = coverageOf(bytes);
     return face;
 }
 

@@ -214,13 +214,15 @@ EncodedPdfImage encodePixels(const QImage& image) {
 }  // namespace
 
 std::optional<EncodedPdfImage> PdfImageEncoder::encode(const QByteArray& data) {
-    // Decoded even when the file goes in as it is: what a viewer cannot read stays out.
+    // A file that goes in as it is is decoded all the same, to keep out what a viewer cannot
+    // read, but its pixels are not needed.
+    if (auto encoded = passThrough(data)) {
+        return ImageDecoder::decodes(data, ImageDecoder::Svg::selfContained) ? encoded
+                                                                             : std::nullopt;
+    }
     const QImage image = decode(data);
     if (image.isNull()) {
         return std::nullopt;
-    }
-    if (auto encoded = passThrough(data)) {
-        return encoded;
     }
     return encodePixels(image);
 }

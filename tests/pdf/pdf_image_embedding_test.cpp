@@ -232,8 +232,8 @@ TEST(EmbeddedImages, UndecodableDataIsANullImage) {
     }
 }
 
-// A PNG whose header claims `size` over a few bytes of pixel data, every chunk intact.
-QByteArray pngClaiming(QSize size) {
+// An RGB PNG of `size` holding `pixels` (each row led by its filter type), every chunk intact.
+QByteArray pngHolding(QSize size, const QByteArray& pixels) {
     const auto chunk = [](const QByteArray& type, const QByteArray& body) {
         QByteArray out(4, '\0');
         qToBigEndian<quint32>(quint32(body.size()), out.data());
@@ -250,7 +250,22 @@ QByteArray pngClaiming(QSize size) {
     header[8] = 8;  // bits per channel
     header[9] = 2;  // RGB
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) +
-           chunk("IDAT", qCompress(QByteArray(64, '\0')).mid(4)) + chunk("IEND", {});
+           chunk("IDAT", qCompress(pixels).mid(4)) + chunk("IEND", {});
+}
+
+// A PNG whose header claims `size` over a few bytes of pixel data.
+QByteArray pngClaiming(QSize size) {
+    return pngHolding(size, QByteArray(64, '\0'));
+}
+
+// A PNG whose rows name a filter type that does not exist.
+QByteArray pngWithUnknownFilter() {
+    constexpr int side = 16;
+    QByteArray pixels;
+    for (int y = 0; y < side; ++y) {
+        pixels += '\x09' + QByteArray(3 * side, '\x40');
+    }
+    return pngHolding({side, side}, pixels);
 }
 
 // A JPEG whose frame header claims `size`.
@@ -282,6 +297,8 @@ TEST(EmbeddedImages, ImagesBeyondThePickersLimitsOrWithCorruptDataAreNull) {
         QByteArray data;
     } cases[] = {
         {"PNG claiming 100000 x 100000", pngClaiming({100000, 100000})},
+        {"PNG whose pixel data ends early", pngClaiming({64, 64})},
+        {"PNG with an unknown row filter", pngWithUnknownFilter()},
         {"JPEG claiming 60000 x 60000", jpegClaiming({60000, 60000})},
         {"JPEG with a cut scan", jpegWithCutScan()},
     };
