@@ -67,7 +67,9 @@ const QString& reportsFolder() {
 class NotificationTimer {
 public:
     explicit NotificationTimer(AppModel& model) {
-        QObject::connect(&model, &AppModel::libraryChanged, [this] { timer_.start(); });
+        // A saved report is either new or stored again.
+        QObject::connect(&model, &AppModel::libraryEntriesAdded, [this] { timer_.start(); });
+        QObject::connect(&model, &AppModel::libraryEntriesChanged, [this] { timer_.start(); });
     }
     double secondsSinceNotification() const { return timer_.nsecsElapsed() / 1e9; }
 

@@ -18,7 +18,10 @@ AppModel::AppModel(PdfAssetsPtr assets, const QString& reportsFolder, ModelTimin
     connect(&autosaver_, &Autosaver::statusChanged, this, &AppModel::statusChanged);
     connect(&preview_, &PreviewRenderer::pagesChanged, this, &AppModel::pagesChanged);
     connect(&preview_, &PreviewRenderer::previewLangChanged, this, &AppModel::previewLangChanged);
-    connect(&library_, &ReportLibrary::changed, this, &AppModel::libraryChanged);
+    connect(&library_, &ReportLibrary::ready, this, &AppModel::libraryReady);
+    connect(&library_, &ReportLibrary::entriesAdded, this, &AppModel::libraryEntriesAdded);
+    connect(&library_, &ReportLibrary::entriesChanged, this, &AppModel::libraryEntriesChanged);
+    connect(&library_, &ReportLibrary::entriesRemoved, this, &AppModel::libraryEntriesRemoved);
     library_.init();
     preview_.schedule();
 }
@@ -101,7 +104,7 @@ QFuture<void> AppModel::dispose() {
     }
     disposed_ = true;
     preview_.stop();
-    disconnect(&library_, &ReportLibrary::changed, this, &AppModel::libraryChanged);
+    disconnect(&library_, nullptr, this, nullptr);
     disconnect(this, nullptr, nullptr, nullptr);
     // Unsaved edits are written rather than dropped with the pending autosave.
     flushed_ = autosaver_.flush();

@@ -117,7 +117,7 @@ public:
     // --- Library and saving ------------------------------------------------------------------
 
     // The report library, owned by the model and read-only to everyone else: the model's own
-    // operations below are the ways to change it. Its changes are relayed through libraryChanged().
+    // operations below are the ways to change it. Its signals are relayed as library...() below.
     const ReportLibrary& library() const { return library_; }
     // The status line: "", "Saving…", "Saved HH:MM" or "Could not save to the reports folder".
     const QString& status() const { return autosaver_.status(); }
@@ -188,8 +188,12 @@ signals:
     void previewLangChanged();
     // Whether the active document can undo or redo changed (an edit, an undo, a tab switch).
     void historyChanged();
-    // The library's entries or its readiness (relayed from the library).
-    void libraryChanged();
+    // Relayed from the library until dispose(): it is ready, or entries were added, changed
+    // (title, dates, assessment) or removed.
+    void libraryReady();
+    void libraryEntriesAdded(const QStringList& ids);
+    void libraryEntriesChanged(const QStringList& ids);
+    void libraryEntriesRemoved(const QStringList& ids);
     // The clinic profile.
     void clinicProfileChanged();
 

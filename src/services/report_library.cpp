@@ -73,7 +73,7 @@ QFuture<void> ReportLibrary::initialise() {
         .unwrap()
         .then(this, [this] {
             ready_ = true;
-            emit changed();
+            emit ready();
         });
 }
 
@@ -112,11 +112,13 @@ void ReportLibrary::putEntry(const QString& id, const QString& title, const Repo
         entries_.append(LibraryEntry{id, shown, created, now, state.assessment.trimmed(),
                                      state.date.trimmed()});
         sortNewestFirst(entries_);
+        added_.append(id);
     } else {
         known->title = shown;
         known->updated = now;
         known->assessment = state.assessment.trimmed();
         known->date = state.date.trimmed();
+        changed_.append(id);
     }
     indexStale_ = true;
 }
@@ -156,15 +158,16 @@ QFuture<void> ReportLibrary::remove(const QSet<QString>& ids) {
             });
         }
         return deleted.then(this, [this](const Removal& removal) {
-            entries_.removeIf(
-                [&](const LibraryEntry& e) { return removal.removed.contains(e.id); });
+            entries_.removeIf([&](const LibraryEntry& e) {
+                const bool gone = removal.removed.contains(e.id);
+                if (gone) {
+                    removed_.append(e.id);
+                }
+                return gone;
+            });
             indexStale_ = true;
             if (removal.failure) {
-                // A failed change does not notify; the entries that went still have to.
-                if (!removal.removed.isEmpty()) {
-                    emit changed();
-                }
-                throw AppError(*removal.failure);
+                throw AppError(*removal.failure);  // the entries that went are still announced
             }
         });
     });
@@ -195,9 +198,25 @@ QFuture<void> ReportLibrary::afterChange(QFuture<void> change) {
     const bool last = --changesQueued_ == 0;
     QFuture<void> indexed = last && indexStale_ ? writeIndexFile() : QtFuture::makeReadyFuture();
     return indexed.then(this, [this, change]() mutable {
+        announceChanges();
         change.waitForFinished();  // settled already; rethrows its error
-        emit changed();
     });
+}
+
+void ReportLibrary::announceChanges() {
+    const QStringList added = std::exchange(added_, {});
+    const QStringList changed = std::exchange(changed_, {});
+    QStringList removed = std::exchange(removed_, {});
+    removed.removeDuplicates();  // an index may list an id twice
+    if (!added.isEmpty()) {
+        emit entriesAdded(added);
+    }
+    if (!changed.isEmpty()) {
+        emit entriesChanged(changed);
+    }
+    if (!removed.isEmpty()) {
+        emit entriesRemoved(removed);
+    }
 }
 
 std::optional<LibraryEntry> ReportLibrary::entry(const QString& id) const {

@@ -34,13 +34,13 @@ public:
     explicit ReportLibrary(QString reportsFolder, Clock clock = Clock(), QObject* parent = nullptr);
 
     // Asynchronous. Starts initialisation on the first call and returns that same run to every
-    // caller. Never fails: a failure ends in isReady() with error() set. Emits changed() once.
+    // caller. Never fails: a failure ends in isReady() with error() set. Emits ready() once.
     QFuture<void> init();
 
     // Asynchronous (waits for init). Writes the report and updates the index; finishes once the
     // report file is in place and the index is written, or left to a change queued after this one.
     // Fails with AppError when the folder is unavailable, the id is not a report id or the write
-    // fails (the index is then untouched). Emits changed() on success.
+    // fails (the index is then untouched). Emits entriesAdded() or entriesChanged() on success.
     QFuture<void> put(const QString& id, const QString& title, const ReportState& state,
                       const QDateTime& created);
 
@@ -50,8 +50,9 @@ public:
 
     // Asynchronous (waits for init). Deletes the reports' files and drops the entries of those
     // that are gone; finishes once the index is written, or left to a change queued after this
-    // one. Emits changed(). A file that could not be deleted keeps its entry and fails the
-    // future with an AppError saying why (the first such reason); the others are deleted.
+    // one. Emits entriesRemoved() with the ids that went. A file that could not be deleted keeps
+    // its entry and fails the future with an AppError saying why (the first such reason); the
+    // others are deleted.
     QFuture<void> remove(const QSet<QString>& ids);
 
     // Asynchronous. Finishes once every operation called before it has finished, the index
@@ -70,8 +71,13 @@ public:
     const std::optional<QString>& folder() const { return folder_; }
 
 signals:
-    // Initialisation ended, or the list of entries changed.
-    void changed();
+    // Initialisation ended; error() says whether it failed.
+    void ready();
+    // Entries stored for the first time, stored again (title, dates, assessment) or deleted,
+    // announced once the change has settled.
+    void entriesAdded(const QStringList& ids);
+    void entriesChanged(const QStringList& ids);
+    void entriesRemoved(const QStringList& ids);
 
 private:
     struct InitResult;
@@ -82,9 +88,11 @@ private:
     // The library folder's files; throws AppError when there is no folder.
     LibraryFolder availableLibrary() const;
     // Queues a change of the entries (a put or a remove) and writes the index after it, unless
-    // another change is queued behind it; emits changed() when the change succeeded.
+    // another change is queued behind it; then announces what the change did.
     QFuture<void> queueChange(Change change);
     QFuture<void> afterChange(QFuture<void> change);
+    // Emits the entries added, changed and removed since the last announcement.
+    void announceChanges();
     void putEntry(const QString& id, const QString& title, const ReportState& state,
                   const QDateTime& created);
     // Writes the current entries to index.json (nothing without a folder). Never fails: a failed
@@ -94,6 +102,9 @@ private:
     QString reportsFolder_;
     Clock clock_;
     QVector<LibraryEntry> entries_;
+    QStringList added_;
+    QStringList changed_;
+    QStringList removed_;
     bool ready_ = false;
     std::optional<QString> error_;
     std::optional<QString> folder_;

@@ -329,7 +329,7 @@ TEST_F(AppModelSavingTest, DeletingEveryOpenReportLeavesOneBlankTab) {
 TEST_F(AppModelSavingTest, LibraryChangesAreRelayedUntilDispose) {
     auto model = makeModel(kFast);
     edit(*model, QStringLiteral("Ada"));
-    QSignalSpy library(model.get(), &AppModel::libraryChanged);
+    QSignalSpy library(model.get(), &AppModel::libraryEntriesAdded);
     QSignalSpy status(model.get(), &AppModel::statusChanged);
     awaitFuture(model->saveNow());
     EXPECT_GE(library.count(), 1);

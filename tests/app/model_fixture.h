@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/app_model.h"
+#include "app/library_change_count.h"
 #include "models/report_state.h"
 #include "services/report_library.h"
 #include "support/await_future.h"
@@ -112,9 +113,9 @@ protected:
         return model;
     }
 
-    // Counts library writes and removals from now on (each emits one change).
-    std::unique_ptr<QSignalSpy> spyLibrary(AppModel& model) {
-        return std::make_unique<QSignalSpy>(&model.library(), &ReportLibrary::changed);
+    // Counts library writes and removals from now on.
+    std::unique_ptr<LibraryChangeCount> spyLibrary(AppModel& model) {
+        return std::make_unique<LibraryChangeCount>(model.library());
     }
 
     // Library writes still running on the pool must end before the folder goes.

@@ -60,7 +60,7 @@ protected:
 
 TEST_F(ReportLibraryTest, FirstStartCreatesTheFoldersAnEmptyIndexAndTheMarker) {
     ReportLibrary library(reports());
-    QSignalSpy changed(&library, &ReportLibrary::changed);
+    QSignalSpy ready(&library, &ReportLibrary::ready);
     const QDateTime before = QDateTime::currentDateTime().addMSecs(-1);
     const QFuture<void> first = library.init();
     const QFuture<void> second = library.init();
@@ -75,21 +75,24 @@ TEST_F(ReportLibraryTest, FirstStartCreatesTheFoldersAnEmptyIndexAndTheMarker) {
     const auto adopted = parseLocalTime(QString::fromUtf8(readBytes(libraryDir() + "/.adopted")));
     ASSERT_TRUE(adopted.has_value());
     EXPECT_GE(*adopted, before);
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(ready.count(), 1);
 
     awaitFuture(library.init());
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(ready.count(), 1);
 }
 
 TEST_F(ReportLibraryTest, PutStoresTheReportAndIndexesItByCreationTime) {
     auto library = open();
-    QSignalSpy changed(library.get(), &ReportLibrary::changed);
+    QSignalSpy added(library.get(), &ReportLibrary::entriesAdded);
+    QSignalSpy changed(library.get(), &ReportLibrary::entriesChanged);
     awaitFuture(library->put("older1", "Older", reportNamed("Older"), at(1, 9)));
     awaitFuture(library->put("newest", "Newest", reportNamed("Newest"), at(9, 9)));
     const QDateTime beforeBlank = QDateTime::currentDateTime().addMSecs(-1);
     awaitFuture(library->put("middle", "   ", reportNamed(""), at(5, 9)));
 
-    EXPECT_EQ(changed.count(), 3);
+    ASSERT_EQ(added.count(), 3);
+    EXPECT_EQ(added[2][0].toStringList(), QStringList({"middle"}));
+    EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(ids(*library), QStringList({"newest", "middle", "older1"}));
     const auto blank = library->entry("middle");
     ASSERT_TRUE(blank.has_value());
@@ -104,6 +107,9 @@ TEST_F(ReportLibraryTest, PutStoresTheReportAndIndexesItByCreationTime) {
     awaitFuture(library->put("older1", "  Renamed  ", reportNamed("Renamed"), at(20, 9)));
     const LibraryEntry after = *library->entry("older1");
     EXPECT_EQ(ids(*library), QStringList({"newest", "middle", "older1"}));
+    EXPECT_EQ(added.count(), 3);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toStringList(), QStringList({"older1"}));
     EXPECT_EQ(after.title, "Renamed");
     EXPECT_EQ(after.created, at(1, 9));
     EXPECT_GE(after.updated, before.updated);
@@ -302,12 +308,13 @@ TEST_F(ReportLibraryTest, DuplicateRowsAreKeptAndRemovedTogether) {
     ASSERT_EQ(library->entries().size(), 2);
     EXPECT_EQ(library->entry("dup")->title, "First");
 
-    QSignalSpy changed(library.get(), &ReportLibrary::changed);
+    QSignalSpy removed(library.get(), &ReportLibrary::entriesRemoved);
     awaitFuture(library->remove({"dup", "nofile"}));
     EXPECT_TRUE(library->entries().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(reportFile("dup")));
     EXPECT_EQ(readBytes(indexFile()), QByteArray("[]"));
-    EXPECT_EQ(changed.count(), 1);
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed[0][0].toStringList(), QStringList({"dup"}));
 }
 
 TEST_F(ReportLibraryTest, RemovingIdsWithoutFilesStillRewritesTheIndex) {
@@ -326,14 +333,15 @@ TEST_F(ReportLibraryTest, AReportThatCannotBeDeletedStaysListedAndSaysWhy) {
     awaitFuture(library->put("gone", "Gone", reportNamed("Gone"), at(1, 1)));
     awaitFuture(library->put("stuck", "Stuck", reportNamed("Stuck"), at(2, 1)));
     blockWritesTo(reportFile("stuck"));
-    QSignalSpy changed(library.get(), &ReportLibrary::changed);
+    QSignalSpy removed(library.get(), &ReportLibrary::entriesRemoved);
     const QString error = awaitError<AppError>(library->remove({"gone", "stuck"}));
     EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot delete ") +
                                  QDir::toNativeSeparators(reportFile("stuck"))))
         << error.toStdString();
     EXPECT_EQ(ids(*library), QStringList({"stuck"}));
     EXPECT_FALSE(QFileInfo::exists(reportFile("gone")));
-    EXPECT_EQ(changed.count(), 1);
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed[0][0].toStringList(), QStringList({"gone"}));
     awaitFuture(library->settled());
     ASSERT_EQ(storedIndex().size(), 1u);
     EXPECT_EQ(storedIndex()[0]["id"], "stuck");
@@ -357,7 +365,7 @@ TEST_F(ReportLibraryTest, AFailedPutLeavesTheStoredReportAndTheIndexAlone) {
     auto library = open();
     awaitFuture(library->put("abc", "Old", reportNamed("Old"), at(1, 1)));
     const QByteArray index = readBytes(indexFile());
-    QSignalSpy changed(library.get(), &ReportLibrary::changed);
+    QSignalSpy changed(library.get(), &ReportLibrary::entriesChanged);
 
     QString message;
     {
@@ -375,18 +383,19 @@ TEST_F(ReportLibraryTest, AFailedPutLeavesTheStoredReportAndTheIndexAlone) {
 TEST_F(ReportLibraryTest, WithoutAFolderInitFailsAndOperationsReportIt) {
     writeBytes(reports(), "a file where the reports folder should be");
     ReportLibrary library(reports());
-    QSignalSpy changed(&library, &ReportLibrary::changed);
+    QSignalSpy ready(&library, &ReportLibrary::ready);
+    QSignalSpy removed(&library, &ReportLibrary::entriesRemoved);
     awaitFuture(library.init());
     EXPECT_TRUE(library.isReady());
     ASSERT_TRUE(library.error().has_value());
     EXPECT_FALSE(library.folder().has_value());
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(ready.count(), 1);
 
     EXPECT_EQ(awaitError<AppError>(library.put("abc", "T", reportNamed("T"), at(1, 1))),
               *library.error());
     EXPECT_EQ(awaitError<AppError>(library.read("abc")), *library.error());
     awaitFuture(library.remove({"abc"}));
-    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(removed.count(), 0);  // there was nothing to remove
 }
 
 // Ids reach file names from index rows and callers; none may lead outside the library folder.

@@ -53,8 +53,11 @@ ProgressComparison::ProgressComparison(const FormContext& context, QWidget* pare
             report.baseline->notes = text;
         }
     });
-    connect(context_.model(), &AppModel::libraryChanged, this,
-            &ProgressComparison::refreshWhileOpen);
+    const AppModel* model = context_.model();
+    connect(model, &AppModel::libraryReady, this, &ProgressComparison::refreshWhileOpen);
+    connect(model, &AppModel::libraryEntriesAdded, this, &ProgressComparison::refreshWhileOpen);
+    connect(model, &AppModel::libraryEntriesChanged, this, &ProgressComparison::refreshWhileOpen);
+    connect(model, &AppModel::libraryEntriesRemoved, this, &ProgressComparison::refreshWhileOpen);
 
     auto* notesColumn = new QVBoxLayout(notesPart_);
     notesColumn->setContentsMargins(0, 0, 0, 0);

@@ -60,6 +60,12 @@ QVariant LibraryListModel::data(const QModelIndex& index, int role) const {
 }
 
 void LibraryListModel::setEntries(const QVector<LibraryEntry>& entries, const QDate& today) {
+    entries_ = entries;
+    indexEntries();
+    replaceRows(today, nullptr);
+}
+
+void LibraryListModel::updateEntries(const QVector<LibraryEntry>& entries, const QDate& today) {
     const QVector<LibraryEntry> previous = entries_;
     // Implicitly shared: the copy costs nothing and stays valid while the library changes its own.
     entries_ = entries;

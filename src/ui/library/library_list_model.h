@@ -39,9 +39,12 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
-    // Takes the library's current entries. The rows keep their places in the view when only
-    // titles change; otherwise the view lays them out again at its current scroll position.
+    // Takes the library's entries after reports were added or removed: the view lays the rows
+    // out again at its current scroll position.
     void setEntries(const QVector<LibraryEntry>& entries, const QDate& today);
+    // Takes the entries after stored reports changed their titles or dates. The rows keep their
+    // places in the view unless the search now shows other reports.
+    void updateEntries(const QVector<LibraryEntry>& entries, const QDate& today);
     // Shows the entries whose title contains `query` (trimmed, ignoring case, not accents).
     void setQuery(const QString& query, const QDate& today);
     // Day labels follow the new date.

@@ -124,7 +124,10 @@ LibraryPanel::LibraryPanel(AppModel* model, QWidget* parent)
     column->addWidget(pages_, 1);
     column->addWidget(selectionBar_);
 
-    connect(model_, &AppModel::libraryChanged, this, &LibraryPanel::onLibraryChanged);
+    connect(model_, &AppModel::libraryReady, this, &LibraryPanel::showEntries);
+    connect(model_, &AppModel::libraryEntriesAdded, this, &LibraryPanel::showEntries);
+    connect(model_, &AppModel::libraryEntriesRemoved, this, &LibraryPanel::showEntries);
+    connect(model_, &AppModel::libraryEntriesChanged, this, &LibraryPanel::updateEntries);
     connect(model_, &AppModel::documentsChanged, this, &LibraryPanel::onDocumentsChanged);
     connect(model_, &AppModel::documentChanged, this, &LibraryPanel::onDocumentChanged);
     connect(search_, &QLineEdit::textChanged, this, &LibraryPanel::onQueryChanged);
@@ -147,7 +150,7 @@ LibraryPanel::LibraryPanel(AppModel* model, QWidget* parent)
     });
     scheduleMidnight();
     onDocumentsChanged();
-    onLibraryChanged();
+    showEntries();
 }
 
 QWidget* LibraryPanel::buildHeader() {
@@ -197,8 +200,13 @@ void LibraryPanel::scheduleMidnight() {
     midnight_.start(int(std::clamp<qint64>(now.msecsTo(midnight) + 1000, 1000, 86'401'000)));
 }
 
-void LibraryPanel::onLibraryChanged() {
+void LibraryPanel::showEntries() {
     rows_->setEntries(model_->library().entries(), today());
+    refreshChrome();
+}
+
+void LibraryPanel::updateEntries() {
+    rows_->updateEntries(model_->library().entries(), today());
     refreshChrome();
 }
 

@@ -57,7 +57,11 @@ signals:
 private:
     QWidget* buildHeader();
     void buildSearch();
-    void onLibraryChanged();
+    // Reports were added or removed, or the library became ready: the list is laid out anew.
+    void showEntries();
+    // Stored reports were retitled or redated: their rows stay where they are when the search
+    // still shows the same ones.
+    void updateEntries();
     void onDocumentsChanged();
     void onDocumentChanged(const QString& id);
     void onQueryChanged(const QString& text);

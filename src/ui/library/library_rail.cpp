@@ -12,7 +12,10 @@ LibraryRail::LibraryRail(const AppModel* model, QWidget* parent) : QWidget(paren
     setObjectName(QStringLiteral("libraryRail"));
     setToolTip(QStringLiteral("Show reports"));
     setCursor(Qt::PointingHandCursor);
-    connect(model_, &AppModel::libraryChanged, this, &LibraryRail::refresh);
+    // Only the number of reports shows.
+    connect(model_, &AppModel::libraryReady, this, &LibraryRail::refresh);
+    connect(model_, &AppModel::libraryEntriesAdded, this, &LibraryRail::refresh);
+    connect(model_, &AppModel::libraryEntriesRemoved, this, &LibraryRail::refresh);
     refresh();
 }
 
