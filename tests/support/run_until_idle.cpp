@@ -1,5 +1,7 @@
 #include "support/run_until_idle.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QThreadPool>
@@ -24,8 +26,8 @@ protected:
 }  // namespace
 
 void runUntilIdle() {
-    // Animations and blinking carets deliver timer events all the time; the bound ends the run
-    // once everything posted has had many passes.
+    // Animations and blinking carets deliver timer events now and then, so a pass that delivers
+    // nothing comes soon; only a program that keeps posting events reaches the bound.
     constexpr int kMaxPasses = 200;
     QThreadPool* workers = QThreadPool::globalInstance();
     EventCounter counter;
@@ -39,4 +41,5 @@ void runUntilIdle() {
             return;
         }
     }
+    ADD_FAILURE() << "the event loop never ran dry: something keeps posting events";
 }
