@@ -1,13 +1,14 @@
 #include "app/app_model.h"
 
 AppModel::AppModel(PdfAssetsPtr assets, const QString& reportsFolder, ModelTiming timing,
-                   Clock clock, QObject* parent)
+                   Clock clock, TimerSource timers, QObject* parent)
     : QObject(parent),
       clock_(std::move(clock)),
+      timers_(std::move(timers)),
       documents_(clock_),
       library_(reportsFolder, clock_),
-      autosaver_(documents_, library_, clock_, timing.autosaveDelayMs),
-      preview_(std::move(assets), documents_, timing.renderDebounceMs) {
+      autosaver_(documents_, library_, clock_, timing.autosaveDelayMs, timers_),
+      preview_(std::move(assets), documents_, timing.renderDebounceMs, timers_) {
     documents_.setSignOff(preview_.assets().clinic);
     connect(&documents_, &OpenDocuments::documentsChanged, this, &AppModel::documentsChanged);
     connect(&documents_, &OpenDocuments::documentChanged, this, &AppModel::documentChanged);

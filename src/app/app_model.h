@@ -19,6 +19,7 @@
 #include "pdf/pdf_assets.h"
 #include "services/clock.h"
 #include "services/report_library.h"
+#include "services/timer_source.h"
 
 // The application's single model: the open documents (one per tab), the active one, the preview
 // language and pages, the report library and the autosave. It owns three parts and wires them:
@@ -40,8 +41,10 @@ public:
 
     // Starts with one blank "Untitled report" document, starts the library's initialisation in
     // `reportsFolder` (the "QEEG Reports" folder) and schedules the first preview render.
+    // `clock` and `timers` give the model its time: the current time, and the delays of the
+    // preview, the autosave and the views' messages.
     AppModel(PdfAssetsPtr assets, const QString& reportsFolder, ModelTiming timing = ModelTiming(),
-             Clock clock = Clock(), QObject* parent = nullptr);
+             Clock clock = Clock(), TimerSource timers = TimerSource(), QObject* parent = nullptr);
 
     // --- Documents ---------------------------------------------------------------------------
 
@@ -169,6 +172,8 @@ public:
 
     // The model's clock: the current local time for creation times and the status line.
     const Clock& clock() const { return clock_; }
+    // Where the model and its views get their delays.
+    const TimerSource& timers() const { return timers_; }
 
 signals:
     // Each signal says what changed, so a view redraws only what it shows. All are emitted on
@@ -202,6 +207,7 @@ private:
     void onReportEdited(const QString& id);
 
     Clock clock_;
+    TimerSource timers_;
     // Declared in the order they depend on each other; destroyed the other way round, so the
     // preview stops before the documents it reads go.
     OpenDocuments documents_;

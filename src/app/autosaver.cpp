@@ -34,17 +34,16 @@ bool failed(QFuture<void> settled) {
 }  // namespace
 
 Autosaver::Autosaver(OpenDocuments& documents, ReportLibrary& library, Clock clock, int delayMs,
-                     QObject* parent)
-    : QObject(parent), documents_(documents), library_(library), clock_(std::move(clock)) {
-    saveTimer_.setSingleShot(true);
-    saveTimer_.setTimerType(Qt::PreciseTimer);
-    saveTimer_.setInterval(delayMs);
-    connect(&saveTimer_, &QTimer::timeout, this, [this] { writeToLibrary(); });
-}
+                     const TimerSource& timers, QObject* parent)
+    : QObject(parent),
+      documents_(documents),
+      library_(library),
+      clock_(std::move(clock)),
+      saveTimer_(timers.singleShot(delayMs, [this] { writeToLibrary(); })) {}
 
 void Autosaver::schedule() {
     setStatus(QStringLiteral("Saving…"), false);
-    saveTimer_.start();
+    saveTimer_->start();
 }
 
 void Autosaver::setStatus(const QString& status, bool error) {
@@ -57,7 +56,7 @@ void Autosaver::setStatus(const QString& status, bool error) {
 }
 
 QFuture<void> Autosaver::saveNow() {
-    saveTimer_.stop();
+    saveTimer_->stop();
     return writeToLibrary();
 }
 
@@ -148,7 +147,7 @@ QFuture<void> Autosaver::remove(const QSet<QString>& ids) {
 
 QFuture<void> Autosaver::flush() {
     flushed_ = true;
-    saveTimer_.stop();
+    saveTimer_->stop();
     for (const auto& doc : documents_.docs()) {
         if (doc->dirty && doc->everEdited) {
             write(doc);

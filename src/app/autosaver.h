@@ -5,12 +5,12 @@
 #include <QPromise>
 #include <QSet>
 #include <QString>
-#include <QTimer>
 #include <QVector>
 #include <memory>
 
 #include "app/report_doc.h"
 #include "services/clock.h"
+#include "services/timer_source.h"
 
 class OpenDocuments;
 class ReportLibrary;
@@ -23,7 +23,7 @@ class Autosaver : public QObject {
 
 public:
     Autosaver(OpenDocuments& documents, ReportLibrary& library, Clock clock, int delayMs,
-              QObject* parent = nullptr);
+              const TimerSource& timers, QObject* parent = nullptr);
 
     // "", "Saving…", "Saved HH:MM" or "Could not save to the reports folder".
     const QString& status() const { return status_; }
@@ -58,7 +58,7 @@ private:
     Clock clock_;
     QString status_;
     bool statusError_ = false;
-    QTimer saveTimer_;
+    std::unique_ptr<Timer> saveTimer_;
     // One autosave write at a time. A write takes the documents as they are when it starts, so
     // requests that arrive while one runs collapse into a single follow-up (followUp_ settles
     // with it) that starts once the write has settled and takes the documents as they are then.

@@ -1,6 +1,7 @@
 #pragma once
 
-// The model's two delays. The program uses the defaults; tests shorten them to stay fast.
+// The model's two delays. The program uses the defaults; tests move time on instead of waiting
+// them out (see AppModel's timers).
 struct ModelTiming {
     // Quiet time after the last edit before the preview is rendered again.
     int renderDebounceMs = 120;

@@ -9,13 +9,12 @@
 #include "report/build_report_pdf.h"
 
 PreviewRenderer::PreviewRenderer(PdfAssetsPtr assets, const OpenDocuments& documents,
-                                 int debounceMs, QObject* parent)
-    : QObject(parent), assets_(std::move(assets)), documents_(documents) {
+                                 int debounceMs, const TimerSource& timers, QObject* parent)
+    : QObject(parent),
+      assets_(std::move(assets)),
+      documents_(documents),
+      renderTimer_(timers.singleShot(debounceMs, [this] { startRender(); })) {
     previewPool_.setMaxThreadCount(2);
-    renderTimer_.setSingleShot(true);
-    renderTimer_.setTimerType(Qt::PreciseTimer);
-    renderTimer_.setInterval(debounceMs);
-    connect(&renderTimer_, &QTimer::timeout, this, &PreviewRenderer::startRender);
 }
 
 PreviewRenderer::~PreviewRenderer() {
@@ -54,16 +53,16 @@ void PreviewRenderer::setAssets(PdfAssetsPtr assets) {
 }
 
 void PreviewRenderer::schedule() {
-    renderTimer_.start();
+    renderTimer_->start();
 }
 
 void PreviewRenderer::renderNow() {
-    renderTimer_.stop();
+    renderTimer_->stop();
     startRender();
 }
 
 void PreviewRenderer::stop() {
-    renderTimer_.stop();
+    renderTimer_->stop();
     currentRender_.cancel();
 }
 

@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QString>
 #include <QThreadPool>
-#include <QTimer>
 #include <QVector>
 #include <atomic>
 #include <memory>
@@ -18,6 +17,7 @@
 #include "app/preview_page.h"
 #include "models/report_lang.h"
 #include "pdf/pdf_assets.h"
+#include "services/timer_source.h"
 
 class OpenDocuments;
 struct ReportDoc;
@@ -31,7 +31,7 @@ class PreviewRenderer : public QObject {
 
 public:
     PreviewRenderer(PdfAssetsPtr assets, const OpenDocuments& documents, int debounceMs,
-                    QObject* parent = nullptr);
+                    const TimerSource& timers, QObject* parent = nullptr);
     ~PreviewRenderer() override;
 
     // The published pages in page order; an entry is empty while its page has no image.
@@ -106,7 +106,7 @@ private:
     bool rendering_ = false;
     double previewDpi_ = 144;
     std::shared_ptr<std::atomic<int>> visiblePage_ = std::make_shared<std::atomic<int>>(0);
-    QTimer renderTimer_;
+    std::unique_ptr<Timer> renderTimer_;
     // Only the newest render publishes: a render compares its generation with this after
     // composing and before each page it delivers, and its work is discarded once it is older.
     int renderGen_ = 0;

@@ -39,7 +39,7 @@ AppShell::AppShell(AppModel* model, ReportFiles& files, FormServices services, Q
     : QWidget(parent),
       model_(model),
       services_(services),
-      toasts_(new ToastHost(this)),
+      toasts_(new ToastHost(this, model->timers())),
       zoom_(new ZoomState(this)),
       header_(new ShellHeader),
       exportFlow_(new PdfExportFlow(model, files, this)),

@@ -12,20 +12,19 @@
 
 #include "ui/tokens.h"
 
-EegTrace::EegTrace(QWidget* parent, std::chrono::milliseconds backgroundPause)
-    : QWidget(parent), painter_(QColor::fromRgba(tokens::kWindow)) {
+EegTrace::EegTrace(QWidget* parent, const TimerSource& timers)
+    : QWidget(parent),
+      painter_(QColor::fromRgba(tokens::kWindow)),
+      backgroundTimer_(timers.singleShot(int(kBackgroundPause.count()), [this] {
+          backgroundTooLong_ = true;
+          startOrStop();
+      })) {
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // The strip paints every pixel itself, so a frame never repaints what lies behind it.
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&frameTimer_, &QTimer::timeout, this, &EegTrace::nextFrame);
-    backgroundTimer_.setSingleShot(true);
-    backgroundTimer_.setInterval(backgroundPause);
-    connect(&backgroundTimer_, &QTimer::timeout, this, [this] {
-        backgroundTooLong_ = true;
-        startOrStop();
-    });
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             &EegTrace::applicationStateChanged);
     applicationStateChanged(QGuiApplication::applicationState());
@@ -106,11 +105,11 @@ void EegTrace::setPhase(double t) {
 
 void EegTrace::applicationStateChanged(Qt::ApplicationState state) {
     if (state == Qt::ApplicationActive) {
-        backgroundTimer_.stop();
+        backgroundTimer_->stop();
         backgroundTooLong_ = false;
         startOrStop();
-    } else if (!backgroundTooLong_ && !backgroundTimer_.isActive()) {
-        backgroundTimer_.start();
+    } else if (!backgroundTooLong_ && !backgroundTimer_->isActive()) {
+        backgroundTimer_->start();
     }
 }
 

@@ -5,7 +5,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <memory>
 
+#include "services/timer_source.h"
 #include "ui/eeg_trace_painter.h"
 
 class QWindow;
@@ -27,9 +29,8 @@ public:
     static constexpr int kMaxFramesPerSecond = 30;
     static constexpr std::chrono::milliseconds kBackgroundPause = std::chrono::minutes(1);
 
-    // `backgroundPause`: how long the application may be inactive before the strip stops.
-    explicit EegTrace(QWidget* parent = nullptr,
-                      std::chrono::milliseconds backgroundPause = kBackgroundPause);
+    // The pause in the background is timed by a timer from `timers`.
+    explicit EegTrace(QWidget* parent = nullptr, const TimerSource& timers = TimerSource());
 
     // The animation value being drawn: 0..1, or -1 when animations are off.
     double phase() const { return phase_; }
@@ -59,7 +60,7 @@ private:
 
     EegTracePainter painter_;
     QTimer frameTimer_;
-    QTimer backgroundTimer_;
+    std::unique_ptr<Timer> backgroundTimer_;
     QElapsedTimer clock_;
     QPointer<QWindow> window_;
     double phase_ = 0;

@@ -66,13 +66,14 @@ QPixmap kindIcon(ToastKind kind, qreal dpr) {
 
 }  // namespace
 
-Toast::Toast(const QString& message, ToastKind kind, bool animated, QWidget* parent,
-             const ToastAction& action)
+Toast::Toast(const QString& message, ToastKind kind, bool animated, const TimerSource& timers,
+             QWidget* parent, const ToastAction& action)
     : QWidget(parent),
       kind_(kind),
       animated_(animated),
       text_(new QLabel(message)),
-      effect_(new FadingShadowEffect(this)) {
+      effect_(new FadingShadowEffect(this)),
+      timer_(timers.singleShot(durationMs(kind), [this] { leave(); })) {
     setObjectName(QStringLiteral("toast"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(
@@ -110,10 +111,6 @@ Toast::Toast(const QString& message, ToastKind kind, bool animated, QWidget* par
         row->addWidget(action_, 0, Qt::AlignVCenter);
     }
 
-    timer_.setSingleShot(true);
-    // A coarse timer may fire up to 5 % early; the kinds' durations are minimums.
-    timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &Toast::leave);
     motion_.setStartValue(0.0);
     motion_.setEndValue(1.0);
     motion_.setDuration(kMotionMs);
@@ -150,7 +147,7 @@ qreal Toast::opacity() const {
 }
 
 void Toast::present() {
-    timer_.start(durationMs(kind_));
+    timer_->start();
     if (animated_) {
         moveBetween({kSlide, 0}, {0, 1}, QEasingCurve::OutCubic);
     } else {
@@ -160,7 +157,7 @@ void Toast::present() {
 }
 
 void Toast::remove() {
-    timer_.stop();
+    timer_->stop();
     motion_.stop();
     hide();
     deleteLater();
@@ -199,7 +196,7 @@ void Toast::leave() {
         return;
     }
     leaving_ = true;
-    timer_.stop();
+    timer_->stop();
     if (!animated_) {
         remove();
         return;

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QTimer>
 #include <QVariantAnimation>
 #include <QWidget>
+#include <memory>
 
+#include "services/timer_source.h"
 #include "ui/toast_action.h"
 #include "ui/toast_kind.h"
 
@@ -24,9 +25,10 @@ public:
     // How far below its resting place the card starts and ends its motion.
     static constexpr int kSlide = 18;
 
-    // With an `action`, the card carries its button after the message.
-    Toast(const QString& message, ToastKind kind, bool animated, QWidget* parent,
-          const ToastAction& action = ToastAction());
+    // With an `action`, the card carries its button after the message. Its duration is timed
+    // by a timer from `timers`.
+    Toast(const QString& message, ToastKind kind, bool animated, const TimerSource& timers,
+          QWidget* parent, const ToastAction& action = ToastAction());
 
     ToastKind kind() const { return kind_; }
     QString message() const;
@@ -67,7 +69,7 @@ private:
     QLabel* text_;
     QPushButton* action_ = nullptr;
     FadingShadowEffect* effect_;
-    QTimer timer_;
+    std::unique_ptr<Timer> timer_;
     QVariantAnimation motion_;
     Pose from_{0, 1};
     Pose to_{0, 1};

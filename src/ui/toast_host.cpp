@@ -5,8 +5,11 @@
 
 #include "ui/eeg_trace.h"
 
-ToastHost::ToastHost(QWidget* window)
-    : QObject(window), window_(window), reducedMotion_(EegTrace::systemReducesMotion()) {
+ToastHost::ToastHost(QWidget* window, TimerSource timers)
+    : QObject(window),
+      window_(window),
+      timers_(std::move(timers)),
+      reducedMotion_(EegTrace::systemReducesMotion()) {
     setObjectName(QStringLiteral("toastHost"));
     window->installEventFilter(this);
 }
@@ -15,7 +18,7 @@ void ToastHost::show(const QString& message, ToastKind kind, const ToastAction& 
     if (current_) {
         current_->remove();
     }
-    current_ = new Toast(message, kind, !reducedMotion_, window_, action);
+    current_ = new Toast(message, kind, !reducedMotion_, timers_, window_, action);
     current_->present();
 }
 

@@ -10,7 +10,8 @@
 class ToastHost : public QObject {
     Q_OBJECT
 public:
-    explicit ToastHost(QWidget* window);
+    // The toasts' durations are timed by timers from `timers`.
+    explicit ToastHost(QWidget* window, TimerSource timers = TimerSource());
 
     void show(const QString& message, ToastKind kind, const ToastAction& action = ToastAction());
     // Without motion, toasts appear and go at once. Starts as the system asks.
@@ -27,6 +28,7 @@ protected:
 
 private:
     QWidget* window_;
+    TimerSource timers_;
     QPointer<Toast> current_;
     bool reducedMotion_;
 };

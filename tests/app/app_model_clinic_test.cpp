@@ -50,6 +50,7 @@ TEST_F(ClinicProfileModelTest, NewReportsTakeTheProfilesSignerAndStoredOnesKeepT
 TEST_F(ClinicProfileModelTest, ThePreviewFollowsAProfileChangeAtOnce) {
     auto model = makeModel();
     ModelProbe probe(*model);
+    passDebounce();
     ASSERT_TRUE(probe.waitRenderEnds(1));
     const QImage before = model->pages()[0]->image;
 

@@ -121,7 +121,7 @@ TEST_F(AppModelDocumentsTest, ClosingTabsKeepsTheRightTabActive) {
                           {"the active middle tab", 1, 1, 2},
                           {"a later tab", 0, 2, 0}};
     for (const Case& c : cases) {
-        auto model = makeModel(ModelTiming{120, 60000});
+        auto model = makeModel();
         openEdited(*model, 3);
         model->switchTo(c.active);
         const QStringList before = ids(*model);
@@ -158,14 +158,14 @@ TEST_F(AppModelDocumentsTest, SettingThePreviewLanguageToTheCurrentOneDoesNothin
 }
 
 TEST_F(AppModelDocumentsTest, AnEditOfABackgroundTabSignalsOnlyThatDocument) {
-    const ModelTiming timing{120, 300};
-    auto model = makeModel(timing);
+    const ModelTiming timing;
+    auto model = makeModel();
     openEdited(*model, 2);
     const auto background = model->docs()[0];
     awaitFuture(model->saveNow());
     ASSERT_FALSE(background->dirty);
-    // The preview of the last edit starts once its debounce has passed, however fast the save.
-    QTest::qWait(timing.renderDebounceMs * 2);
+    // The preview of the last edit starts once its debounce has passed.
+    passDebounce();
     ModelProbe probe(*model);
     ASSERT_TRUE(probe.waitRenderEnds(0));
 
@@ -185,7 +185,8 @@ TEST_F(AppModelDocumentsTest, AnEditOfABackgroundTabSignalsOnlyThatDocument) {
     EXPECT_EQ(documents.count(), 0);
     EXPECT_EQ(history.count(), 0);  // the active tab's undo and redo stay as they are
     EXPECT_EQ(model->status(), "Saving…");
-    QTest::qWait(timing.renderDebounceMs * 3);
+    timers.advance(timing.renderDebounceMs);
+    runUntilIdle();
     EXPECT_EQ(pages.count(), 0);  // the active preview does not render for a background edit
 
     model->edit(QStringLiteral("notopen"), [](ReportState& state) { state.age = "1"; });
@@ -193,12 +194,14 @@ TEST_F(AppModelDocumentsTest, AnEditOfABackgroundTabSignalsOnlyThatDocument) {
     EXPECT_EQ(model->docs().size(), 2);
 
     // The autosave writes the background document though another tab is active.
-    ASSERT_TRUE(waitUntil([&] { return !background->dirty; }));
+    passTime(timing.autosaveDelayMs);
+    EXPECT_FALSE(background->dirty);
     EXPECT_EQ(awaitFuture(libraryBehind(*model).read(background->id)).nameAr, "عمر");
 
     // An edit of the active document renders its preview; the tabs still do not change.
     model->editActive([](ReportState& state) { state.age = QStringLiteral("41"); });
     EXPECT_EQ(edited.last()[0].toString(), model->activeDoc().id);
+    passDebounce();
     EXPECT_TRUE(probe.waitRenderEnds(1));
     EXPECT_EQ(documents.count(), 0);
 }

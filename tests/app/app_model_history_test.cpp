@@ -57,7 +57,7 @@ TEST_F(AppModelHistoryTest, EachDocumentHasItsOwnHistory) {
 }
 
 TEST_F(AppModelHistoryTest, AnUndoIsAnEditThatIsSaved) {
-    auto model = makeModel(ModelTiming{120, 300});
+    auto model = makeModel();
     setName(*model, QStringLiteral("Ada"));
     setName(*model, QStringLiteral("Ada Lovelace"));
     awaitFuture(model->saveNow());
@@ -68,7 +68,8 @@ TEST_F(AppModelHistoryTest, AnUndoIsAnEditThatIsSaved) {
     EXPECT_EQ(edited.count(), 1);
     EXPECT_TRUE(model->activeDoc().dirty);
     EXPECT_EQ(model->activeDoc().title, "Ada");
-    ASSERT_TRUE(waitUntil([&] { return !model->activeDoc().dirty; }));
+    passTime(ModelTiming().autosaveDelayMs);
+    EXPECT_FALSE(model->activeDoc().dirty);
     EXPECT_EQ(storedReport(model->activeDoc().id).name, "Ada");
 }
 

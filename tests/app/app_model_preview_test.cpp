@@ -14,6 +14,7 @@ protected:
     std::unique_ptr<AppModel> settledModel() {
         auto model = makeModel();
         ModelProbe probe(*model);
+        passDebounce();
         EXPECT_TRUE(probe.waitRenderEnds(1));
         return model;
     }
@@ -71,13 +72,18 @@ TEST_F(AppModelPreviewTest, TheFirstRenderPublishesOpaqueA4Pages) {
 TEST_F(AppModelPreviewTest, EditsCloserThanTheDebounceGiveOneRenderAfterTheLast) {
     auto model = settledModel();
     ModelProbe probe(*model);
+    const int debounce = ModelTiming().renderDebounceMs;
     model->editActive([](ReportState& state) { state.age = QStringLiteral("4"); });
-    QTest::qWait(50);
+    timers.advance(debounce / 2);
     model->editActive([](ReportState& state) { state.age = QStringLiteral("42"); });
-    QTest::qWait(100);  // 150 ms after the first edit, 100 ms after the second
+    timers.advance(debounce - 1);  // past the first edit's deadline, just before the second's
+    runUntilIdle();
     EXPECT_EQ(probe.renderStarts, 0);
+    timers.advance(1);
+    EXPECT_EQ(probe.renderStarts, 1);
     ASSERT_TRUE(probe.waitRenderEnds(1));
-    QTest::qWait(200);
+    timers.advance(10 * debounce);
+    runUntilIdle();
     EXPECT_EQ(probe.renderStarts, 1);
 }
 
@@ -197,6 +203,7 @@ TEST_F(AppModelPreviewTest, AnEditRepaintsOnlyThePagesItChanged) {
 
     ModelProbe probe(*model);
     model->editActive([](ReportState& state) { state.name = QStringLiteral("Zed Quill"); });
+    passDebounce();
     ASSERT_TRUE(probe.waitRenderEnds(1));
     ASSERT_EQ(model->pages().size(), before.size());
     EXPECT_EQ(changedIndexes(before, model->pages()), QVector<int>{0});

@@ -1,4 +1,3 @@
-#include <QElapsedTimer>
 #include <QSignalSpy>
 
 #include "model_fixture.h"
@@ -8,8 +7,7 @@
 
 namespace {
 
-// Short delays keep the suite fast; one test runs the real ones.
-const ModelTiming kFast{120, 300};
+const int kAutosaveMs = ModelTiming().autosaveDelayMs;
 
 class AppModelSavingTest : public ModelTest {
 protected:
@@ -33,43 +31,42 @@ private:
 };
 
 TEST_F(AppModelSavingTest, EditsAtZeroOneAndTwoSecondsGiveOneWriteAtFourAndAHalf) {
-    const Clock pinned([] { return QDateTime(QDate(2026, 3, 5), QTime(9, 5, 59)); });
-    auto model = makeModel(ModelTiming(), pinned);  // the program's real delays
+    timers.advance((5 * 60 + 57) * 1000);  // 09:05:57
+    auto model = makeModel();
     const auto writes = spyLibrary(*model);
-    QElapsedTimer clock;
-    clock.start();
     edit(*model, QStringLiteral("A"));
-    QTest::qWait(1000);
+    passTime(1000);
     edit(*model, QStringLiteral("Ad"));
-    QTest::qWait(1000);
+    passTime(1000);
     edit(*model, QStringLiteral("Ada"));
-    const qint64 lastEdit = clock.elapsed();
-    QTest::qWait(2300);
+    passTime(2499);
     EXPECT_EQ(writes->count(), 0) << "written before 2.5 s after the last edit";
+    EXPECT_EQ(model->status(), "Saving…");
 
-    ASSERT_TRUE(waitUntil([&] { return writes->count() > 0; }, 5000));
-    EXPECT_GE(clock.elapsed(), lastEdit + 2500);
-    QTest::qWait(300);
+    passTime(1);
     EXPECT_EQ(writes->count(), 1);
     EXPECT_EQ(storedReport(model->activeDoc().id).name, "Ada");
     EXPECT_FALSE(model->activeDoc().dirty);
-    EXPECT_EQ(model->status(), "Saved 09:05");
+    // The time of the write, not of the edit.
+    EXPECT_EQ(model->status(), "Saved 09:06");
     EXPECT_FALSE(model->statusError());
+    passTime(10 * kAutosaveMs);
+    EXPECT_EQ(writes->count(), 1);
 }
 
 TEST_F(AppModelSavingTest, SaveNowWritesAtOnceAndCancelsThePendingAutosave) {
-    auto model = makeModel(kFast);
+    auto model = makeModel();
     edit(*model, QStringLiteral("Ada"));
     const auto writes = spyLibrary(*model);
     awaitFuture(model->saveNow());
     EXPECT_EQ(writes->count(), 1);
     EXPECT_TRUE(stored(model->activeDoc().id));
-    QTest::qWait(kFast.autosaveDelayMs + 200);
+    passTime(kAutosaveMs);
     EXPECT_EQ(writes->count(), 1);
 }
 
 TEST_F(AppModelSavingTest, SaveNowTwiceWritesTwiceInSequenceWithTheLatestState) {
-    auto model = makeModel(kFast);
+    auto model = makeModel();
     edit(*model, QStringLiteral("First"));
     const auto writes = spyLibrary(*model);
     const QFuture<void> first = model->saveNow();
@@ -85,7 +82,7 @@ TEST_F(AppModelSavingTest, SaveNowTwiceWritesTwiceInSequenceWithTheLatestState) 
 }
 
 TEST_F(AppModelSavingTest, ManyRequestsDuringAWriteCollapseIntoOneMoreWrite) {
-    auto model = makeModel(kFast);
+    auto model = makeModel();
     edit(*model, QStringLiteral("Ada"));
     const auto writes = spyLibrary(*model);
     model->saveNow();
@@ -98,7 +95,7 @@ TEST_F(AppModelSavingTest, ManyRequestsDuringAWriteCollapseIntoOneMoreWrite) {
 }
 
 TEST_F(AppModelSavingTest, TheUntouchedBlankTabIsNeverWritten) {
-    auto model = makeModel(kFast);
+    auto model = makeModel();
     const auto writes = spyLibrary(*model);
     awaitFuture(model->saveNow());
     EXPECT_EQ(model->status(), "");
@@ -110,18 +107,20 @@ TEST_F(AppModelSavingTest, TheUntouchedBlankTabIsNeverWritten) {
 }
 
 TEST_F(AppModelSavingTest, TheAutosaveAlsoWritesEditedBackgroundTabs) {
-    auto model = makeModel(kFast);
+    auto model = makeModel();
     edit(*model, QStringLiteral("Ada"));
     const auto left = model->docs()[0];
     model->newReport();
     edit(*model, QStringLiteral("Bob"));
-    ASSERT_TRUE(waitUntil([&] { return !model->activeDoc().dirty && !left->dirty; }));
+    passTime(kAutosaveMs);
+    EXPECT_FALSE(model->activeDoc().dirty);
+    EXPECT_FALSE(left->dirty);
     EXPECT_EQ(storedReport(model->activeDoc().id).name, "Bob");
     EXPECT_EQ(storedReport(left->id).name, "Ada");
 }
 
 TEST_F(AppModelSavingTest, AnEditDuringAWriteKeepsTheDocumentDirty) {
-    auto model = makeModel(kFast);
+    auto model = makeModel();
     edit(*model, QStringLiteral("A"));
     awaitFuture(model->saveNow());  // nothing queued now: the next write starts at once
     edit(*model, QStringLiteral("Ada"));
@@ -129,13 +128,14 @@ TEST_F(AppModelSavingTest, AnEditDuringAWriteKeepsTheDocumentDirty) {
     edit(*model, QStringLiteral("Ada Lovelace"));
     awaitFuture(saved);
     EXPECT_TRUE(model->activeDoc().dirty);
-    ASSERT_TRUE(waitUntil([&] { return !model->activeDoc().dirty; }));
+    passTime(kAutosaveMs);
+    EXPECT_FALSE(model->activeDoc().dirty);
     EXPECT_EQ(storedReport(model->activeDoc().id).name, "Ada Lovelace");
 }
 
 TEST_F(AppModelSavingTest, AFailedWriteReportsItAndKeepsTheDocumentDirty) {
     breakLibraryFolder();
-    auto model = makeModel(kFast);
+    auto model = makeModel();
     edit(*model, QStringLiteral("Ada"));
     const LogCapture log;
     awaitFuture(model->saveNow());
@@ -154,7 +154,7 @@ TEST_F(AppModelSavingTest, AFailedWriteReportsItAndKeepsTheDocumentDirty) {
 TEST_F(AppModelSavingTest, AReadOnlyFolderOpensItsReportsAndKeepsEditsThatCannotBeSaved) {
     QString id;
     {
-        auto writer = makeModel(kFast);
+        auto writer = makeModel();
         edit(*writer, QStringLiteral("Ada"));
         id = writer->activeDoc().id;
         awaitFuture(writer->saveNow());
@@ -163,7 +163,7 @@ TEST_F(AppModelSavingTest, AReadOnlyFolderOpensItsReportsAndKeepsEditsThatCannot
     if (!readOnly.effective()) {
         GTEST_SKIP() << "this file system lets every write through";
     }
-    auto model = makeModel(kFast);
+    auto model = makeModel();
     EXPECT_FALSE(model->library().error().has_value());
     ASSERT_TRUE(model->library().entry(id).has_value());
     awaitFuture(model->openFromLibrary(id));
@@ -181,7 +181,7 @@ TEST_F(AppModelSavingTest, ClosingATabWhoseWriteFailsKeepsItOpenAndReportsTheErr
     if (!FileSizeLimit::supported()) {
         GTEST_SKIP() << "no way to fill the disk on this system";
     }
-    auto model = makeModel(kFast);
+    auto model = makeModel();
     edit(*model, QStringLiteral("Ada"));
     const QString id = model->activeDoc().id;
     fillDisk();
@@ -199,7 +199,7 @@ TEST_F(AppModelSavingTest, ClosingATabWhoseWriteFailsKeepsItOpenAndReportsTheErr
 }
 
 TEST_F(AppModelSavingTest, ClosingAnUneditedOpenedReportWritesNothing) {
-    auto model = makeModel(kFast);
+    auto model = makeModel();
     model->newReport(namedReport(QStringLiteral("Imported")));
     model->newReport(namedReport(QStringLiteral("Also imported")));
     const auto writes = spyLibrary(*model);
@@ -208,19 +208,19 @@ TEST_F(AppModelSavingTest, ClosingAnUneditedOpenedReportWritesNothing) {
 }
 
 TEST_F(AppModelSavingTest, ImportingThreeReportsWritesOnlyTheActiveOne) {
-    auto model = makeModel(kFast);
+    auto model = makeModel();
     for (const char* name : {"One", "Two", "Three"}) {
         model->newReport(namedReport(QString::fromLatin1(name)));
     }
     ASSERT_EQ(model->docs().size(), 3);
-    ASSERT_TRUE(waitUntil([&] { return stored(model->docs()[2]->id); }));
-    QTest::qWait(200);
+    passTime(kAutosaveMs);
+    EXPECT_TRUE(stored(model->docs()[2]->id));
     EXPECT_FALSE(stored(model->docs()[0]->id));
     EXPECT_FALSE(stored(model->docs()[1]->id));
 }
 
 TEST_F(AppModelSavingTest, DisposeWritesEveryUnsavedDocumentInsteadOfDroppingIt) {
-    auto model = makeModel(ModelTiming{120, 60000});
+    auto model = makeModel();
     edit(*model, QStringLiteral("Ada"));
     model->newReport();
     edit(*model, QStringLiteral("Bob"));
@@ -233,7 +233,7 @@ TEST_F(AppModelSavingTest, DisposeWritesEveryUnsavedDocumentInsteadOfDroppingIt)
 }
 
 TEST_F(AppModelSavingTest, DisposeWaitsForARunningWriteBeforeWritingAgain) {
-    auto model = makeModel(kFast);
+    auto model = makeModel();
     edit(*model, QStringLiteral("First"));
     model->saveNow();
     edit(*model, QStringLiteral("Second"));
@@ -243,7 +243,7 @@ TEST_F(AppModelSavingTest, DisposeWaitsForARunningWriteBeforeWritingAgain) {
 }
 
 TEST_F(AppModelSavingTest, OpeningAnOpenReportSwitchesToItsTab) {
-    auto model = makeModel(kFast);
+    auto model = makeModel();
     edit(*model, QStringLiteral("Ada"));
     const QString ada = model->activeDoc().id;
     awaitFuture(model->saveNow());
@@ -261,7 +261,7 @@ TEST_F(AppModelSavingTest, OpeningReplacesAnUntouchedTabThenAppends) {
     QString ada;
     QString bob;
     {
-        auto writer = makeModel(kFast);
+        auto writer = makeModel();
         edit(*writer, QStringLiteral("Ada"));
         ada = writer->activeDoc().id;
         writer->newReport();
@@ -269,7 +269,7 @@ TEST_F(AppModelSavingTest, OpeningReplacesAnUntouchedTabThenAppends) {
         bob = writer->activeDoc().id;
         awaitFuture(writer->dispose());
     }
-    auto model = makeModel(kFast);
+    auto model = makeModel();
     awaitFuture(model->openFromLibrary(ada));
     ASSERT_EQ(model->docs().size(), 1);
     const ReportDoc& opened = model->activeDoc();
@@ -285,7 +285,7 @@ TEST_F(AppModelSavingTest, OpeningReplacesAnUntouchedTabThenAppends) {
 }
 
 TEST_F(AppModelSavingTest, AFailedOpenChangesNoTab) {
-    auto model = makeModel(kFast);
+    auto model = makeModel();
     const QString blank = model->activeDoc().id;
     EXPECT_THROW(awaitFuture(model->openFromLibrary(QStringLiteral("missing1234"))), AppError);
     ASSERT_EQ(model->docs().size(), 1);
@@ -293,13 +293,13 @@ TEST_F(AppModelSavingTest, AFailedOpenChangesNoTab) {
 }
 
 TEST_F(AppModelSavingTest, ADeletedReportIsNotWrittenBackByItsPendingAutosave) {
-    auto model = makeModel(kFast);
+    auto model = makeModel();
     edit(*model, QStringLiteral("Ada"));
     const QString id = model->activeDoc().id;
     awaitFuture(model->saveNow());
     edit(*model, QStringLiteral("Ada again"));  // autosave pending
     awaitFuture(model->deleteFromLibrary({id}));
-    QTest::qWait(kFast.autosaveDelayMs + 300);
+    passTime(kAutosaveMs);
     EXPECT_FALSE(stored(id));
     EXPECT_FALSE(model->library().entry(id).has_value());
     ASSERT_EQ(model->docs().size(), 1);
@@ -309,7 +309,7 @@ TEST_F(AppModelSavingTest, ADeletedReportIsNotWrittenBackByItsPendingAutosave) {
 }
 
 TEST_F(AppModelSavingTest, DeletingEveryOpenReportLeavesOneBlankTab) {
-    auto model = makeModel(kFast);
+    auto model = makeModel();
     QSet<QString> all;
     for (const char* name : {"Ada", "Bob"}) {
         if (!all.isEmpty()) {
@@ -327,7 +327,7 @@ TEST_F(AppModelSavingTest, DeletingEveryOpenReportLeavesOneBlankTab) {
 }
 
 TEST_F(AppModelSavingTest, LibraryChangesAreRelayedUntilDispose) {
-    auto model = makeModel(kFast);
+    auto model = makeModel();
     edit(*model, QStringLiteral("Ada"));
     QSignalSpy library(model.get(), &AppModel::libraryEntriesAdded);
     QSignalSpy status(model.get(), &AppModel::statusChanged);

@@ -17,8 +17,10 @@
 #include "models/report_state.h"
 #include "services/report_library.h"
 #include "support/await_future.h"
+#include "support/fake_timers.h"
 #include "support/fixtures.h"
 #include "support/log_capture.h"
+#include "support/run_until_idle.h"
 #include "support/test_assets.h"
 #include "support/wait_until.h"
 
@@ -92,7 +94,8 @@ private:
     bool wasRendering_;
 };
 
-// A model on a fresh reports folder, with the library ready.
+// A model on a fresh reports folder, with the library ready, on the test's time: its delays run
+// only when the test moves `timers` on.
 class ModelTest : public testing::Test {
 protected:
     QString reportsFolder() const { return temp_.path() + QStringLiteral("/QEEG Reports"); }
@@ -106,12 +109,22 @@ protected:
         return ReportState::fromJsonBytes(file.readAll());
     }
 
-    std::unique_ptr<AppModel> makeModel(ModelTiming timing = ModelTiming(), Clock clock = Clock()) {
-        auto model = std::make_unique<AppModel>(testAssets(), reportsFolder(), timing, clock);
+    // With the program's own delays, and the test's time on its clock.
+    std::unique_ptr<AppModel> makeModel() {
+        auto model = std::make_unique<AppModel>(testAssets(), reportsFolder(), ModelTiming(),
+                                                timers.clock(), timers.source());
         const ReportLibrary& library = model->library();
         EXPECT_TRUE(waitUntil([&] { return library.isReady(); }));
         return model;
     }
+
+    // Moves time on by `ms`, then lets what fell due on the way finish, library writes included.
+    void passTime(int ms) {
+        timers.advance(ms);
+        runUntilIdle();
+    }
+    // Lets the preview's debounce pass: a scheduled render starts.
+    void passDebounce() { timers.advance(ModelTiming().renderDebounceMs); }
 
     // Counts library writes and removals from now on.
     std::unique_ptr<LibraryChangeCount> spyLibrary(AppModel& model) {
@@ -122,4 +135,5 @@ protected:
     void TearDown() override { QThreadPool::globalInstance()->waitForDone(); }
 
     QTemporaryDir temp_;
+    FakeTimers timers;
 };

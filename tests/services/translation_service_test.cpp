@@ -115,6 +115,8 @@ TEST_F(TranslationServiceTest, AnswersBlankAndCatalogueTextsWithoutARequest) {
         EXPECT_TRUE(future.isFinished()) << "answered at once";
         EXPECT_EQ(awaitTranslation(future).text, arabic);
     }
+    // Requests leave on the network manager's own thread and nothing of ours tracks one the
+    // service should not have made: the server is given time to receive it.
     QTest::qWait(50);
     EXPECT_TRUE(server_.requestLines().isEmpty());
 }

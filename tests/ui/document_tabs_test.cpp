@@ -231,7 +231,7 @@ TEST(ReportsBar, ExportACopyWritesTheReportOrStaysQuietWhenCancelled) {
 
     f.dialogs.cancel();
     bar->exportCopy();
-    QTest::qWait(50);
+    runUntilIdle();
     EXPECT_EQ(f.toast(), nullptr);
 
     const QString target = f.path("copy.qeeg.json");

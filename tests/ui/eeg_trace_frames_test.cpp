@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 #include "theme_scope.h"
@@ -43,9 +44,11 @@ TEST(EegTraceFrames, AFrameRepaintsOnlyWhatMovedInsideTheStrip) {
     f.waitForPreview();
     EegTrace* trace = f.shell->header()->trace();
     ASSERT_TRUE(waitUntil([&] { return trace->isAnimating(); }));
-    QTest::qWait(100);  // whatever the first render still repaints goes by
+    runUntilIdle();  // whatever the first render still repaints goes by
 
     PaintLog log;
+    // The frame rate is counted against the wall clock: the frames come from a real timer at the
+    // display's pace, and half a second of them is the sample.
     QTest::qWait(500);
     ASSERT_FALSE(log.paints.isEmpty()) << "the comet did not move";
     const QRegion strip(trace->rect());
@@ -70,7 +73,12 @@ TEST(EegTraceFrames, FramesPaintedOneAfterAnotherLookLikeAFreshlyDrawnStrip) {
     ShellFixture f;
     EegTrace* trace = f.shell->header()->trace();
     ASSERT_TRUE(waitUntil([&] { return trace->isAnimating(); }));
-    QTest::qWait(400);
+    PaintLog log;
+    ASSERT_TRUE(waitUntil([&] {
+        return std::count_if(log.paints.begin(), log.paints.end(),
+                             [&](const PaintLog::Paint& paint) { return paint.widget == trace; }) >=
+               10;
+    }));
     // Paints what is pending, without letting the next frame's timer run.
     QApplication::sendPostedEvents();
     // What the window shows after many partial repaints against the strip drawn anew.
@@ -85,14 +93,15 @@ TEST(EegTraceFrames, FramesPaintedOneAfterAnotherLookLikeAFreshlyDrawnStrip) {
     EXPECT_EQ(shown, fresh);
 }
 
-// A window holding only the strip, which stops after 50 ms in the background.
+// A window holding only the strip, whose pause in the background runs on the test's timers.
 struct StripWindow {
-    StripWindow() : trace(new EegTrace(nullptr, std::chrono::milliseconds(50))) {
+    StripWindow() : trace(new EegTrace(nullptr, timers.source())) {
         auto* column = new QVBoxLayout(&window);
         column->addWidget(trace);
         window.resize(600, 60);
         window.show();
     }
+    FakeTimers timers;
     QWidget window;
     EegTrace* trace;
 };
@@ -110,8 +119,10 @@ const PauseCase kPauses[] = {
     {"LongInTheBackground",
      [](StripWindow& s) {
          emit qApp->applicationStateChanged(Qt::ApplicationInactive);
-         EXPECT_TRUE(s.trace->isAnimating()) << "a moment in the background changes nothing";
-         QTest::qWait(120);
+         const int pause = int(EegTrace::kBackgroundPause.count());
+         s.timers.advance(pause - 1);
+         EXPECT_TRUE(s.trace->isAnimating()) << "a while in the background changes nothing";
+         s.timers.advance(1);
      },
      [](StripWindow&) { emit qApp->applicationStateChanged(Qt::ApplicationActive); }},
 };
@@ -127,6 +138,8 @@ TEST_P(EegTracePauses, TheAnimationStopsAndResumesWhereItWas) {
     QApplication::processEvents();
     EXPECT_FALSE(strip.trace->isAnimating());
     const double paused = strip.trace->phase();
+    // Frames come from a real timer at the display's pace: a strip that went on drawing would
+    // draw several in this time.
     QTest::qWait(150);
     EXPECT_EQ(strip.trace->phase(), paused) << "the strip went on drawing";
 

@@ -81,7 +81,7 @@ TEST(PdfExportFlow, GoBackAndReviewEndsTheFlow) {
     // The ampersand is shown, not taken as a shortcut marker.
     EXPECT_TRUE(QKeySequence::mnemonic(unfinished->reviewButton()->text()).isEmpty());
     QTest::mouseClick(unfinished->reviewButton(), Qt::LeftButton);
-    QTest::qWait(50);
+    runUntilIdle();
     EXPECT_EQ(f.shell->findChild<ReportLanguageDialog*>(), nullptr);
     EXPECT_TRUE(f.dialogs.shown().isEmpty());
     EXPECT_EQ(f.toast(), nullptr);
@@ -139,10 +139,9 @@ TEST(PdfExportFlow, CancellingTheSaveDialogShowsOnlyTheBuildingToast) {
     f.dialogs.cancel();
     ASSERT_TRUE(exportIn(f, ReportLang::en));
     ASSERT_TRUE(waitUntil([&] { return f.dialogs.shown().size() == 1; }));
-    QTest::qWait(50);
-    if (f.toast()) {
-        EXPECT_EQ(f.toast()->kind(), ToastKind::info);
-    }
+    runUntilIdle();
+    ASSERT_NE(f.toast(), nullptr);
+    EXPECT_EQ(f.toast()->kind(), ToastKind::info);
 }
 
 enum class CloseBy { barrierClick, escape };
@@ -162,7 +161,7 @@ TEST_P(DialogBarrier, ClosingWithoutAnAnswerEndsTheFlow) {
     EXPECT_EQ(dialog->geometry(), f.shell->window()->geometry());
     EXPECT_LE((dialog->rect().center() - dialog->card()->geometry().center()).manhattanLength(), 1);
     f.resize(1200, 800);
-    QTest::qWait(20);
+    runUntilIdle();
     EXPECT_EQ(dialog->geometry(), f.shell->window()->geometry());
 
     // In the card's padding, on a label, and a drag out of the card: none of them closes it.
@@ -172,7 +171,7 @@ TEST_P(DialogBarrier, ClosingWithoutAnAnswerEndsTheFlow) {
     QTest::mouseClick(title, Qt::LeftButton, {}, title->rect().center());
     QTest::mousePress(dialog, Qt::LeftButton, {}, padding);
     QTest::mouseRelease(dialog, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::qWait(50);
+    runUntilIdle();
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->isVisible());
 
@@ -182,7 +181,7 @@ TEST_P(DialogBarrier, ClosingWithoutAnAnswerEndsTheFlow) {
         QTest::keyClick(dialog, Qt::Key_Escape);
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog || !dialog->isVisible(); }, 2000));
-    QTest::qWait(50);
+    runUntilIdle();
     EXPECT_EQ(f.shell->findChild<ReportLanguageDialog*>(), nullptr);
     EXPECT_TRUE(f.dialogs.shown().isEmpty());
     EXPECT_EQ(f.toast(), nullptr);

@@ -7,14 +7,11 @@
 
 ShellFixture::ShellFixture(int width, int height, const QUrl& translation, Clock clock)
     : translator(translation, std::chrono::milliseconds(5000)) {
-    ModelTiming timing;
-    timing.renderDebounceMs = 20;
-    timing.autosaveDelayMs = 60000;  // no background writes while a test looks at the tabs
     // A practitioner who agreed to the public translation service long ago.
     ClinicProfile agreed = testAssets()->clinic;
     agreed.translation.publicAgreed = true;
-    model = std::make_unique<AppModel>(testAssets()->forClinic(agreed), reportsFolder(), timing,
-                                       std::move(clock));
+    model = std::make_unique<AppModel>(testAssets()->forClinic(agreed), reportsFolder(),
+                                       ModelTiming(), std::move(clock), timers.source());
     files = std::make_unique<ReportFiles>(dialogs, *folders, reportsFolder());
     shell = std::make_unique<AppShell>(
         model.get(), *files, FormServices{&images, &dates, &translator, nullptr, &clinic, &keys});
@@ -30,6 +27,7 @@ void ShellFixture::resize(int width, int height) {
 }
 
 void ShellFixture::waitForPreview() {
+    timers.advance(ModelTiming().renderDebounceMs);
     waitUntil([this] {
         return !model->rendering() && !model->pages().isEmpty() && model->pages().first();
     });

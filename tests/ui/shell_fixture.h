@@ -10,6 +10,8 @@
 #include "services/report_files.h"
 #include "services/translation_service.h"
 #include "support/fake_key_store.h"
+#include "support/fake_timers.h"
+#include "support/run_until_idle.h"
 #include "support/scripted_date_picker.h"
 #include "support/scripted_file_dialogs.h"
 #include "support/temporary_dialog_folders.h"
@@ -20,7 +22,8 @@
 // A real workspace on the offscreen screen: the real assets, a model whose library lives in a
 // temporary folder, the real file operations answered by scripted dialogs, and a translation
 // service at `translation` (by default a loopback port where nothing answers), and the model's
-// `clock` (pinned by tests that show dates).
+// `clock` (pinned by tests that show dates). The preview's debounce, the autosave and the toasts
+// wait for `timers`, which move only when the test moves them.
 class ShellFixture {
 public:
     explicit ShellFixture(int width = 1400, int height = 900,
@@ -31,7 +34,8 @@ public:
     QString path(const QString& name) const { return dir.filePath(name); }
 
     void resize(int width, int height = 900);
-    // Runs the event loop until the first preview render has published its pages.
+    // Lets the preview's debounce pass and runs the event loop until the render it started, or
+    // the one running, has published its pages.
     void waitForPreview();
     // The toast on screen, or null.
     Toast* toast() const;
@@ -45,6 +49,7 @@ public:
     }
 
     QTemporaryDir dir;
+    FakeTimers timers;
     ScriptedFileDialogs dialogs;
     std::unique_ptr<DialogFolders> folders = temporaryDialogFolders(dir.path());
     ScriptedDatePicker dates;

@@ -2,15 +2,18 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTest>
 
+#include "support/fake_timers.h"
+#include "support/run_until_idle.h"
 #include "ui/toast_host.h"
 
 namespace {
 
 class ToastTest : public testing::Test {
 protected:
-    ToastTest() : host(new ToastHost(&window)) {
+    ToastTest() : host(new ToastHost(&window, timers.source())) {
         host->setReducedMotion(false);
         window.resize(900, 600);
         window.show();
@@ -34,6 +37,7 @@ protected:
         QTest::mouseRelease(toast, Qt::LeftButton, {}, QPoint(20, 10 + distance));
     }
 
+    FakeTimers timers;
     QWidget window;
     ToastHost* host;
 };
@@ -55,14 +59,22 @@ TEST_F(ToastTest, WithoutAPlaceNothingIsShown) {
     EXPECT_EQ(host->current(), nullptr);
 }
 
-TEST_F(ToastTest, KindsLastTheirOwnTime) {
-    EXPECT_EQ(Toast::durationMs(ToastKind::success), 3200);
-    EXPECT_EQ(Toast::durationMs(ToastKind::info), 1200);
-    EXPECT_EQ(Toast::durationMs(ToastKind::error), 6000);
-    showToast(&window, "Building the PDF…", ToastKind::info);
-    EXPECT_EQ(visibleToasts(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return host->current() == nullptr; }, 2000));
-    EXPECT_EQ(visibleToasts(), 0);
+TEST_F(ToastTest, EachKindLeavesByItselfAfterItsOwnTime) {
+    const std::pair<ToastKind, int> kinds[] = {
+        {ToastKind::success, 3200}, {ToastKind::info, 1200}, {ToastKind::error, 6000}};
+    host->setReducedMotion(true);  // gone at once when it leaves
+    for (const auto& [kind, duration] : kinds) {
+        EXPECT_EQ(Toast::durationMs(kind), duration);
+        showToast(&window, "Saved", kind);
+        Toast* toast = host->current();
+        ASSERT_NE(toast, nullptr);
+        timers.advance(duration - 1);
+        runUntilIdle();
+        EXPECT_EQ(host->current(), toast) << "left early after " << duration - 1 << " ms";
+        timers.advance(1);
+        EXPECT_EQ(host->current(), nullptr) << "still shown after " << duration << " ms";
+        EXPECT_EQ(visibleToasts(), 0);
+    }
 }
 
 TEST_F(ToastTest, LongMessagesWrapInsideTheCard) {
@@ -112,24 +124,26 @@ TEST_F(ToastTest, OnlyOneIsVisibleWhileCardsMove) {
 }
 
 TEST_F(ToastTest, ItLeavesAfterItsDurationWithASlideDown) {
-    QElapsedTimer clock;
-    clock.start();
     showToast(&window, "Building the PDF…", ToastKind::info);
-    QPointer<Toast> toast = host->current();
+    QPointer<Toast> toast = arrived();
     ASSERT_NE(toast, nullptr);
     const int duration = Toast::durationMs(ToastKind::info);
-    QTest::qWait(duration - 300);
+    timers.advance(duration - 1);
+    runUntilIdle();
     ASSERT_TRUE(toast);
     EXPECT_FALSE(toast->isLeaving());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return toast && toast->isLeaving(); }, 2000));
-    EXPECT_GE(clock.elapsed(), duration);
-    QTest::qWait(Toast::kMotionMs / 2);
-    ASSERT_TRUE(toast);
+
+    QElapsedTimer motion;
+    motion.start();
+    timers.advance(1);
+    ASSERT_TRUE(toast && toast->isLeaving());
+    // On its way down it is still on screen, below its resting place and fading.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return toast && toast->y() > toast->restingGeometry().y(); }, 2000));
     EXPECT_TRUE(toast->isVisible());
-    EXPECT_GT(toast->y(), toast->restingGeometry().y());
     EXPECT_LT(toast->opacity(), 1.0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return host->current() == nullptr; }, 2000));
-    EXPECT_GE(clock.elapsed(), duration + Toast::kMotionMs);
+    EXPECT_GE(motion.elapsed(), Toast::kMotionMs);
 }
 
 TEST_F(ToastTest, SwipingDownSendsItAway) {

@@ -128,8 +128,11 @@ TEST(DashboardSection, DraggingFromZeroToTenWritesEveryStepAndRendersOnceAtTheEn
     EXPECT_EQ(written, (QVector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(renders, 0);
     EXPECT_EQ(card->scoreLabel()->text(), "10/10");
+    const int debounce = ModelTiming().renderDebounceMs;
+    f.timers.advance(debounce);
     ASSERT_TRUE(waitUntil([&] { return renders == 1 && !f.model->rendering(); }));
-    QTest::qWait(100);
+    f.timers.advance(10 * debounce);
+    runUntilIdle();
     EXPECT_EQ(renders, 1);
 }
 

@@ -106,8 +106,10 @@ TEST_P(FieldTranslationTest, EmptyEnglishShowsTheInformationToastOnly) {
     setEnglish(QStringLiteral("   "));
     clickTranslate();
     EXPECT_EQ(toastText(), QStringLiteral("Nothing to translate — the English field is empty."));
+    // A request shows the progress circle until its answer is in, and the server records it
+    // before answering: neither means none was ever sent.
+    runUntilIdle();
     EXPECT_FALSE(translating(activeId()));
-    QTest::qWait(100);
     EXPECT_TRUE(server.requestLines().isEmpty());
     EXPECT_EQ(storedArabic(report()), QString());
 }

@@ -146,6 +146,7 @@ TEST(FormPanel, TypingThePatientNameRetitlesTheTabMarksItUnsavedAndReachesThePre
     DocumentTab* tab = f.shell->documentTabs()->tabs().first();
     EXPECT_EQ(tab->title()->fullText(), "Grace Hopper");
     EXPECT_TRUE(f.model->activeDoc().dirty);
+    f.waitForPreview();
     ASSERT_TRUE(waitUntil([&] {
         return !f.model->rendering() && f.model->pages().first() &&
                f.model->pages().first()->image.cacheKey() != before;
@@ -205,7 +206,7 @@ TEST(FormPanel, WidePicturesAndLongNamesStayInsideTheColumn) {
                !signature->picture()->pixmap().isNull();
     }));
     // Each level of the nested layouts takes the new sizes in an event-loop pass of its own.
-    QTest::qWait(100);
+    runUntilIdle();
 
     const DocumentForm* form = f.form();
     const int column = form->viewport()->width();

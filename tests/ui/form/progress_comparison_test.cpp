@@ -125,7 +125,7 @@ TEST(ProgressForm, TheChooserListsTheSamePatientNewestFirstAndTakesTheChosenRepo
     QTest::keyClick(chooser, Qt::Key_Up);
     ASSERT_TRUE(
         waitUntil([&] { return f.report().baseline && f.report().baseline->reportId == later; }));
-    QTest::qWait(300);
+    runUntilIdle();  // the stored report, read on a worker, has come back and been dropped
     EXPECT_EQ(f.report().baseline->reportId, later);
     EXPECT_EQ(chooser->currentIndex(), 1);
     EXPECT_FALSE(comparison->baselineLabel()->isVisible());

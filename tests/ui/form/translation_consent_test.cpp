@@ -9,6 +9,7 @@
 #include "ui/form/sign_off_section.h"
 #include "ui/form/summary_form_fixture.h"
 #include "ui/form/summary_section.h"
+#include "ui/progress_ring.h"
 #include "ui/toast.h"
 #include "ui/translation_consent_dialog.h"
 
@@ -44,8 +45,15 @@ protected:
         return shell.waitForDialog<TranslationConsentDialog>();
     }
     bool noConsentDialog() {
-        QTest::qWait(100);
+        runUntilIdle();
         return !shell.shell->findChild<TranslationConsentDialog*>();
+    }
+    // A request shows the field's progress circle until its answer is in, and the server records
+    // it before answering: neither means none was ever sent.
+    bool nothingSent() {
+        runUntilIdle();
+        return !signOff()->signerArabic()->progressRing()->isVisible() &&
+               server.requestLines().isEmpty();
     }
     QString toastText() const { return shell.toast() ? shell.toast()->message() : QString(); }
 };
@@ -75,11 +83,10 @@ TEST_F(TranslationConsent, NothingIsSentUntilTheUserAgreesAndTheAnswerIsRemember
         "(127.0.0.1)."))
         << texts.join('\n').toStdString();
     EXPECT_TRUE(texts.join('\n').contains(QString::fromUtf8("What is sent: “Dr. Ana Ruiz”")));
-    QTest::qWait(100);
-    EXPECT_TRUE(server.requestLines().isEmpty()) << "sent before the answer";
+    EXPECT_TRUE(nothingSent()) << "sent before the answer";
     QTest::mouseClick(refused->refuseButton(), Qt::LeftButton);
     EXPECT_TRUE(noConsentDialog());
-    EXPECT_TRUE(server.requestLines().isEmpty());
+    EXPECT_TRUE(nothingSent());
     EXPECT_FALSE(shell.model->clinicProfile().translation.publicAgreed);
 
     QTest::mouseClick(translateSigner(), Qt::LeftButton);
@@ -144,8 +151,7 @@ TEST_F(TranslationConsent, AWithdrawnConsentIsAskedForAgain) {
 
     askForSigner(QStringLiteral("Dr. Ana Ruiz"));
     ASSERT_TRUE(consentDialog());
-    QTest::qWait(100);
-    EXPECT_TRUE(server.requestLines().isEmpty());
+    EXPECT_TRUE(nothingSent());
 }
 
 TEST_F(TranslationConsent, AnOwnServersErrorGivesAToastWithAPlainReason) {

@@ -170,14 +170,27 @@ TEST(LibraryList, EmptyLibraryAndTheRail) {
 
 // The list model keeps Qt's item-model rules through every kind of change: a violation aborts the
 // test program, which the test run reports as a failure.
-TEST(LibraryList, KeepsTheItemModelRulesThroughAddsSearchesOpensAndDeletes) {
+TEST(LibraryList, KeepsTheItemModelRulesThroughAddsChangesSearchesOpensAndDeletes) {
     LibraryFixture f;
     QAbstractItemModelTester tester(f.rows(),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
     const QStringList ids = f.storeAll({"Ada", "Bob", "Cleo", "Dan", "Eve", "Finn", "Gus"});
     f.store(QStringLiteral("Hana"), LibraryFixture::now().addDays(-3));
+    // Stored reports retitled under a search: one still matches, one no longer, one now does.
     f.search(QStringLiteral("a"));
+    const std::pair<QString, QString> retitles[] = {{ids[3], QStringLiteral("Dana")},
+                                                    {ids[0], QStringLiteral("Zed")},
+                                                    {ids[1], QStringLiteral("Bobby Ray")}};
+    for (const auto& [id, title] : retitles) {
+        ReportState state = ReportState::blank();
+        state.name = title;
+        awaitFuture(libraryBehind(*f.model).put(id, title, state, QDateTime()));
+        QApplication::processEvents();
+    }
     f.search(QString());
+    for (const auto& [id, title] : retitles) {
+        EXPECT_EQ(f.rowData(id, Qt::DisplayRole).toString(), title);
+    }
     awaitFuture(f.model->openFromLibrary(ids[2]));
     awaitFuture(f.model->deleteFromLibrary({ids[0], ids[2]}));
     QApplication::processEvents();
