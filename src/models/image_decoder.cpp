@@ -20,6 +20,17 @@ bool accepted(const QByteArray& format, const QByteArray& data, ImageDecoder::Sv
     return ImageLimits::acceptedFormat(format);
 }
 
+// A reader of the picture in `data`, open for as long as it lives.
+struct PictureReader {
+    explicit PictureReader(const QByteArray& data) {
+        buffer.setData(data);
+        buffer.open(QIODevice::ReadOnly);
+        reader.setDevice(&buffer);
+    }
+    QBuffer buffer;
+    QImageReader reader;
+};
+
 }  // namespace
 
 QByteArray ImageDecoder::checkBeforeDecoding(QImageReader& reader, const QByteArray& data,
@@ -47,26 +58,20 @@ QByteArray ImageDecoder::checkBeforeDecoding(QImageReader& reader, const QByteAr
 }
 
 QImage ImageDecoder::decode(const QByteArray& data, Svg svg) {
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    checkBeforeDecoding(reader, data, svg);
+    PictureReader picture(data);
+    checkBeforeDecoding(picture.reader, data, svg);
     QImage image;
-    if (!reader.read(&image)) {
+    if (!picture.reader.read(&image)) {
         throw AppError(kDamaged);
     }
     return image;
 }
 
 bool ImageDecoder::decodes(const QByteArray& data, Svg svg) {
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    PictureReader picture(data);
     QByteArray format;
     try {
-        format = checkBeforeDecoding(reader, data, svg);
+        format = checkBeforeDecoding(picture.reader, data, svg);
     } catch (const AppError&) {
         return false;
     }
@@ -79,7 +84,7 @@ bool ImageDecoder::decodes(const QByteArray& data, Svg svg) {
         return PngCheck::decodesCleanly(data);
     }
     QImage image;
-    return reader.read(&image);
+    return picture.reader.read(&image);
 }
 
 QImage ImageDecoder::decodeOrNull(const QByteArray& data, Svg svg) {
