@@ -1,5 +1,9 @@
 #include "app/heap_tuning.h"
 
+// The C library says who it is only once one of its headers is in: without this the check
+// below saw no glibc, and the tuning was compiled out.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
