@@ -49,10 +49,7 @@ QPaintDevice* LayoutContext::device() const {
 }
 
 QFont LayoutContext::font(const Face& face, qreal size, qreal letterSpacing) {
-    const QString key = face.family + QLatin1Char('|') + QString::number(int(face.weight)) +
-                        QLatin1Char('|') + QString::number(int(face.style)) + QLatin1Char('|') +
-                        QString::number(size, 'g', 10) + QLatin1Char('|') +
-                        QString::number(letterSpacing, 'g', 10);
+    const FontKey key{face.family, int(face.weight), int(face.style), size, letterSpacing};
     auto it = fonts_.constFind(key);
     if (it != fonts_.constEnd()) {
         return *it;
@@ -71,4 +68,21 @@ QFont LayoutContext::font(const Face& face, qreal size, qreal letterSpacing) {
     }
     fonts_.insert(key, font);
     return font;
+}
+
+QTextCharFormat LayoutContext::runFormat(const Face& face, qreal size, qreal letterSpacing,
+                                         const QColor& color, bool underline) {
+    const RunFormatKey key{{face.family, int(face.weight), int(face.style), size, letterSpacing},
+                           color.rgba(),
+                           underline};
+    auto it = runFormats_.constFind(key);
+    if (it != runFormats_.constEnd()) {
+        return *it;
+    }
+    QTextCharFormat format;
+    format.setFont(font(face, size, letterSpacing), QTextCharFormat::FontPropertiesAll);
+    format.setForeground(color);
+    format.setFontUnderline(underline);
+    runFormats_.insert(key, format);
+    return format;
 }

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QHash>
 #include <QPaintDevice>
+#include <QTextCharFormat>
 #include <memory>
 
 #include "layout/face.h"
@@ -33,6 +34,11 @@ public:
     // cached. It never falls back to
     // another font: runs are split by face before they reach Qt (see FaceRuns).
     QFont font(const Face& face, qreal size, qreal letterSpacing = 0);
+
+    // The format of a run of text in one face, cached. Qt keeps the font it resolves, and the
+    // font engine found for it, with the format: runs that share a format share that work.
+    QTextCharFormat runFormat(const Face& face, qreal size, qreal letterSpacing,
+                              const QColor& color, bool underline);
     // The shaped text the cache keeps under key(), else the one shape() makes, then kept. Without
     // a cache, shape() alone: the key is not even made.
     template <typename Key, typename Shape>
@@ -54,6 +60,33 @@ public:
 private:
     class PointDevice;
     std::unique_ptr<PointDevice> device_;
-    QHash<QString, QFont> fonts_;
+    struct FontKey {
+        QString family;
+        int weight;
+        int style;
+        qreal size;
+        qreal letterSpacing;
+        bool operator==(const FontKey& o) const {
+            return family == o.family && weight == o.weight && style == o.style && size == o.size &&
+                   letterSpacing == o.letterSpacing;
+        }
+    };
+    struct RunFormatKey {
+        FontKey font;
+        QRgb color;
+        bool underline;
+        bool operator==(const RunFormatKey& o) const {
+            return font == o.font && color == o.color && underline == o.underline;
+        }
+    };
+    friend size_t qHash(const FontKey& key, size_t seed) {
+        return qHashMulti(seed, key.family, key.weight, key.style, key.size, key.letterSpacing);
+    }
+    friend size_t qHash(const RunFormatKey& key, size_t seed) {
+        return qHashMulti(qHash(key.font, seed), key.color, key.underline);
+    }
+
+    QHash<FontKey, QFont> fonts_;
+    QHash<RunFormatKey, QTextCharFormat> runFormats_;
     std::shared_ptr<TextLayoutCache> textCache_;
 };

@@ -48,12 +48,8 @@ const Face& faceAt(const SpanStyle& style, int index) {
 }
 
 QTextCharFormat formatOf(LayoutContext& ctx, const SpanStyle& style, int faceIndex) {
-    QTextCharFormat format;
-    format.setFont(ctx.font(faceAt(style, faceIndex), style.size, style.letterSpacing),
-                   QTextCharFormat::FontPropertiesAll);
-    format.setForeground(style.color);
-    format.setFontUnderline(style.underline);
-    return format;
+    return ctx.runFormat(faceAt(style, faceIndex), style.size, style.letterSpacing, style.color,
+                         style.underline);
 }
 
 // Letters and the marks on them make up words; joiners keep a word together.
