@@ -75,15 +75,16 @@ void BM_KeptLayoutsOfTenReports(benchmark::State& state) {
     }
 }
 
-// The complete report with the same report as its baseline and three scores changed since, so
-// that it prints the progress block, against the report without a baseline (argument 0).
+// A follow-up of the complete report, three scores changed since, with the complete report as
+// its baseline so that it prints the progress block, against the same follow-up without a
+// baseline (argument 0). Both print the same dashboard, so the difference is the block alone.
 void BM_ComposeWithBaseline(benchmark::State& state) {
     ReportState followUp = report();
+    for (int i : {0, 2, 4}) {
+        followUp.dims[i].score = (followUp.dims[i].score + 3) % 11;
+    }
     if (state.range(0)) {
         followUp.baseline = ReportBaseline::of(QStringLiteral("earlier"), report());
-        for (int i : {0, 2, 4}) {
-            followUp.dims[i].score = (followUp.dims[i].score + 3) % 11;
-        }
     }
     for (auto _ : state) {
         benchmark::DoNotOptimize(composeReport(benchAssets(), followUp, ReportLang::en));
