@@ -62,7 +62,14 @@ Bootstrap::Bootstrap(AssetLoader loader, QString reportsFolder, FileDialogs& dia
     addWidget(failure_);
 
     QtConcurrent::run(std::move(loader))
-        .then(this, [this](std::shared_ptr<const PdfAssets> assets) { start(std::move(assets)); })
+        .then(this,
+              [this](std::shared_ptr<const PdfAssets> assets) {
+                  // Qt runs this at once when the loader finished first, which would bring the
+                  // workspace up inside this constructor, before files named at start reach it.
+                  QMetaObject::invokeMethod(
+                      this, [this, assets = std::move(assets)] { start(assets); },
+                      Qt::QueuedConnection);
+              })
         .onFailed(this, [this](const AppError& error) { fail(error.message()); })
         .onFailed(this,
                   [this](const std::exception& error) { fail(QString::fromUtf8(error.what())); });
