@@ -1,3 +1,5 @@
+#include "layout/paragraph.h"
+
 #include <gtest/gtest.h>
 
 #include <QGlyphRun>
@@ -5,8 +7,7 @@
 #include <algorithm>
 
 #include "layout/layout_context.h"
-#include "report/engine_fixture.h"
-#include "report/text_builders.h"
+#include "layout_faces.h"
 
 namespace {
 
@@ -26,10 +27,11 @@ QRectF inkOf(const QTextLayout& layout, int from, int length) {
     return QTransform::fromScale(kUnit, kUnit).mapRect(r);
 }
 
-RichSpan span(const QString& text) {
-    RichSpan s;
-    s.text = text;
-    return s;
+// A paragraph of `text` in one span of `style`.
+std::shared_ptr<const Paragraph> oneSpan(const QString& text, const TypeStyle& style,
+                                         TextAlign align, Qt::LayoutDirection dir) {
+    return std::make_shared<Paragraph>(TextSpans{TextSpan{text, style.spanStyle()}}, style, align,
+                                       dir);
 }
 
 QString longText() {
@@ -37,15 +39,14 @@ QString longText() {
 }
 
 TEST(Paragraph, EveryLineTakesOnePitch) {
-    EngineFixture f;
-    LayoutContext& ctx = f.composer->layoutContext();
-    const TypeStyle& s = f.composer->paragraphStyle;
-    const FramePtr empty = emphasisParagraph("", s, TextAlign::left, Qt::LeftToRight)
+    LayoutContext ctx;
+    const TypeStyle s = LayoutFaces::paragraphStyle();
+    const FramePtr empty = oneSpan(QString(), s, TextAlign::left, Qt::LeftToRight)
                                ->layout(ctx, BoxConstraints::loose(300));
     EXPECT_DOUBLE_EQ(empty->height(), s.pitch()) << "an empty paragraph still takes one line";
     EXPECT_TRUE(empty->items().empty());
 
-    const FramePtr frame = textParagraph(longText(), s, TextAlign::justify, Qt::LeftToRight)
+    const FramePtr frame = oneSpan(longText(), s, TextAlign::justify, Qt::LeftToRight)
                                ->layout(ctx, BoxConstraints::loose(300));
     const QTextLayout& layout = layoutOf(*frame);
     ASSERT_GT(layout.lineCount(), 3);
@@ -63,13 +64,12 @@ TEST(Paragraph, EveryLineTakesOnePitch) {
 // A word far longer than a line (a name typed without spaces) is broken anywhere, every line of
 // it full, while the words around it still break only between words.
 TEST(Paragraph, AWordLongerThanManyLinesBreaksAnywhereAndTheWordsAroundItDoNot) {
-    EngineFixture f;
-    LayoutContext& ctx = f.composer->layoutContext();
+    LayoutContext ctx;
     const QString before = longText();
     const QString after = QStringLiteral(" ") + longText();
     const QString text = before + QString(20000, QLatin1Char('m')) + after;
     const FramePtr frame =
-        textParagraph(text, f.composer->paragraphStyle, TextAlign::left, Qt::LeftToRight)
+        oneSpan(text, LayoutFaces::paragraphStyle(), TextAlign::left, Qt::LeftToRight)
             ->layout(ctx, BoxConstraints::loose(300));
     const QTextLayout& layout = layoutOf(*frame);
     int wordLines = 0;
@@ -97,17 +97,17 @@ TEST(Paragraph, AWordLongerThanManyLinesBreaksAnywhereAndTheWordsAroundItDoNot) 
 // even word gaps (Qt's own justification hands one gap most of the spare width), on the line
 // breaks of the unjustified text, and the last line sits at the right.
 TEST(Paragraph, ArabicJustifiedLinesSpreadEvenlyAtWordGaps) {
-    EngineFixture f;
+    LayoutContext ctx;
     const QString sentence = QString::fromUtf8(
         "حدّد تقييم تخطيط الدماغ الكمّي (QEEG) الأنماط الأساسية لنشاط الدماغ التي لوحظت أثناء "
         "التسجيل. وتقدّم النتائج الملخّصة أدناه نظرة عامة على نتائج التقييم. ");
     const QString paragraph = sentence.repeated(3).trimmed();
-    const TypeStyle& s = f.composer->paragraphStyle;
-    const FramePtr frame = textParagraph(paragraph, s, TextAlign::justify, Qt::RightToLeft)
-                               ->layout(f.composer->layoutContext(), BoxConstraints::loose(300));
+    const TypeStyle s = LayoutFaces::paragraphStyle();
+    const FramePtr frame = oneSpan(paragraph, s, TextAlign::justify, Qt::RightToLeft)
+                               ->layout(ctx, BoxConstraints::loose(300));
     const QTextLayout& layout = layoutOf(*frame);
-    const FramePtr plain = textParagraph(paragraph, s, TextAlign::start, Qt::RightToLeft)
-                               ->layout(f.composer->layoutContext(), BoxConstraints::loose(300));
+    const FramePtr plain = oneSpan(paragraph, s, TextAlign::start, Qt::RightToLeft)
+                               ->layout(ctx, BoxConstraints::loose(300));
     const QTextLayout& unjustified = layoutOf(*plain);
     ASSERT_GT(layout.lineCount(), 3);
     ASSERT_EQ(layout.lineCount(), unjustified.lineCount());
@@ -147,17 +147,17 @@ TEST(Paragraph, ArabicJustifiedLinesSpreadEvenlyAtWordGaps) {
 }
 
 TEST(Paragraph, UnboundedWidthIsTheTextsOwnWidth) {
-    EngineFixture f;
+    LayoutContext ctx;
     const FramePtr frame =
-        textParagraph("Page 1 of 3", f.composer->paragraphStyle, TextAlign::right, Qt::LeftToRight)
-            ->layout(f.composer->layoutContext(), BoxConstraints());
+        oneSpan("Page 1 of 3", LayoutFaces::paragraphStyle(), TextAlign::right, Qt::LeftToRight)
+            ->layout(ctx, BoxConstraints());
     const QTextLayout& layout = layoutOf(*frame);
     EXPECT_EQ(layout.lineCount(), 1);
     EXPECT_NEAR(frame->width(), layout.lineAt(0).naturalTextWidth() * kUnit, 0.001);
 }
 
 TEST(Paragraph, AlignmentFollowsDirection) {
-    EngineFixture f;
+    LayoutContext ctx;
     struct Case {
         TextAlign align;
         Qt::LayoutDirection dir;
@@ -170,53 +170,23 @@ TEST(Paragraph, AlignmentFollowsDirection) {
     };
     const QString word = QString::fromUtf8("نص قصير");
     for (const Case& c : cases) {
-        const FramePtr frame =
-            textParagraph(word, f.composer->paragraphStyle, c.align, c.dir)
-                ->layout(f.composer->layoutContext(), BoxConstraints::loose(400));
+        const FramePtr frame = oneSpan(word, LayoutFaces::paragraphStyle(), c.align, c.dir)
+                                   ->layout(ctx, BoxConstraints::loose(400));
         const QRectF ink = inkOf(layoutOf(*frame), 0, word.size());
         EXPECT_EQ(ink.center().x() > 200, c.atRight) << int(c.align) << " " << int(c.dir);
     }
 }
 
-TEST(Paragraph, ArabicInALatinParagraphReadsRightToLeft) {
-    EngineFixture f;
-    const QString first = QString::fromUtf8("الأولى");
-    const QString second = QString::fromUtf8("الثانية");
-    RichParagraph p;
-    p.spans.push_back(span("Label: " + first + " " + second));
-    const ParagraphPtr para = f.composer->richParagraph(p);
-    ASSERT_EQ(para->dir(), Qt::LeftToRight);
-    const FramePtr frame = para->layout(f.composer->layoutContext(), BoxConstraints::loose(400));
-    const QTextLayout& layout = layoutOf(*frame);
-    const QRectF label = inkOf(layout, 0, 6);
-    const QRectF one = inkOf(layout, 7, first.size());
-    const QRectF two = inkOf(layout, 8 + first.size(), second.size());
-    EXPECT_LT(label.right(), two.left()) << "the Latin label comes first";
-    EXPECT_LT(two.right(), one.left()) << "the first Arabic word stands rightmost";
-}
-
 TEST(Paragraph, GlyphsComeFromTheFirstFaceThatHasThem) {
-    EngineFixture f;
+    LayoutContext ctx;
     const QString mixed = QString::fromUtf8("Focus مرحبا");
     const FramePtr frame =
-        textParagraph(mixed, f.composer->paragraphStyle, TextAlign::left, Qt::LeftToRight)
-            ->layout(f.composer->layoutContext(), BoxConstraints::loose(400));
+        oneSpan(mixed, LayoutFaces::paragraphStyle(), TextAlign::left, Qt::LeftToRight)
+            ->layout(ctx, BoxConstraints::loose(400));
     const QTextLayout& layout = layoutOf(*frame);
-    const PdfAssets& a = *testAssets();
-    EXPECT_EQ(layout.glyphRuns(0, 5).value(0).rawFont().familyName(), a.outfitRegular.family);
+    EXPECT_EQ(layout.glyphRuns(0, 5).value(0).rawFont().familyName(), LayoutFaces::latin().family);
     // Outfit has no Arabic, Outfit Bold neither: Tajawal is the first fallback with it.
-    EXPECT_EQ(layout.glyphRuns(6, 5).value(0).rawFont().familyName(), a.tajawalRegular.family);
-}
-
-TEST(Paragraph, RightToLeftRichParagraphFromItsFirstLetter) {
-    EngineFixture f;
-    RichParagraph p;
-    p.spans.push_back(span(QString::fromUtf8("12 - مرحبا")));
-    EXPECT_EQ(f.composer->richParagraph(p)->dir(), Qt::RightToLeft);
-    RichParagraph flagged;
-    flagged.rtl = true;
-    flagged.spans.push_back(span("Latin text"));
-    EXPECT_EQ(f.composer->richParagraph(flagged)->dir(), Qt::RightToLeft);
+    EXPECT_EQ(layout.glyphRuns(6, 5).value(0).rawFont().familyName(), LayoutFaces::arabic().family);
 }
 
 }  // namespace

@@ -4,13 +4,12 @@
 
 #include "layout/layout_context.h"
 #include "layout/paragraph.h"
-#include "report/engine_fixture.h"
+#include "layout_faces.h"
 
 namespace {
 
 // A paragraph laid out in a composition of its own that shares `cache` with the others.
 struct SharedCacheFixture {
-    EngineFixture engine;
     std::shared_ptr<TextLayoutCache> cache = std::make_shared<TextLayoutCache>();
 
     struct Input {
@@ -23,7 +22,7 @@ struct SharedCacheFixture {
     };
 
     std::shared_ptr<const QTextLayout> layOut(const Input& input, LayoutContext& ctx) const {
-        TypeStyle style = engine.composer->paragraphStyle;
+        TypeStyle style = LayoutFaces::paragraphStyle();
         style.color = input.color;
         style.size = input.size;
         const Paragraph paragraph({TextSpan{input.text, style.spanStyle()}}, style, input.align,
