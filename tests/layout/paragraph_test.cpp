@@ -8,24 +8,15 @@
 
 #include "layout/layout_context.h"
 #include "layout_faces.h"
+#include "support/text_ink.h"
 
 namespace {
 
-const QTextLayout& layoutOf(const Frame& frame) {
-    return *std::get<TextItem>(frame.items().at(0)).layout;
-}
+using textInk::inkOf;
+using textInk::layoutOf;
 
 // Layouts are in units of 1/kTextScale point.
 constexpr qreal kUnit = 1 / LayoutContext::kTextScale;
-
-// The extent in points of the glyphs that print text[from, from + length).
-QRectF inkOf(const QTextLayout& layout, int from, int length) {
-    QRectF r;
-    for (const QGlyphRun& run : layout.glyphRuns(from, length)) {
-        r = r.united(run.boundingRect());
-    }
-    return QTransform::fromScale(kUnit, kUnit).mapRect(r);
-}
 
 // A paragraph of `text` in one span of `style`.
 std::shared_ptr<const Paragraph> oneSpan(const QString& text, const TypeStyle& style,

@@ -11,6 +11,7 @@
 #include "layout/paragraph.h"
 #include "layout_faces.h"
 #include "recording_text_layer.h"
+#include "support/pixel_difference.h"
 
 namespace {
 
@@ -80,28 +81,6 @@ QImage imageOf(const QTextLayout& layout, const std::function<void(QPainter&)>& 
     return image;
 }
 
-struct PixelDifference {
-    int strong = 0;  // pixels whose colour differs by more than half the scale
-    int faint = 0;   // pixels that differ at all noticeably (anti-aliased edges)
-    int ink = 0;     // pixels with ink in the reference
-};
-
-PixelDifference compare(const QImage& reference, const QImage& image) {
-    PixelDifference d;
-    for (int y = 0; y < reference.height(); ++y) {
-        for (int x = 0; x < reference.width(); ++x) {
-            const QRgb a = reference.pixel(x, y);
-            const QRgb b = image.pixel(x, y);
-            const int delta = qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))),
-                                   qAbs(qBlue(a) - qBlue(b)));
-            d.strong += delta > 128;
-            d.faint += delta > 24;
-            d.ink += qGray(a) < 200;
-        }
-    }
-    return d;
-}
-
 // The characters of `text` that glyphs stand for (no spaces or direction marks), sorted.
 QString inkedCharacters(const QString& text) {
     QString kept;
@@ -129,7 +108,7 @@ TEST_P(TextItemPainterTest, PaintsWhatQTextLayoutDrawsAndGivesTheTextLayerEveryC
     const QImage painted = imageOf(*layout, [&](QPainter& painter) {
         TextItemPainter(painter, textLayer).paint(*layout, QPointF(0, 0));
     });
-    const PixelDifference d = compare(reference, painted);
+    const PixelDifference d = PixelDifference::between(reference, painted);
     ASSERT_GT(d.ink, 500) << "the text is drawn";
     EXPECT_EQ(d.strong, 0);
     EXPECT_LE(d.faint, d.ink / 20) << "faint differences: " << d.faint << " of " << d.ink;

@@ -13,6 +13,7 @@
 #include "report/engine_fixture.h"
 #include "report/text_builders.h"
 #include "support/pdf_probe.h"
+#include "support/pixel_difference.h"
 
 namespace {
 
@@ -62,28 +63,6 @@ QImage rasterOf(const QByteArray& pdf) {
     page.fill(Qt::white);
     QPainter(&page).drawImage(0, 0, document.render(0, size));
     return page;
-}
-
-struct PixelDifference {
-    int strong = 0;  // pixels whose colour differs by more than half the scale
-    int faint = 0;   // pixels that differ at all noticeably (anti-aliased edges)
-    int ink = 0;     // pixels with ink in the reference
-};
-
-PixelDifference compare(const QImage& reference, const QImage& image) {
-    PixelDifference d;
-    for (int y = 0; y < reference.height(); ++y) {
-        for (int x = 0; x < reference.width(); ++x) {
-            const QRgb a = reference.pixel(x, y);
-            const QRgb b = image.pixel(x, y);
-            const int delta = qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))),
-                                   qAbs(qBlue(a) - qBlue(b)));
-            d.strong += delta > 128;
-            d.faint += delta > 24;
-            d.ink += qGray(a) < 200;
-        }
-    }
-    return d;
 }
 
 // Paragraph boxes laid out as the composer lays them out, in the Arabic or English report.
@@ -172,7 +151,7 @@ TEST_P(TextItemPainterLook, MatchesQTextLayoutDraw) {
     const auto layout = laidOut.layoutOf(GetParam().box(laidOut.context()));
     const QImage reference = rasterOf(pdfOf(*layout, drawnByQt));
     const QImage painted = rasterOf(pdfOf(*layout, drawnByGlyphRuns));
-    const PixelDifference d = compare(reference, painted);
+    const PixelDifference d = PixelDifference::between(reference, painted);
     ASSERT_GT(d.ink, 500) << "the text is on the page";
     EXPECT_EQ(d.strong, 0);
     EXPECT_LE(d.faint, d.ink / 20) << "faint differences: " << d.faint << " of " << d.ink;

@@ -1,31 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <QGlyphRun>
-
 #include "report/engine_fixture.h"
+#include "support/text_ink.h"
 
 namespace {
+
+using textInk::inkOf;
+using textInk::layoutOf;
 
 RichSpan span(const QString& text) {
     RichSpan s;
     s.text = text;
     return s;
-}
-
-// Layouts are in units of 1/kTextScale point.
-constexpr qreal kUnit = 1 / LayoutContext::kTextScale;
-
-// The extent in points of the glyphs that print text[from, from + length).
-QRectF inkOf(const QTextLayout& layout, int from, int length) {
-    QRectF r;
-    for (const QGlyphRun& run : layout.glyphRuns(from, length)) {
-        r = r.united(run.boundingRect());
-    }
-    return QTransform::fromScale(kUnit, kUnit).mapRect(r);
-}
-
-const QTextLayout& layoutOf(const Frame& frame) {
-    return *std::get<TextItem>(frame.items().at(0)).layout;
 }
 
 TEST(RichParagraph, ArabicInALatinParagraphReadsRightToLeft) {
