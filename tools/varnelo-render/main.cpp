@@ -48,8 +48,8 @@ int main(int argc, char* argv[]) {
                                  QStringLiteral("Resolution of the page images (default 144)."),
                                  QStringLiteral("N"), QStringLiteral("144"));
     const QCommandLineOption normalized(
-        "normalized-json", QStringLiteral("Also write the report as Varnelo stores it."),
-        QStringLiteral("FILE"));
+        QStringLiteral("normalized-json"),
+        QStringLiteral("Also write the report as Varnelo stores it."), QStringLiteral("FILE"));
     const QCommandLineOption clinic(
         QStringLiteral("clinic"),
         QStringLiteral("Compose with this clinic profile (default: the one saved in Varnelo)."),
