@@ -33,15 +33,17 @@ RichSpan span(const QString& text) {
 }
 
 QString longText() {
-    return QString("The quick brown fox jumps over the lazy dog near the riverbank. ").repeated(8);
+    return QStringLiteral("The quick brown fox jumps over the lazy dog near the riverbank. ")
+        .repeated(8);
 }
 
 TEST(Paragraph, EveryLineTakesOnePitch) {
     EngineFixture f;
     LayoutContext& ctx = f.composer->layoutContext();
     const TypeStyle& s = f.composer->paragraphStyle;
-    const FramePtr empty = emphasisParagraph("", s, TextAlign::left, Qt::LeftToRight)
-                               ->layout(ctx, BoxConstraints::loose(300));
+    const FramePtr empty =
+        emphasisParagraph(QStringLiteral(""), s, TextAlign::left, Qt::LeftToRight)
+            ->layout(ctx, BoxConstraints::loose(300));
     EXPECT_DOUBLE_EQ(empty->height(), s.pitch()) << "an empty paragraph still takes one line";
     EXPECT_TRUE(empty->items().empty());
 
@@ -148,9 +150,9 @@ TEST(Paragraph, ArabicJustifiedLinesSpreadEvenlyAtWordGaps) {
 
 TEST(Paragraph, UnboundedWidthIsTheTextsOwnWidth) {
     EngineFixture f;
-    const FramePtr frame =
-        textParagraph("Page 1 of 3", f.composer->paragraphStyle, TextAlign::right, Qt::LeftToRight)
-            ->layout(f.composer->layoutContext(), BoxConstraints());
+    const FramePtr frame = textParagraph(QStringLiteral("Page 1 of 3"), f.composer->paragraphStyle,
+                                         TextAlign::right, Qt::LeftToRight)
+                               ->layout(f.composer->layoutContext(), BoxConstraints());
     const QTextLayout& layout = layoutOf(*frame);
     EXPECT_EQ(layout.lineCount(), 1);
     EXPECT_NEAR(frame->width(), layout.lineAt(0).naturalTextWidth() * kUnit, 0.001);
@@ -183,7 +185,7 @@ TEST(Paragraph, ArabicInALatinParagraphReadsRightToLeft) {
     const QString first = QString::fromUtf8("الأولى");
     const QString second = QString::fromUtf8("الثانية");
     RichParagraph p;
-    p.spans.push_back(span("Label: " + first + " " + second));
+    p.spans.push_back(span(QStringLiteral("Label: ") + first + QStringLiteral(" ") + second));
     const ParagraphPtr para = f.composer->richParagraph(p);
     ASSERT_EQ(para->dir(), Qt::LeftToRight);
     const FramePtr frame = para->layout(f.composer->layoutContext(), BoxConstraints::loose(400));
@@ -215,7 +217,7 @@ TEST(Paragraph, RightToLeftRichParagraphFromItsFirstLetter) {
     EXPECT_EQ(f.composer->richParagraph(p)->dir(), Qt::RightToLeft);
     RichParagraph flagged;
     flagged.rtl = true;
-    flagged.spans.push_back(span("Latin text"));
+    flagged.spans.push_back(span(QStringLiteral("Latin text")));
     EXPECT_EQ(f.composer->richParagraph(flagged)->dir(), Qt::RightToLeft);
 }
 

@@ -15,6 +15,8 @@
 #include "report/text_builders.h"
 #include "support/pdf_probe.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QPointF kAt(40, 40);
@@ -136,7 +138,7 @@ TextSpans colouredSpans(const ReportContext& context) {
 const LookCase kLookCases[] = {
     {"ArabicJustifiedParagraphWithMarks", ReportLang::ar,
      [](const ReportContext& context) {
-         return emphasisParagraph(kMarked + " **" + kMarked + "**", context.paragraphStyle,
+         return emphasisParagraph(kMarked + u" **"_s + kMarked + u"**"_s, context.paragraphStyle,
                                   TextAlign::justify, context.direction());
      }},
     {"ArabicUnderlinedHeadingWithLatin", ReportLang::ar,
@@ -158,7 +160,7 @@ const LookCase kLookCases[] = {
      }},
     {"EnglishUnderlinedHeading", ReportLang::en,
      [](const ReportContext& context) {
-         return textParagraph("QEEG Overview:", context.headingStyle, TextAlign::left,
+         return textParagraph(u"QEEG Overview:"_s, context.headingStyle, TextAlign::left,
                               context.direction(), true);
      }},
 };
@@ -186,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, TextItemPainterLook, testing::ValuesIn(kLookCase
 
 QStringList words(const QString& text) {
     return text.normalized(QString::NormalizationForm_KC)
-        .split(QRegularExpression("[\\s.,;:()«»،\\x{202A}-\\x{202E}]+"), Qt::SkipEmptyParts);
+        .split(QRegularExpression(u"[\\s.,;:()«»،\\x{202A}-\\x{202E}]+"_s), Qt::SkipEmptyParts);
 }
 
 // Words with vowel marks, shadda and tanween read back as they were typed, in paragraphs, in a
@@ -217,7 +219,7 @@ TEST(TextItemPainterExtraction, MarkedArabicWordsReadBack) {
         const QStringList extracted = words(pdfProbe::text(pdfOf(*c.layout, drawnByGlyphRuns)));
         for (const QString& word : words(c.typed)) {
             EXPECT_TRUE(extracted.contains(word))
-                << word.toStdString() << " in: " << extracted.join(' ').toStdString();
+                << word.toStdString() << " in: " << extracted.join(u' ').toStdString();
         }
     }
 }
