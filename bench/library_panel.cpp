@@ -35,10 +35,16 @@ constexpr int kReports = 10000;
 QString fillReportsFolder(const QString& reports) {
     const LibraryFolder folder(reports);
     folder.create();
-    const QStringList first = {"Layla", "Omar",  "Sara",   "Yusuf", "Nadia", "Karim",
-                               "Hana",  "Tariq", "Mariam", "Adam",  "Zoë",   "Ann"};
-    const QStringList last = {"Haddad", "Khalil", "Mansour", "Rahman", "Farouk", "Aziz",
-                              "Saleh",  "Nasser", "Youssef", "Brooks", "Adams",  "Smith"};
+    const QStringList first = {
+        QStringLiteral("Layla"), QStringLiteral("Omar"),  QStringLiteral("Sara"),
+        QStringLiteral("Yusuf"), QStringLiteral("Nadia"), QStringLiteral("Karim"),
+        QStringLiteral("Hana"),  QStringLiteral("Tariq"), QStringLiteral("Mariam"),
+        QStringLiteral("Adam"),  QStringLiteral("Zoë"),   QStringLiteral("Ann")};
+    const QStringList last = {
+        QStringLiteral("Haddad"), QStringLiteral("Khalil"), QStringLiteral("Mansour"),
+        QStringLiteral("Rahman"), QStringLiteral("Farouk"), QStringLiteral("Aziz"),
+        QStringLiteral("Saleh"),  QStringLiteral("Nasser"), QStringLiteral("Youssef"),
+        QStringLiteral("Brooks"), QStringLiteral("Adams"),  QStringLiteral("Smith")};
     const QByteArray report = ReportState::blank().toJsonBytes();
     const QDateTime now = QDateTime::currentDateTime();
     QVector<LibraryEntry> entries;

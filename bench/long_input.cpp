@@ -28,14 +28,14 @@ QString formattedRuns(qsizetype length) {
     qsizetype written = 0;
     for (int i = 0; written < length; ++i) {
         const QString run = QStringLiteral("w%1 ").arg(i);
-        QJsonObject op{{"insert", run}};
+        QJsonObject op{{QStringLiteral("insert"), run}};
         if (i % 2) {
-            op.insert("attributes", QJsonObject{{"bold", true}});
+            op.insert(QStringLiteral("attributes"), QJsonObject{{QStringLiteral("bold"), true}});
         }
         ops.append(op);
         written += run.size();
     }
-    ops.append(QJsonObject{{"insert", "\n"}});
+    ops.append(QJsonObject{{QStringLiteral("insert"), QStringLiteral("\n")}});
     return QString::fromUtf8(QJsonDocument(ops).toJson(QJsonDocument::Compact));
 }
 

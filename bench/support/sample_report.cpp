@@ -13,7 +13,7 @@ namespace {
 
 QString fixturePath() {
     return QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-           "/../../tests/fixtures/reports/complete.qeeg.json";
+           QStringLiteral("/../../tests/fixtures/reports/complete.qeeg.json");
 }
 
 QColor jet(qreal t) {
@@ -77,7 +77,8 @@ ReportState sampleReportWithLargeMaps() {
     ReportState state = ReportState::fromJsonBytes(file.readAll());
     for (int i = 0; i < state.maps.size(); ++i) {
         MapImage image;
-        image.url = "data:image/png;base64," + QString::fromLatin1(brainMapPng(i).toBase64());
+        image.url = QStringLiteral("data:image/png;base64,") +
+                    QString::fromLatin1(brainMapPng(i).toBase64());
         image.width = 1600;
         image.height = 1200;
         state.maps[i].image = image;

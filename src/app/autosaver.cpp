@@ -122,7 +122,8 @@ QFuture<void> Autosaver::write(const std::shared_ptr<ReportDoc>& doc) {
             try {
                 written.waitForFinished();  // settled already; rethrows its error
             } catch (const std::exception& error) {
-                qCWarning(lcLibrary).noquote() << "library save failed: " + errorText(error);
+                qCWarning(lcLibrary).noquote()
+                    << QStringLiteral("library save failed: ") + errorText(error);
                 throw;
             }
             documents_.markSaved(*doc, revision);

@@ -30,7 +30,8 @@ void PreviewJob::run(QPromise<Event>& promise) const {
         promise.addResult(Event{Event::Kind::composed, -1, {}, report});
         paintPages(promise, *report);
     } catch (const std::exception& e) {
-        qCWarning(previewLog).noquote() << "preview render failed: " + QString::fromUtf8(e.what());
+        qCWarning(previewLog).noquote()
+            << QStringLiteral("preview render failed: ") + QString::fromUtf8(e.what());
     }
 }
 

@@ -298,28 +298,35 @@ QString regionPhraseEn(const QVector<Region>& regions) {
 QString bandSentenceEn(const QString& level, const QVector<Region>& regions) {
     const QString phrase = regionPhraseEn(regions);
     if (level != kBandLevels[2]) {
-        return "**" + level + "** activity, primarily involving the **" + phrase + "**.";
+        return QStringLiteral("**") + level +
+               QStringLiteral("** activity, primarily involving the **") + phrase +
+               QStringLiteral("**.");
     }
     if (regions.isEmpty()) {
         return QStringLiteral("Activity **within normal limits**.");
     }
-    return "Activity **within normal limits**, across the **" + phrase + "**.";
+    return QStringLiteral("Activity **within normal limits**, across the **") + phrase +
+           QStringLiteral("**.");
 }
 
 QString connSentenceEn(const QString& key, const QString& option, const QString& phrase) {
     if (key == QLatin1String("conn")) {
-        return "Connectivity analysis demonstrated **" + option +
-               "** communication between selected brain regions, with findings involving the **" +
-               phrase + "**.";
+        return QStringLiteral("Connectivity analysis demonstrated **") + option +
+               QStringLiteral(
+                   "** communication between selected brain regions, with findings "
+                   "involving the **") +
+               phrase + QStringLiteral("**.");
     }
     if (key == QLatin1String("asym")) {
-        return "Amplitude asymmetry demonstrated **" + option +
-               "** hemispheric differences involving the **" + phrase + "**.";
+        return QStringLiteral("Amplitude asymmetry demonstrated **") + option +
+               QStringLiteral("** hemispheric differences involving the **") + phrase +
+               QStringLiteral("**.");
     }
-    return "Phase lag analysis demonstrated **" + option +
-           "** timing of communication between selected brain regions, with findings involving "
-           "the **" +
-           phrase + "**.";
+    return QStringLiteral("Phase lag analysis demonstrated **") + option +
+           QStringLiteral(
+               "** timing of communication between selected brain regions, with findings "
+               "involving the **") +
+           phrase + QStringLiteral("**.");
 }
 
 QString sessionLabelEn(int n) {

@@ -397,7 +397,8 @@ QString bandSentenceAr(const QString& level, const QVector<Region>& regions) {
         if (regions.isEmpty()) {
             return QStringLiteral("النشاط **ضمن الحدود الطبيعية**.");
         }
-        return "النشاط **ضمن الحدود الطبيعية** عبر **" + phrase + "**.";
+        return QStringLiteral("النشاط **ضمن الحدود الطبيعية** عبر **") + phrase +
+               QStringLiteral("**.");
     }
     QString word = QStringLiteral("—");
     if (level == kBandLevels[0]) {
@@ -405,21 +406,24 @@ QString bandSentenceAr(const QString& level, const QVector<Region>& regions) {
     } else if (level == kBandLevels[1]) {
         word = QStringLiteral("منخفض");
     }
-    return "نشاط **" + word + "**، يشمل بشكل رئيسي **" + phrase + "**.";
+    return QStringLiteral("نشاط **") + word + QStringLiteral("**، يشمل بشكل رئيسي **") + phrase +
+           QStringLiteral("**.");
 }
 
 QString connSentenceAr(const QString& key, const QString& option, const QString& phrase) {
     const QString word = kLinkOptionsAr.value(key).value(option, option);
     if (key == QLatin1String("conn")) {
-        return "أظهر تحليل الترابط الوظيفي تواصلًا **" + word +
-               "** بين مناطق الدماغ المحدّدة، مع نتائج تشمل **" + phrase + "**.";
+        return QStringLiteral("أظهر تحليل الترابط الوظيفي تواصلًا **") + word +
+               QStringLiteral("** بين مناطق الدماغ المحدّدة، مع نتائج تشمل **") + phrase +
+               QStringLiteral("**.");
     }
     if (key == QLatin1String("asym")) {
-        return "أظهر تحليل عدم تماثل السعة فروقًا بين نصفي الكرة المخية **" + word + "** تشمل **" +
-               phrase + "**.";
+        return QStringLiteral("أظهر تحليل عدم تماثل السعة فروقًا بين نصفي الكرة المخية **") + word +
+               QStringLiteral("** تشمل **") + phrase + QStringLiteral("**.");
     }
-    return "أظهر تحليل تأخر الطور توقيتًا **" + word +
-           "** للتواصل بين مناطق الدماغ المحدّدة، مع نتائج تشمل **" + phrase + "**.";
+    return QStringLiteral("أظهر تحليل تأخر الطور توقيتًا **") + word +
+           QStringLiteral("** للتواصل بين مناطق الدماغ المحدّدة، مع نتائج تشمل **") + phrase +
+           QStringLiteral("**.");
 }
 
 QString sessionLabelAr(int n) {

@@ -13,7 +13,8 @@ QString readText(const Json& item, const char* key) {
         return {};
     }
     if (!value->is_string()) {
-        throw AppError(QStringLiteral("a custom item's \"%1\" is not text").arg(key));
+        throw AppError(
+            QStringLiteral("a custom item's \"%1\" is not text").arg(QString::fromUtf8(key)));
     }
     return fromJsonString(*value);
 }

@@ -19,7 +19,8 @@ int readSize(const Json& image, const char* key) {
         return 0;
     }
     if (!value->is_number()) {
-        throw AppError(QStringLiteral("a map image's \"%1\" is not a number").arg(key));
+        throw AppError(
+            QStringLiteral("a map image's \"%1\" is not a number").arg(QString::fromUtf8(key)));
     }
     const double number = std::trunc(value->get<double>());
     const double limit = std::numeric_limits<int>::max();

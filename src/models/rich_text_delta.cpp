@@ -138,7 +138,8 @@ void RichTextDelta::read(QTextDocument& document, const std::optional<QString>& 
         fillLines(cursor, *lines);
     } else {
         QString text = plain;
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), '\n');
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+            .replace(QLatin1Char('\r'), QLatin1Char('\n'));
         cursor.insertText(text);
     }
     document.setUndoRedoEnabled(undo);

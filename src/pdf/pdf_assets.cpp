@@ -19,7 +19,8 @@ namespace {
 QByteArray readAsset(const QString& resource, const QString& name) {
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw AppError("The report asset " + name + " could not be read");
+        throw AppError(QStringLiteral("The report asset ") + name +
+                       QStringLiteral(" could not be read"));
     }
     return file.readAll();
 }
@@ -110,7 +111,8 @@ struct ReadFont {
 };
 
 ReadFont readFont(const QString& name, bool latin) {
-    QByteArray bytes = readAsset(":/fonts/" + name + ".ttf", "assets/fonts/" + name + ".ttf");
+    QByteArray bytes = readAsset(QStringLiteral(":/fonts/") + name + QStringLiteral(".ttf"),
+                                 QStringLiteral("assets/fonts/") + name + QStringLiteral(".ttf"));
     if (latin) {
         bytes = withoutLigatures(std::move(bytes));
     }
@@ -121,7 +123,8 @@ ReadFont readFont(const QString& name, bool latin) {
 Face registered(ReadFont font) {
     font.face.family = registerFont(font.name, font.bytes);
     if (font.face.family.isEmpty()) {
-        throw AppError("The report font assets/fonts/" + font.name + ".ttf could not be loaded");
+        throw AppError(QStringLiteral("The report font assets/fonts/") + font.name +
+                       QStringLiteral(".ttf could not be loaded"));
     }
     return font.face;
 }
@@ -134,7 +137,7 @@ Face PdfAssets::parseFace(const QByteArray& bytes, const QString& family) {
     const QByteArray hhea = raw.isValid() ? raw.fontTable("hhea") : QByteArray();
     const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
     if (head.size() < 20 || hhea.size() < 8 || os2.size() < 64) {
-        throw AppError("The data is not a TrueType font");
+        throw AppError(QStringLiteral("The data is not a TrueType font"));
     }
     const auto* h = reinterpret_cast<const uchar*>(head.constData());
     const auto* hh = reinterpret_cast<const uchar*>(hhea.constData());
@@ -146,7 +149,7 @@ Face PdfAssets::parseFace(const QByteArray& bytes, const QString& family) {
     const int weightClass = qFromBigEndian<quint16>(o + 4);
     const bool italic = qFromBigEndian<quint16>(o + 62) & 0x1;
     if (unitsPerEm <= 0) {
-        throw AppError("The data is not a TrueType font");
+        throw AppError(QStringLiteral("The data is not a TrueType font"));
     }
     Face face;
     face.family = family;
@@ -190,11 +193,13 @@ std::shared_ptr<const PdfAssets> PdfAssets::load() {
         }));
     }
     auto assets = std::make_shared<PdfAssets>();
-    assets->logo = PdfImage::fromData(readAsset(":/images/logo.jpg", "assets/images/logo.jpg"));
+    assets->logo = PdfImage::fromData(
+        readAsset(QStringLiteral(":/images/logo.jpg"), QStringLiteral("assets/images/logo.jpg")));
     if (assets->logo.isNull()) {
-        throw AppError("The report asset assets/images/logo.jpg is not an image");
+        throw AppError(QStringLiteral("The report asset assets/images/logo.jpg is not an image"));
     }
-    assets->defaultSignature = readAsset(":/images/signature.png", "assets/images/signature.png");
+    assets->defaultSignature = readAsset(QStringLiteral(":/images/signature.png"),
+                                         QStringLiteral("assets/images/signature.png"));
     assets->clinic = ClinicProfile::buildDefaults();
     for (size_t i = 0; i < fonts.size(); ++i) {
         (*assets).*kFonts[i].face = registered(fonts[i].get());

@@ -24,13 +24,14 @@ constexpr QChar kLineBreak(QChar::LineSeparator);
 QString contactBlock(const ClinicProfile& clinic, bool ar) {
     if (ar) {
         // The phone number sits in a left-to-right embedding so that it reads left to right.
-        return clinic.legalName + " · " + clinic.addressAr + kLineBreak +
+        return clinic.legalName + QStringLiteral(" · ") + clinic.addressAr + kLineBreak +
                QString::fromUtf8("هاتف: ") + QChar(0x202A) + clinic.phone + QChar(0x202C) +
                QString::fromUtf8(" · بريد إلكتروني: ") + clinic.email +
                QString::fromUtf8(" · الموقع: ") + clinic.web;
     }
-    return clinic.legalName + " · " + clinic.addressEn + kLineBreak + "P: " + clinic.phone +
-           " · E: " + clinic.email + " · W: " + clinic.web;
+    return clinic.legalName + QStringLiteral(" · ") + clinic.addressEn + kLineBreak +
+           QStringLiteral("P: ") + clinic.phone + QStringLiteral(" · E: ") + clinic.email +
+           QStringLiteral(" · W: ") + clinic.web;
 }
 
 }  // namespace
@@ -54,7 +55,7 @@ BoxPtr ReportComposer::pageFooter(int page, int pages) const {
         contactBlock(assets().clinic, isArabic()), footStyle, startAlign(), direction()));
     BoxPtr label = isArabic() ? textParagraph(pageLabelAr(page, pages), footStyle, TextAlign::left,
                                               direction())
-                              : textParagraph(QString("Page %1 of %2").arg(page).arg(pages),
+                              : textParagraph(QStringLiteral("Page %1 of %2").arg(page).arg(pages),
                                               footStyle, TextAlign::right, direction());
     std::vector<BoxPtr> items = {contact, hgap(kFooterGap), label};
     if (isArabic()) {

@@ -84,7 +84,7 @@ void LibraryFolder::create() const {
         narrowToOwner(reportsFolder_ + QStringLiteral("/Autosave"), libraryFiles);
     for (const QString& path : failed) {
         qCWarning(lcLibrary).noquote()
-            << "library file not made private: " + QDir::toNativeSeparators(path);
+            << QStringLiteral("library file not made private: ") + QDir::toNativeSeparators(path);
     }
 }
 
@@ -169,7 +169,8 @@ void LibraryFolder::adoptAutosaveOnce(const QDateTime& now) const {
     try {
         writeFileAtomically(adoptedPath(), localTimeText(now).toUtf8(), FileAccess::ownerOnly);
     } catch (const AppError& error) {
-        qCWarning(lcLibrary).noquote() << "library adoption marker not written: " + error.message();
+        qCWarning(lcLibrary).noquote()
+            << QStringLiteral("library adoption marker not written: ") + error.message();
     }
 }
 
@@ -215,7 +216,7 @@ void LibraryFolder::removeReport(const QString& id) const {
         const QString reason =
             QStringLiteral("Cannot delete %1: %2")
                 .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
-        qCWarning(lcLibrary).noquote() << "library " + reason;
+        qCWarning(lcLibrary).noquote() << QStringLiteral("library ") + reason;
         throw AppError(reason);
     }
 }

@@ -82,7 +82,7 @@ void ReportLibrary::finishInit(const InitResult& result) {
     error_ = result.error;
     folder_ = result.folder;
     if (error_) {
-        qCWarning(lcLibrary).noquote() << "library init failed: " + *error_;
+        qCWarning(lcLibrary).noquote() << QStringLiteral("library init failed: ") + *error_;
     }
 }
 
@@ -241,7 +241,7 @@ QFuture<void> ReportLibrary::writeIndexFile() {
             } catch (const std::exception& e) {
                 indexStale_ = true;
                 qCWarning(lcLibrary).noquote()
-                    << "library index write failed: " + QString::fromUtf8(e.what());
+                    << QStringLiteral("library index write failed: ") + QString::fromUtf8(e.what());
             }
         });
 }

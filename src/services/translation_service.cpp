@@ -67,8 +67,8 @@ void throwIfUnanswered(QNetworkReply* reply) {
     if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {
         return;
     }
-    qWarning().noquote() << "translation failed: " + reply->url().host() + ": " +
-                                reply->errorString();
+    qWarning().noquote() << QStringLiteral("translation failed: ") + reply->url().host() +
+                                QStringLiteral(": ") + reply->errorString();
     throw AppError(
         QStringLiteral("The translation service could not be reached. Check the "
                        "internet connection and try again."));
@@ -123,7 +123,7 @@ QString ownServerTranslationOf(QNetworkReply* reply) {
         throw AppError(ownServerFailure(status));
     }
     const QJsonValue text =
-        QJsonDocument::fromJson(reply->readAll()).object().value("translatedText");
+        QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("translatedText"));
     if (!text.isString() || text.toString().trimmed().isEmpty()) {
         throw AppError(
             QStringLiteral("The translation server gave an answer that is not a "
@@ -133,9 +133,12 @@ QString ownServerTranslationOf(QNetworkReply* reply) {
 }
 
 QByteArray ownServerRequest(const QString& text, const QString& apiKey) {
-    QJsonObject body{{"q", text}, {"source", "en"}, {"target", "ar"}, {"format", "text"}};
+    QJsonObject body{{QStringLiteral("q"), text},
+                     {QStringLiteral("source"), QStringLiteral("en")},
+                     {QStringLiteral("target"), QStringLiteral("ar")},
+                     {QStringLiteral("format"), QStringLiteral("text")}};
     if (!apiKey.isEmpty()) {
-        body.insert("api_key", apiKey);
+        body.insert(QStringLiteral("api_key"), apiKey);
     }
     return QJsonDocument(body).toJson(QJsonDocument::Compact);
 }

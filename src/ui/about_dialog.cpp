@@ -13,7 +13,7 @@ AboutDialog::AboutDialog(QWidget* parent)
                   parent),
       close_(new QPushButton(QStringLiteral("Close"))) {
     setObjectName(QStringLiteral("aboutDialog"));
-    close_->setProperty("variant", "filled");
+    close_->setProperty("variant", QStringLiteral("filled"));
     close_->setMinimumWidth(140);
     auto* row = new QHBoxLayout;
     row->addStretch();

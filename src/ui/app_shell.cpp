@@ -162,7 +162,7 @@ void AppShell::buildNarrow() {
                               QStringLiteral("Reports")};
     for (int i = 0; i < 3; ++i) {
         auto* tab = new SelectableButton(titles[i]);
-        tab->setProperty("variant", "segment");
+        tab->setProperty("variant", QStringLiteral("segment"));
         tab->setCursor(Qt::PointingHandCursor);
         narrowTabs_->addButton(tab, i);
         bar->addWidget(tab, 1);

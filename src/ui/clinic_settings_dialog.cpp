@@ -252,7 +252,7 @@ QLayout* ClinicSettingsDialog::buildButtons() {
     row->addStretch(1);
     row->addWidget(cancel_);
     row->addWidget(save_);
-    save_->setProperty("variant", "filled");
+    save_->setProperty("variant", QStringLiteral("filled"));
     save_->setDefault(true);
     connect(export_, &QPushButton::clicked, this, &ClinicSettingsDialog::exportProfile);
     connect(import_, &QPushButton::clicked, this, &ClinicSettingsDialog::importProfile);

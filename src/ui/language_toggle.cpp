@@ -17,7 +17,7 @@ LanguageToggle::LanguageToggle(QWidget* parent)
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(2);
     for (SelectableButton* button : {english_, arabic_}) {
-        button->setProperty("variant", "segment");
+        button->setProperty("variant", QStringLiteral("segment"));
         button->setFocusPolicy(Qt::NoFocus);
         button->setCursor(Qt::PointingHandCursor);
         row->addWidget(button);

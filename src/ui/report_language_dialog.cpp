@@ -14,7 +14,7 @@ ReportLanguageDialog::ReportLanguageDialog(QWidget* parent)
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
     for (QPushButton* button : {english_, arabic_}) {
-        button->setProperty("variant", "filled");
+        button->setProperty("variant", QStringLiteral("filled"));
         button->setMinimumWidth(140);
         row->addWidget(button, 1);
     }

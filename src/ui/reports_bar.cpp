@@ -86,7 +86,7 @@ ReportsBar::ReportsBar(AppModel* model, ReportFiles& files, QWidget* parent)
       redo_(historyButton(true, QStringLiteral("Redo"))),
       fileButton_(new QToolButton),
       fileMenu_(new QMenu(this)) {
-    newReport_->setProperty("variant", "outlined");
+    newReport_->setProperty("variant", QStringLiteral("outlined"));
     newReport_->setCursor(Qt::PointingHandCursor);
     newReport_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(newReport_, &QPushButton::clicked, model_, [this] { model_->newReport(); });

@@ -102,7 +102,7 @@ Toast::Toast(const QString& message, ToastKind kind, bool animated, const TimerS
     row->addWidget(text_, 1);
     if (action.run) {
         action_ = new QPushButton(action.text);
-        action_->setProperty("variant", "text");
+        action_->setProperty("variant", QStringLiteral("text"));
         action_->setCursor(Qt::PointingHandCursor);
         connect(action_, &QPushButton::clicked, this, [this, run = action.run] {
             run();

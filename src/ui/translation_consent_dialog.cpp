@@ -26,7 +26,7 @@ TranslationConsentDialog::TranslationConsentDialog(const QString& service, const
       send_(new QPushButton(QStringLiteral("Send"))),
       refuse_(new QPushButton(QStringLiteral("Don't send"))) {
     setObjectName(QStringLiteral("translationConsentDialog"));
-    send_->setProperty("variant", "filled");
+    send_->setProperty("variant", QStringLiteral("filled"));
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
     row->addStretch(1);

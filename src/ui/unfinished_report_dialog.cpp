@@ -95,8 +95,8 @@ UnfinishedReportDialog::UnfinishedReportDialog(const QVector<MissingField>& miss
     scroll->setMinimumHeight(qMin(420, scroll->widget()->sizeHint().height()));
     content()->addWidget(scroll);
 
-    exportAnyway_->setProperty("variant", "text");
-    review_->setProperty("variant", "filled");
+    exportAnyway_->setProperty("variant", QStringLiteral("text"));
+    review_->setProperty("variant", QStringLiteral("filled"));
     review_->setDefault(true);
     auto* actions = new QHBoxLayout;
     actions->addStretch();

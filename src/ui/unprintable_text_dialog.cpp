@@ -49,8 +49,8 @@ UnprintableTextDialog::UnprintableTextDialog(const QVector<UnprintableField>& fi
     scroll->setMinimumHeight(qMin(320, scroll->widget()->sizeHint().height()));
     content()->addWidget(scroll);
 
-    exportAnyway_->setProperty("variant", "text");
-    review_->setProperty("variant", "filled");
+    exportAnyway_->setProperty("variant", QStringLiteral("text"));
+    review_->setProperty("variant", QStringLiteral("filled"));
     review_->setDefault(true);
     auto* actions = new QHBoxLayout;
     actions->addStretch();

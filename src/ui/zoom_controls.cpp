@@ -20,7 +20,7 @@ ZoomControls::ZoomControls(ZoomState* zoom, QWidget* parent)
       slider_(new QSlider(Qt::Horizontal)),
       percent_(new QLabel) {
     for (QPushButton* button : {fit_, minus_, plus_}) {
-        button->setProperty("variant", "segment");
+        button->setProperty("variant", QStringLiteral("segment"));
         button->setFocusPolicy(Qt::NoFocus);
         button->setCursor(Qt::PointingHandCursor);
     }

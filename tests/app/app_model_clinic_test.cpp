@@ -16,34 +16,38 @@ ClinicProfile signedBy(const QString& signer, const QString& role) {
 }
 
 TEST_F(ClinicProfileModelTest, NewReportsTakeTheProfilesSignerAndStoredOnesKeepTheirs) {
-    const ClinicProfile clinic = signedBy("Dr. Ana Ruiz", "Clinical Director");
+    const ClinicProfile clinic =
+        signedBy(QStringLiteral("Dr. Ana Ruiz"), QStringLiteral("Clinical Director"));
     auto model = std::make_unique<AppModel>(testAssets()->forClinic(clinic), reportsFolder());
-    EXPECT_EQ(model->state().signer, "Dr. Ana Ruiz");
-    EXPECT_EQ(model->state().role, "Clinical Director");
+    EXPECT_EQ(model->state().signer, QStringLiteral("Dr. Ana Ruiz"));
+    EXPECT_EQ(model->state().role, QStringLiteral("Clinical Director"));
     EXPECT_EQ(model->state().signerAr, clinic.signerAr);
     EXPECT_EQ(model->state().roleAr, clinic.roleAr);
 
     // An edited report, and one imported with its own signer, keep what they hold.
     model->editActive([](ReportState& s) { s.name = QStringLiteral("Edited"); });
-    ReportState imported = namedReport("Imported");
+    ReportState imported = namedReport(QStringLiteral("Imported"));
     imported.signer = QStringLiteral("Dr. Someone Else");
     model->newReport(imported);
     model->newReport();
     const QString blankId = model->activeDoc().id;
 
     QSignalSpy changed(model.get(), &AppModel::clinicProfileChanged);
-    model->setClinicProfile(signedBy("Dr. Lee Park", "Practitioner"));
+    model->setClinicProfile(
+        signedBy(QStringLiteral("Dr. Lee Park"), QStringLiteral("Practitioner")));
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(model->clinicProfile().signer, "Dr. Lee Park");
+    EXPECT_EQ(model->clinicProfile().signer, QStringLiteral("Dr. Lee Park"));
     const QStringList signers = {model->docs()[0]->state.signer, model->docs()[1]->state.signer,
                                  model->findDoc(blankId)->state.signer};
-    EXPECT_EQ(signers, QStringList({"Dr. Ana Ruiz", "Dr. Someone Else", "Dr. Lee Park"}));
+    EXPECT_EQ(signers,
+              QStringList({QStringLiteral("Dr. Ana Ruiz"), QStringLiteral("Dr. Someone Else"),
+                           QStringLiteral("Dr. Lee Park")}));
     EXPECT_FALSE(model->findDoc(blankId)->everEdited) << "following the profile is no edit";
 
     model->editActive([](ReportState& s) { s.name = QStringLiteral("Third"); });
     model->newReport();
-    EXPECT_EQ(model->state().signer, "Dr. Lee Park");
-    EXPECT_EQ(model->state().role, "Practitioner");
+    EXPECT_EQ(model->state().signer, QStringLiteral("Dr. Lee Park"));
+    EXPECT_EQ(model->state().role, QStringLiteral("Practitioner"));
     QThreadPool::globalInstance()->waitForDone();
 }
 

@@ -31,7 +31,7 @@ TEST_F(AppModelDocumentsTest, StartsWithOneUntouchedBlankDocument) {
     ASSERT_EQ(model->docs().size(), 1);
     const ReportDoc& doc = model->activeDoc();
     EXPECT_EQ(model->active(), 0);
-    EXPECT_EQ(doc.title, "Untitled report");
+    EXPECT_EQ(doc.title, QStringLiteral("Untitled report"));
     EXPECT_EQ(doc.state, ReportState::blank());
     EXPECT_FALSE(doc.dirty);
     EXPECT_FALSE(doc.everEdited);
@@ -56,7 +56,7 @@ TEST_F(AppModelDocumentsTest, AnEditMarksTheActiveDocumentAndTitlesItFromThePati
         EXPECT_TRUE(model->activeDoc().everEdited);
         ASSERT_EQ(edited.count(), 1);
         EXPECT_EQ(edited[0][0].toString(), model->activeDoc().id);
-        EXPECT_EQ(model->status(), "Saving…");
+        EXPECT_EQ(model->status(), QStringLiteral("Saving…"));
     }
 }
 
@@ -98,11 +98,11 @@ TEST_F(AppModelDocumentsTest, AnImportedReportIsEditedButCleanAndTitledFromItsPa
     model->newReport(namedReport(QStringLiteral(" Omar ")));
     ASSERT_EQ(model->docs().size(), 1);
     const ReportDoc& doc = model->activeDoc();
-    EXPECT_EQ(doc.title, "Omar");
-    EXPECT_EQ(doc.state.name, " Omar ");
+    EXPECT_EQ(doc.title, QStringLiteral("Omar"));
+    EXPECT_EQ(doc.state.name, QStringLiteral(" Omar "));
     EXPECT_TRUE(doc.everEdited);
     EXPECT_FALSE(doc.dirty);
-    EXPECT_EQ(model->status(), "Saving…");
+    EXPECT_EQ(model->status(), QStringLiteral("Saving…"));
 
     // An imported tab is kept when the next report opens.
     model->newReport();
@@ -139,7 +139,7 @@ TEST_F(AppModelDocumentsTest, ClosingTheOnlyTabLeavesANewBlankTab) {
     awaitFuture(model->closeReport(0));
     ASSERT_EQ(model->docs().size(), 1);
     EXPECT_NE(model->activeDoc().id, first);
-    EXPECT_EQ(model->activeDoc().title, "Untitled report");
+    EXPECT_EQ(model->activeDoc().title, QStringLiteral("Untitled report"));
     EXPECT_FALSE(model->activeDoc().everEdited);
 
     awaitFuture(model->closeReport(5));  // out of range: nothing
@@ -175,7 +175,7 @@ TEST_F(AppModelDocumentsTest, AnEditOfABackgroundTabSignalsOnlyThatDocument) {
     QSignalSpy pages(model.get(), &AppModel::pagesChanged);
     QSignalSpy history(model.get(), &AppModel::historyChanged);
     model->edit(background->id, [](ReportState& state) { state.nameAr = QStringLiteral("عمر"); });
-    EXPECT_EQ(background->state.nameAr, "عمر");
+    EXPECT_EQ(background->state.nameAr, QStringLiteral("عمر"));
     EXPECT_TRUE(background->dirty);
     EXPECT_EQ(model->active(), 1);
     ASSERT_EQ(edited.count(), 1);
@@ -184,19 +184,21 @@ TEST_F(AppModelDocumentsTest, AnEditOfABackgroundTabSignalsOnlyThatDocument) {
     EXPECT_EQ(document[0][0].toString(), background->id);
     EXPECT_EQ(documents.count(), 0);
     EXPECT_EQ(history.count(), 0);  // the active tab's undo and redo stay as they are
-    EXPECT_EQ(model->status(), "Saving…");
+    EXPECT_EQ(model->status(), QStringLiteral("Saving…"));
     timers.advance(timing.renderDebounceMs);
     runUntilIdle();
     EXPECT_EQ(pages.count(), 0);  // the active preview does not render for a background edit
 
-    model->edit(QStringLiteral("notopen"), [](ReportState& state) { state.age = "1"; });
+    model->edit(QStringLiteral("notopen"),
+                [](ReportState& state) { state.age = QStringLiteral("1"); });
     EXPECT_EQ(edited.count(), 1);  // a closed tab: nothing
     EXPECT_EQ(model->docs().size(), 2);
 
     // The autosave writes the background document though another tab is active.
     passTime(timing.autosaveDelayMs);
     EXPECT_FALSE(background->dirty);
-    EXPECT_EQ(awaitFuture(libraryBehind(*model).read(background->id)).nameAr, "عمر");
+    EXPECT_EQ(awaitFuture(libraryBehind(*model).read(background->id)).nameAr,
+              QStringLiteral("عمر"));
 
     // An edit of the active document renders its preview; the tabs still do not change.
     model->editActive([](ReportState& state) { state.age = QStringLiteral("41"); });

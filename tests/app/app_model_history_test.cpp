@@ -28,17 +28,17 @@ TEST_F(AppModelHistoryTest, UndoAndRedoWalkTheStepsAndMergeTypingInOneField) {
     EXPECT_GE(history.count(), 1);
 
     model->undo();  // " L"
-    EXPECT_EQ(model->state().name, "Ada");
+    EXPECT_EQ(model->state().name, QStringLiteral("Ada"));
     model->undo();  // the age
-    EXPECT_EQ(model->state().age, "");
+    EXPECT_EQ(model->state().age, QStringLiteral(""));
     model->undo();  // "A", "Ad", "Ada" as one step
     EXPECT_EQ(model->state(), ReportState::blank());
     EXPECT_FALSE(model->canUndo());
 
     model->redo();
     model->redo();
-    EXPECT_EQ(model->state().name, "Ada");
-    EXPECT_EQ(model->state().age, "36");
+    EXPECT_EQ(model->state().name, QStringLiteral("Ada"));
+    EXPECT_EQ(model->state().age, QStringLiteral("36"));
     EXPECT_TRUE(model->canRedo());
     setName(*model, QStringLiteral("Grace"));  // a new edit drops what could be redone
     EXPECT_FALSE(model->canRedo());
@@ -52,8 +52,8 @@ TEST_F(AppModelHistoryTest, EachDocumentHasItsOwnHistory) {
     setName(*model, QStringLiteral("Ben"));
     model->switchTo(0);
     model->undo();
-    EXPECT_EQ(model->docs()[0]->state.name, "");
-    EXPECT_EQ(model->docs()[1]->state.name, "Ben");
+    EXPECT_EQ(model->docs()[0]->state.name, QStringLiteral(""));
+    EXPECT_EQ(model->docs()[1]->state.name, QStringLiteral("Ben"));
 }
 
 TEST_F(AppModelHistoryTest, AnUndoIsAnEditThatIsSaved) {
@@ -67,10 +67,10 @@ TEST_F(AppModelHistoryTest, AnUndoIsAnEditThatIsSaved) {
     model->undo();
     EXPECT_EQ(edited.count(), 1);
     EXPECT_TRUE(model->activeDoc().dirty);
-    EXPECT_EQ(model->activeDoc().title, "Ada");
+    EXPECT_EQ(model->activeDoc().title, QStringLiteral("Ada"));
     passTime(ModelTiming().autosaveDelayMs);
     EXPECT_FALSE(model->activeDoc().dirty);
-    EXPECT_EQ(storedReport(model->activeDoc().id).name, "Ada");
+    EXPECT_EQ(storedReport(model->activeDoc().id).name, QStringLiteral("Ada"));
 }
 
 TEST_F(AppModelHistoryTest, AnEditThatChangesNothingIsNoStepAndNoEdit) {

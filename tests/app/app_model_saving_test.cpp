@@ -41,14 +41,14 @@ TEST_F(AppModelSavingTest, EditsAtZeroOneAndTwoSecondsGiveOneWriteAtFourAndAHalf
     edit(*model, QStringLiteral("Ada"));
     passTime(2499);
     EXPECT_EQ(writes->count(), 0) << "written before 2.5 s after the last edit";
-    EXPECT_EQ(model->status(), "Saving…");
+    EXPECT_EQ(model->status(), QStringLiteral("Saving…"));
 
     passTime(1);
     EXPECT_EQ(writes->count(), 1);
-    EXPECT_EQ(storedReport(model->activeDoc().id).name, "Ada");
+    EXPECT_EQ(storedReport(model->activeDoc().id).name, QStringLiteral("Ada"));
     EXPECT_FALSE(model->activeDoc().dirty);
     // The time of the write, not of the edit.
-    EXPECT_EQ(model->status(), "Saved 09:06");
+    EXPECT_EQ(model->status(), QStringLiteral("Saved 09:06"));
     EXPECT_FALSE(model->statusError());
     passTime(10 * kAutosaveMs);
     EXPECT_EQ(writes->count(), 1);
@@ -77,7 +77,7 @@ TEST_F(AppModelSavingTest, SaveNowTwiceWritesTwiceInSequenceWithTheLatestState) 
     EXPECT_FALSE(second.isFinished());
     awaitFuture(second);
     EXPECT_EQ(writes->count(), 2);
-    EXPECT_EQ(storedReport(model->activeDoc().id).name, "Second");
+    EXPECT_EQ(storedReport(model->activeDoc().id).name, QStringLiteral("Second"));
     EXPECT_FALSE(model->activeDoc().dirty);
 }
 
@@ -98,7 +98,7 @@ TEST_F(AppModelSavingTest, TheUntouchedBlankTabIsNeverWritten) {
     auto model = makeModel();
     const auto writes = spyLibrary(*model);
     awaitFuture(model->saveNow());
-    EXPECT_EQ(model->status(), "");
+    EXPECT_EQ(model->status(), QStringLiteral(""));
     EXPECT_EQ(writes->count(), 0);
     EXPECT_FALSE(stored(model->activeDoc().id));
     awaitFuture(model->closeReport(0));
@@ -115,8 +115,8 @@ TEST_F(AppModelSavingTest, TheAutosaveAlsoWritesEditedBackgroundTabs) {
     passTime(kAutosaveMs);
     EXPECT_FALSE(model->activeDoc().dirty);
     EXPECT_FALSE(left->dirty);
-    EXPECT_EQ(storedReport(model->activeDoc().id).name, "Bob");
-    EXPECT_EQ(storedReport(left->id).name, "Ada");
+    EXPECT_EQ(storedReport(model->activeDoc().id).name, QStringLiteral("Bob"));
+    EXPECT_EQ(storedReport(left->id).name, QStringLiteral("Ada"));
 }
 
 TEST_F(AppModelSavingTest, AnEditDuringAWriteKeepsTheDocumentDirty) {
@@ -130,7 +130,7 @@ TEST_F(AppModelSavingTest, AnEditDuringAWriteKeepsTheDocumentDirty) {
     EXPECT_TRUE(model->activeDoc().dirty);
     passTime(kAutosaveMs);
     EXPECT_FALSE(model->activeDoc().dirty);
-    EXPECT_EQ(storedReport(model->activeDoc().id).name, "Ada Lovelace");
+    EXPECT_EQ(storedReport(model->activeDoc().id).name, QStringLiteral("Ada Lovelace"));
 }
 
 TEST_F(AppModelSavingTest, AFailedWriteReportsItAndKeepsTheDocumentDirty) {
@@ -140,12 +140,12 @@ TEST_F(AppModelSavingTest, AFailedWriteReportsItAndKeepsTheDocumentDirty) {
     const LogCapture log;
     awaitFuture(model->saveNow());
     EXPECT_TRUE(log.contains(QStringLiteral("library save failed: ")));
-    EXPECT_EQ(model->status(), "Could not save to the reports folder");
+    EXPECT_EQ(model->status(), QStringLiteral("Could not save to the reports folder"));
     EXPECT_TRUE(model->statusError());
     EXPECT_TRUE(model->activeDoc().dirty);
 
     edit(*model, QStringLiteral("Ada L"));  // the next edit clears the error and tries again
-    EXPECT_EQ(model->status(), "Saving…");
+    EXPECT_EQ(model->status(), QStringLiteral("Saving…"));
     EXPECT_FALSE(model->statusError());
 }
 
@@ -167,14 +167,14 @@ TEST_F(AppModelSavingTest, AReadOnlyFolderOpensItsReportsAndKeepsEditsThatCannot
     EXPECT_FALSE(model->library().error().has_value());
     ASSERT_TRUE(model->library().entry(id).has_value());
     awaitFuture(model->openFromLibrary(id));
-    EXPECT_EQ(model->state().name, "Ada");
+    EXPECT_EQ(model->state().name, QStringLiteral("Ada"));
 
     edit(*model, QStringLiteral("Ada Lovelace"));
     const LogCapture log;
     awaitFuture(model->saveNow());
-    EXPECT_EQ(model->status(), "Could not save to the reports folder");
+    EXPECT_EQ(model->status(), QStringLiteral("Could not save to the reports folder"));
     EXPECT_TRUE(model->activeDoc().dirty);
-    EXPECT_EQ(model->state().name, "Ada Lovelace");
+    EXPECT_EQ(model->state().name, QStringLiteral("Ada Lovelace"));
 }
 
 TEST_F(AppModelSavingTest, ClosingATabWhoseWriteFailsKeepsItOpenAndReportsTheError) {
@@ -195,7 +195,7 @@ TEST_F(AppModelSavingTest, ClosingATabWhoseWriteFailsKeepsItOpenAndReportsTheErr
     freeDisk();
     awaitFuture(model->closeReport(0));
     EXPECT_NE(model->activeDoc().id, id);
-    EXPECT_EQ(storedReport(id).name, "Ada");
+    EXPECT_EQ(storedReport(id).name, QStringLiteral("Ada"));
 }
 
 TEST_F(AppModelSavingTest, ClosingAnUneditedOpenedReportWritesNothing) {
@@ -227,8 +227,8 @@ TEST_F(AppModelSavingTest, DisposeWritesEveryUnsavedDocumentInsteadOfDroppingIt)
     model->newReport();  // untouched: never written
     const QStringList docIds = {model->docs()[0]->id, model->docs()[1]->id, model->docs()[2]->id};
     awaitFuture(model->dispose());
-    EXPECT_EQ(storedReport(docIds[0]).name, "Ada");
-    EXPECT_EQ(storedReport(docIds[1]).name, "Bob");
+    EXPECT_EQ(storedReport(docIds[0]).name, QStringLiteral("Ada"));
+    EXPECT_EQ(storedReport(docIds[1]).name, QStringLiteral("Bob"));
     EXPECT_FALSE(stored(docIds[2]));
 }
 
@@ -238,7 +238,7 @@ TEST_F(AppModelSavingTest, DisposeWaitsForARunningWriteBeforeWritingAgain) {
     model->saveNow();
     edit(*model, QStringLiteral("Second"));
     awaitFuture(model->dispose());
-    EXPECT_EQ(storedReport(model->activeDoc().id).name, "Second");
+    EXPECT_EQ(storedReport(model->activeDoc().id).name, QStringLiteral("Second"));
     EXPECT_FALSE(model->activeDoc().dirty);
 }
 
@@ -254,7 +254,7 @@ TEST_F(AppModelSavingTest, OpeningAnOpenReportSwitchesToItsTab) {
     awaitFuture(model->openFromLibrary(ada));
     EXPECT_EQ(model->active(), 0);
     EXPECT_EQ(model->docs().size(), 2);
-    EXPECT_EQ(model->state().name, "Ada (unsaved)");
+    EXPECT_EQ(model->state().name, QStringLiteral("Ada (unsaved)"));
 }
 
 TEST_F(AppModelSavingTest, OpeningReplacesAnUntouchedTabThenAppends) {
@@ -274,7 +274,7 @@ TEST_F(AppModelSavingTest, OpeningReplacesAnUntouchedTabThenAppends) {
     ASSERT_EQ(model->docs().size(), 1);
     const ReportDoc& opened = model->activeDoc();
     EXPECT_EQ(opened.id, ada);
-    EXPECT_EQ(opened.title, "Ada");
+    EXPECT_EQ(opened.title, QStringLiteral("Ada"));
     EXPECT_TRUE(opened.everEdited);
     EXPECT_FALSE(opened.dirty);
     EXPECT_EQ(opened.createdAt, model->library().entry(ada)->created);

@@ -37,7 +37,7 @@ TEST_F(ProgressFollowUp, DeletingTheEarlierReportChangesNothingInTheFollowUp) {
     awaitFuture(model->saveNow());
     const ReportState followUp = model->state();
     const QString printed = pdfProbe::text(awaitFuture(model->buildFor(ReportLang::en)));
-    ASSERT_TRUE(printed.contains("Progress since 14/03/2026"));
+    ASSERT_TRUE(printed.contains(QStringLiteral("Progress since 14/03/2026")));
 
     awaitFuture(model->deleteFromLibrary({earlierId}));
     ASSERT_FALSE(stored(earlierId));
@@ -60,13 +60,14 @@ TEST_F(ProgressFollowUp, CompareWithReadsAStoredReportAndKeepsTheNotes) {
     awaitFuture(model->compareWith(model->activeDoc().id, earlierId));
     ASSERT_TRUE(model->state().baseline.has_value());
     EXPECT_EQ(model->state().baseline->reportId, earlierId);
-    EXPECT_EQ(model->state().baseline->date, "2026-03-14");
-    EXPECT_EQ(model->state().baseline->notes, "Calmer at school");
+    EXPECT_EQ(model->state().baseline->date, QStringLiteral("2026-03-14"));
+    EXPECT_EQ(model->state().baseline->notes, QStringLiteral("Calmer at school"));
 
     // A report that cannot be read leaves the comparison as it was.
     const ReportState before = model->state();
     EXPECT_FALSE(
-        awaitError<AppError>(model->compareWith(model->activeDoc().id, "gone1")).isEmpty());
+        awaitError<AppError>(model->compareWith(model->activeDoc().id, QStringLiteral("gone1")))
+            .isEmpty());
     EXPECT_EQ(model->state(), before);
 }
 

@@ -228,7 +228,7 @@ protected:
         click(patient->dateInput());
         expected.date = yesterday.toString(QStringLiteral("yyyy-MM-dd"));
         EXPECT_EQ(patient->dateInput()->text(), expected.date);
-        EXPECT_EQ(patient->ageInput()->text(), "34");
+        EXPECT_EQ(patient->ageInput()->text(), QStringLiteral("34"));
     }
 
     void attachTwoMaps() {
@@ -250,7 +250,7 @@ protected:
         type(maps->cards()[1]->labelInput(), QStringLiteral(" (after training)"));
         expected.maps = {MapSlot{}, MapSlot{}};
         expected.maps[1].label = maps->cards()[1]->labelInput()->text();
-        EXPECT_TRUE(expected.maps[1].label.endsWith(" (after training)"));
+        EXPECT_TRUE(expected.maps[1].label.endsWith(QStringLiteral(" (after training)")));
     }
 
     void setBandsAndConnectivity() {
@@ -319,7 +319,8 @@ protected:
         click(summary->arabicToolbar()->boldButton());
         typeOn(arabic->window(), kArabicSummary);
         EXPECT_EQ(model()->state().summary, kEnglishSummary);
-        EXPECT_TRUE(model()->state().summaryRich.value_or(QString()).contains("bold"));
+        EXPECT_TRUE(
+            model()->state().summaryRich.value_or(QString()).contains(QStringLiteral("bold")));
     }
 
     void chooseTreatmentAndSign() {
@@ -349,7 +350,7 @@ protected:
                     shown << label->text();
                 }
                 ADD_FAILURE() << "the finished report was called unfinished: "
-                              << shown.join(" | ").toStdString();
+                              << shown.join(QStringLiteral(" | ")).toStdString();
                 click(unfinished->exportAnywayButton());
             }
             language = shell()->findChild<ReportLanguageDialog*>();
@@ -362,7 +363,7 @@ protected:
         click(language->button(lang));
         if (!waitUntil([&] { return toast() && toast()->kind() == ToastKind::success; }, 60000)) {
             ADD_FAILURE() << "no success toast: "
-                          << (toast() ? toast()->message() : "").toStdString();
+                          << (toast() ? toast()->message() : QStringLiteral("")).toStdString();
             return QString();
         }
         QFile pdf(target);
@@ -407,7 +408,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return model()->activeDoc().id != reportId; }));
         const ReportState& next = model()->state();
         EXPECT_EQ(next.name, kName);
-        EXPECT_EQ(next.assessment, "Follow-up QEEG");
+        EXPECT_EQ(next.assessment, QStringLiteral("Follow-up QEEG"));
         EXPECT_EQ(next.signature, typed.signature);
         EXPECT_TRUE(next.summary.isEmpty());
         auto* patient = form()->section<PatientSection>();
@@ -431,7 +432,7 @@ protected:
         const ReportState& reopened = model()->state();
         EXPECT_EQ(reopened.name, kName);
         EXPECT_EQ(reopened.nameAr, kArabicName);
-        EXPECT_EQ(reopened.age, "34");
+        EXPECT_EQ(reopened.age, QStringLiteral("34"));
         EXPECT_EQ(reopened.gender, expected.gender);
         EXPECT_EQ(reopened.handedness, expected.handedness);
         EXPECT_EQ(reopened.eyes, expected.eyes);

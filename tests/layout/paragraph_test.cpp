@@ -26,7 +26,8 @@ std::shared_ptr<const Paragraph> oneSpan(const QString& text, const TypeStyle& s
 }
 
 QString longText() {
-    return QString("The quick brown fox jumps over the lazy dog near the riverbank. ").repeated(8);
+    return QStringLiteral("The quick brown fox jumps over the lazy dog near the riverbank. ")
+        .repeated(8);
 }
 
 TEST(Paragraph, EveryLineTakesOnePitch) {
@@ -139,9 +140,9 @@ TEST(Paragraph, ArabicJustifiedLinesSpreadEvenlyAtWordGaps) {
 
 TEST(Paragraph, UnboundedWidthIsTheTextsOwnWidth) {
     LayoutContext ctx;
-    const FramePtr frame =
-        oneSpan("Page 1 of 3", LayoutFaces::paragraphStyle(), TextAlign::right, Qt::LeftToRight)
-            ->layout(ctx, BoxConstraints());
+    const FramePtr frame = oneSpan(QStringLiteral("Page 1 of 3"), LayoutFaces::paragraphStyle(),
+                                   TextAlign::right, Qt::LeftToRight)
+                               ->layout(ctx, BoxConstraints());
     const QTextLayout& layout = layoutOf(*frame);
     EXPECT_EQ(layout.lineCount(), 1);
     EXPECT_NEAR(frame->width(), layout.lineAt(0).naturalTextWidth() * kUnit, 0.001);

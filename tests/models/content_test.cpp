@@ -5,6 +5,8 @@
 #include "models/content_ar.h"
 #include "qt_printers.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QVector<Region> regionsAt(std::initializer_list<int> indexes) {
@@ -16,72 +18,73 @@ QVector<Region> regionsAt(std::initializer_list<int> indexes) {
 }
 
 TEST(Catalogue, EnglishTablesHoldTheClinicalWordingInStoredOrder) {
-    EXPECT_EQ(kBands[0].name, "Delta");
-    EXPECT_EQ(kBands[2].range, "8–12 Hz");
-    EXPECT_EQ(kBands[4].associated, "Heightened alertness and mental effort");
-    EXPECT_EQ(kBands[3].influences, "Attention, mental efficiency and concentration");
+    EXPECT_EQ(kBands[0].name, u"Delta"_s);
+    EXPECT_EQ(kBands[2].range, u"8–12 Hz"_s);
+    EXPECT_EQ(kBands[4].associated, u"Heightened alertness and mental effort"_s);
+    EXPECT_EQ(kBands[3].influences, u"Attention, mental efficiency and concentration"_s);
     EXPECT_EQ(kBands[1].color, 0x2D7FD3u);
     EXPECT_DOUBLE_EQ(kBands[3].cycles, 4.5);
     EXPECT_DOUBLE_EQ(kBands[4].amplitude, 3.5);
-    EXPECT_EQ(kBandLevels[2], "Within normal limits");
-    EXPECT_EQ(kLinkKinds[1].key, "asym");
+    EXPECT_EQ(kBandLevels[2], u"Within normal limits"_s);
+    EXPECT_EQ(kLinkKinds[1].key, u"asym"_s);
     EXPECT_EQ(kLinkKinds[2].description,
-              "How efficiently information is timed as it travels between different brain "
-              "regions.");
-    EXPECT_EQ(kLinkKinds[0].options[2], "mixed");
-    EXPECT_EQ(kRegions[8].title, "Diffuse / Widespread");
-    EXPECT_EQ(kRegions[7].phrase, "bilateral regions");
-    EXPECT_EQ(kKeyFindings[3], "Reduced Attention & Focus");
-    EXPECT_EQ(kKeyFindings[9], "Reduced Mental Energy");
-    EXPECT_EQ(kFocusAreas[10], "Performance Optimisation");
-    EXPECT_EQ(kBenefits[7], "Peak cognitive performance");
-    EXPECT_EQ(kRecommendations[5].title, "Decision Making");
+              u"How efficiently information is timed as it travels between different brain "
+              "regions."_s);
+    EXPECT_EQ(kLinkKinds[0].options[2], u"mixed"_s);
+    EXPECT_EQ(kRegions[8].title, u"Diffuse / Widespread"_s);
+    EXPECT_EQ(kRegions[7].phrase, u"bilateral regions"_s);
+    EXPECT_EQ(kKeyFindings[3], u"Reduced Attention & Focus"_s);
+    EXPECT_EQ(kKeyFindings[9], u"Reduced Mental Energy"_s);
+    EXPECT_EQ(kFocusAreas[10], u"Performance Optimisation"_s);
+    EXPECT_EQ(kBenefits[7], u"Peak cognitive performance"_s);
+    EXPECT_EQ(kRecommendations[5].title, u"Decision Making"_s);
     EXPECT_EQ(kRecommendations[5].text,
-              "Use structured planning to support clear decision-making.");
-    EXPECT_EQ(kApproaches[2].name, "Calming & Stabilising");
+              u"Use structured planning to support clear decision-making."_s);
+    EXPECT_EQ(kApproaches[2].name, u"Calming & Stabilising"_s);
     EXPECT_EQ(kApproaches[2].text,
-              "Treatment will begin by combining calming and stabilising approaches to support "
+              u"Treatment will begin by combining calming and stabilising approaches to support "
               "nervous system regulation while improving communication between brain regions "
-              "before progressing to more targeted training.");
-    EXPECT_EQ(kDimensions[2].name, "Cognitive Efficiency & Flexibility");
+              "before progressing to more targeted training."_s);
+    EXPECT_EQ(kDimensions[2].name, u"Cognitive Efficiency & Flexibility"_s);
     EXPECT_EQ(kDimensions[5].hi.statement,
-              "Core planning and analytical capabilities appear intact.");
+              u"Core planning and analytical capabilities appear intact."_s);
     EXPECT_EQ(kDimensions[5].hi.recommendation,
-              "Maintain and reinforce consistent access to these strengths.");
-    EXPECT_EQ(kDimensions[5].hi.meanings[2], "Planning and execution capacity intact");
+              u"Maintain and reinforce consistent access to these strengths."_s);
+    EXPECT_EQ(kDimensions[5].hi.meanings[2], u"Planning and execution capacity intact"_s);
     EXPECT_EQ(kDimensions[3].lo.statement,
-              "The brain's capacity to regulate stress appears reduced.");
-    EXPECT_EQ(kTierMeta[1].label, "Opportunity Area");
+              u"The brain's capacity to regulate stress appears reduced."_s);
+    EXPECT_EQ(kTierMeta[1].label, u"Opportunity Area"_s);
     EXPECT_EQ(kTierMeta[2].color, 0x2E7D5Bu);
-    EXPECT_EQ(kAssessOptions[1], "Follow-up QEEG");
-    EXPECT_EQ(kEyesOptions[2], "Closed and Open");
+    EXPECT_EQ(kAssessOptions[1], u"Follow-up QEEG"_s);
+    EXPECT_EQ(kEyesOptions[2], u"Closed and Open"_s);
 }
 
 TEST(Catalogue, ArabicTablesHoldTheGlossaryWording) {
-    EXPECT_EQ(kBandNamesAr.value("High Beta"), "بيتا المرتفعة");
-    EXPECT_EQ(kBandRolesAr.value("Theta"), "الاسترخاء والتعلّم والذاكرة والإبداع");
-    EXPECT_EQ(kBandEffectsAr.value("Alpha"), "الاسترخاء والانتباه وتنظيم نشاط الدماغ");
-    EXPECT_EQ(kLinkTitlesAr.value("conn"), "الترابط الوظيفي");
-    EXPECT_EQ(kLinkDescsAr.value("phase"),
-              "مدى كفاءة توقيت انتقال المعلومات بين مناطق الدماغ المختلفة.");
-    EXPECT_EQ(kLinkOptionsAr.value("phase").value("altered"), "متغيّرًا");
-    EXPECT_EQ(kRegionsAr.value("Left Hemisphere"), "نصف الكرة المخية الأيسر");
-    EXPECT_EQ(kKeyFindingsAr.value("Mental Fatigue"), "الإجهاد الذهني");
-    EXPECT_EQ(kFocusAreasAr.value("Sleep & Recovery"), "النوم والتعافي");
-    EXPECT_EQ(kBenefitsAr.value("Improved resilience"), "تحسّن المرونة النفسية");
-    EXPECT_EQ(kRecTitlesAr.value("Recovery Capacity"), "القدرة على التعافي");
-    EXPECT_EQ(kRecTextsAr.value("Use structured planning to support clear decision-making."),
-              "استخدم تخطيطًا منظّمًا لدعم وضوح اتخاذ القرارات.");
-    EXPECT_EQ(kApproachNamesAr.value("Stabilising"), "النهج المُثبّت");
-    EXPECT_EQ(kDimNamesAr.value("Cognitive Efficiency & Flexibility"), "الكفاءة والمرونة المعرفية");
-    const DimTier stressLo = kDimTiersAr.value("Stress Regulation").value("lo");
-    EXPECT_EQ(stressLo.statement, "تبدو قدرة الدماغ على تنظيم التوتر منخفضة.");
-    EXPECT_EQ(stressLo.meanings[2], "جهد متزايد للحفاظ على الأداء");
-    EXPECT_EQ(kTierLabelsAr.value("hi"), "النطاق الأمثل");
-    EXPECT_EQ(kAssessAr.value("Initial QEEG"), "تقييم QEEG أولي");
-    EXPECT_EQ(kHandAr.value("Ambidextrous"), "كلتا اليدين");
-    EXPECT_EQ(kPatientLabelsAr.value("Handedness"), "اليد المفضّلة");
-    EXPECT_EQ(kMapLabelsAr.value("EC: Eyes Closed"), "العينان مغلقتان (EC)");
+    EXPECT_EQ(kBandNamesAr.value(u"High Beta"_s), u"بيتا المرتفعة"_s);
+    EXPECT_EQ(kBandRolesAr.value(u"Theta"_s), u"الاسترخاء والتعلّم والذاكرة والإبداع"_s);
+    EXPECT_EQ(kBandEffectsAr.value(u"Alpha"_s), u"الاسترخاء والانتباه وتنظيم نشاط الدماغ"_s);
+    EXPECT_EQ(kLinkTitlesAr.value(u"conn"_s), u"الترابط الوظيفي"_s);
+    EXPECT_EQ(kLinkDescsAr.value(u"phase"_s),
+              u"مدى كفاءة توقيت انتقال المعلومات بين مناطق الدماغ المختلفة."_s);
+    EXPECT_EQ(kLinkOptionsAr.value(u"phase"_s).value(u"altered"_s), u"متغيّرًا"_s);
+    EXPECT_EQ(kRegionsAr.value(u"Left Hemisphere"_s), u"نصف الكرة المخية الأيسر"_s);
+    EXPECT_EQ(kKeyFindingsAr.value(u"Mental Fatigue"_s), u"الإجهاد الذهني"_s);
+    EXPECT_EQ(kFocusAreasAr.value(u"Sleep & Recovery"_s), u"النوم والتعافي"_s);
+    EXPECT_EQ(kBenefitsAr.value(u"Improved resilience"_s), u"تحسّن المرونة النفسية"_s);
+    EXPECT_EQ(kRecTitlesAr.value(u"Recovery Capacity"_s), u"القدرة على التعافي"_s);
+    EXPECT_EQ(kRecTextsAr.value(u"Use structured planning to support clear decision-making."_s),
+              u"استخدم تخطيطًا منظّمًا لدعم وضوح اتخاذ القرارات."_s);
+    EXPECT_EQ(kApproachNamesAr.value(u"Stabilising"_s), u"النهج المُثبّت"_s);
+    EXPECT_EQ(kDimNamesAr.value(u"Cognitive Efficiency & Flexibility"_s),
+              u"الكفاءة والمرونة المعرفية"_s);
+    const DimTier stressLo = kDimTiersAr.value(u"Stress Regulation"_s).value(u"lo"_s);
+    EXPECT_EQ(stressLo.statement, u"تبدو قدرة الدماغ على تنظيم التوتر منخفضة."_s);
+    EXPECT_EQ(stressLo.meanings[2], u"جهد متزايد للحفاظ على الأداء"_s);
+    EXPECT_EQ(kTierLabelsAr.value(u"hi"_s), u"النطاق الأمثل"_s);
+    EXPECT_EQ(kAssessAr.value(u"Initial QEEG"_s), u"تقييم QEEG أولي"_s);
+    EXPECT_EQ(kHandAr.value(u"Ambidextrous"_s), u"كلتا اليدين"_s);
+    EXPECT_EQ(kPatientLabelsAr.value(u"Handedness"_s), u"اليد المفضّلة"_s);
+    EXPECT_EQ(kMapLabelsAr.value(u"EC: Eyes Closed"_s), u"العينان مغلقتان (EC)"_s);
 }
 
 // Every English entry a report can print must have its Arabic twin, or the Arabic PDF would
@@ -140,13 +143,13 @@ TEST(Catalogue, EveryEnglishEntryHasAnArabicTwin) {
 }
 
 TEST(Catalogue, LookupsFallBackToEnglish) {
-    EXPECT_EQ(arabicOr(kKeyFindingsAr, "Mental Fatigue"), "الإجهاد الذهني");
-    EXPECT_EQ(arabicOr(kKeyFindingsAr, "My own finding"), "My own finding");
+    EXPECT_EQ(arabicOr(kKeyFindingsAr, u"Mental Fatigue"_s), u"الإجهاد الذهني"_s);
+    EXPECT_EQ(arabicOr(kKeyFindingsAr, u"My own finding"_s), u"My own finding"_s);
     Dimension unknown = kDimensions[0];
-    unknown.name = "Unlisted";
+    unknown.name = u"Unlisted"_s;
     EXPECT_EQ(dimTierAr(unknown, Tier::mid).statement, kDimensions[0].mid.statement);
     EXPECT_EQ(dimTierAr(kDimensions[0], Tier::hi).statement,
-              "تبدو الطاقة الذهنية مدعومة جيدًا ومتوفرة باستمرار.");
+              u"تبدو الطاقة الذهنية مدعومة جيدًا ومتوفرة باستمرار."_s);
 }
 
 TEST(Catalogue, TierFollowsTheScore) {
@@ -155,74 +158,75 @@ TEST(Catalogue, TierFollowsTheScore) {
     for (const auto& [score, tier] : cases) {
         EXPECT_EQ(tierForScore(score), tier) << score;
     }
-    EXPECT_EQ(tierMeta(Tier::lo).label, "Significant Finding");
-    EXPECT_EQ(tierKey(Tier::mid), "mid");
+    EXPECT_EQ(tierMeta(Tier::lo).label, u"Significant Finding"_s);
+    EXPECT_EQ(tierKey(Tier::mid), u"mid"_s);
     EXPECT_EQ(&kDimensions[1].tier(Tier::hi), &kDimensions[1].hi);
 }
 
 TEST(RegionPhrase, JoinsWithCommasAndAFinalAnd) {
-    EXPECT_EQ(regionPhraseEn({}), "—");
-    EXPECT_EQ(regionPhraseEn(regionsAt({0})), "frontal regions");
-    EXPECT_EQ(regionPhraseEn(regionsAt({0, 5})), "frontal regions and left hemisphere");
+    EXPECT_EQ(regionPhraseEn({}), u"—"_s);
+    EXPECT_EQ(regionPhraseEn(regionsAt({0})), u"frontal regions"_s);
+    EXPECT_EQ(regionPhraseEn(regionsAt({0, 5})), u"frontal regions and left hemisphere"_s);
     EXPECT_EQ(regionPhraseEn(regionsAt({0, 5, 8})),
-              "frontal regions, left hemisphere and widespread regions");
-    EXPECT_EQ(regionPhraseAr({}), "—");
-    EXPECT_EQ(regionPhraseAr(regionsAt({2})), "المناطق الصدغية");
+              u"frontal regions, left hemisphere and widespread regions"_s);
+    EXPECT_EQ(regionPhraseAr({}), u"—"_s);
+    EXPECT_EQ(regionPhraseAr(regionsAt({2})), u"المناطق الصدغية"_s);
     EXPECT_EQ(regionPhraseAr(regionsAt({0, 1, 4})),
-              "المناطق الجبهية، المناطق المركزية والمناطق القذالية");
-    EXPECT_EQ(regionPhraseAr({Region{"Custom", "custom area"}}), "custom area");
+              u"المناطق الجبهية، المناطق المركزية والمناطق القذالية"_s);
+    EXPECT_EQ(regionPhraseAr({Region{u"Custom"_s, u"custom area"_s}}), u"custom area"_s);
 }
 
 TEST(SentenceBuilders, BandSentences) {
-    EXPECT_EQ(bandSentenceEn("Within normal limits", {}), "Activity **within normal limits**.");
-    EXPECT_EQ(bandSentenceEn("Within normal limits", regionsAt({0})),
-              "Activity **within normal limits**, across the **frontal regions**.");
-    EXPECT_EQ(bandSentenceEn("Reduced", regionsAt({2})),
-              "**Reduced** activity, primarily involving the **temporal regions**.");
-    EXPECT_EQ(bandSentenceEn("—", {}), "**—** activity, primarily involving the **—**.");
-    EXPECT_EQ(bandSentenceAr("Within normal limits", {}), "النشاط **ضمن الحدود الطبيعية**.");
-    EXPECT_EQ(bandSentenceAr("Within normal limits", regionsAt({0})),
-              "النشاط **ضمن الحدود الطبيعية** عبر **المناطق الجبهية**.");
-    EXPECT_EQ(bandSentenceAr("Increased", regionsAt({0})),
-              "نشاط **متزايد**، يشمل بشكل رئيسي **المناطق الجبهية**.");
-    EXPECT_EQ(bandSentenceAr("Reduced", {}), "نشاط **منخفض**، يشمل بشكل رئيسي **—**.");
-    EXPECT_EQ(bandSentenceAr("—", {}), "نشاط **—**، يشمل بشكل رئيسي **—**.");
+    EXPECT_EQ(bandSentenceEn(u"Within normal limits"_s, {}),
+              u"Activity **within normal limits**."_s);
+    EXPECT_EQ(bandSentenceEn(u"Within normal limits"_s, regionsAt({0})),
+              u"Activity **within normal limits**, across the **frontal regions**."_s);
+    EXPECT_EQ(bandSentenceEn(u"Reduced"_s, regionsAt({2})),
+              u"**Reduced** activity, primarily involving the **temporal regions**."_s);
+    EXPECT_EQ(bandSentenceEn(u"—"_s, {}), u"**—** activity, primarily involving the **—**."_s);
+    EXPECT_EQ(bandSentenceAr(u"Within normal limits"_s, {}), u"النشاط **ضمن الحدود الطبيعية**."_s);
+    EXPECT_EQ(bandSentenceAr(u"Within normal limits"_s, regionsAt({0})),
+              u"النشاط **ضمن الحدود الطبيعية** عبر **المناطق الجبهية**."_s);
+    EXPECT_EQ(bandSentenceAr(u"Increased"_s, regionsAt({0})),
+              u"نشاط **متزايد**، يشمل بشكل رئيسي **المناطق الجبهية**."_s);
+    EXPECT_EQ(bandSentenceAr(u"Reduced"_s, {}), u"نشاط **منخفض**، يشمل بشكل رئيسي **—**."_s);
+    EXPECT_EQ(bandSentenceAr(u"—"_s, {}), u"نشاط **—**، يشمل بشكل رئيسي **—**."_s);
 }
 
 TEST(SentenceBuilders, ConnectivitySentences) {
-    EXPECT_EQ(connSentenceEn("conn", "reduced", "frontal regions"),
-              "Connectivity analysis demonstrated **reduced** communication between selected "
-              "brain regions, with findings involving the **frontal regions**.");
-    EXPECT_EQ(connSentenceEn("asym", "left", "x"),
-              "Amplitude asymmetry demonstrated **left** hemispheric differences involving the "
-              "**x**.");
-    EXPECT_EQ(connSentenceEn("phase", "delayed", "x"),
-              "Phase lag analysis demonstrated **delayed** timing of communication between "
-              "selected brain regions, with findings involving the **x**.");
-    EXPECT_EQ(connSentenceAr("asym", "left", "س"),
-              "أظهر تحليل عدم تماثل السعة فروقًا بين نصفي الكرة المخية **في الجانب الأيسر** "
-              "تشمل **س**.");
-    EXPECT_EQ(connSentenceAr("conn", "increased", "س"),
-              "أظهر تحليل الترابط الوظيفي تواصلًا **متزايدًا** بين مناطق الدماغ المحدّدة، مع "
-              "نتائج تشمل **س**.");
-    EXPECT_EQ(connSentenceAr("phase", "—", "س"),
-              "أظهر تحليل تأخر الطور توقيتًا **—** للتواصل بين مناطق الدماغ المحدّدة، مع نتائج "
-              "تشمل **س**.");
+    EXPECT_EQ(connSentenceEn(u"conn"_s, u"reduced"_s, u"frontal regions"_s),
+              u"Connectivity analysis demonstrated **reduced** communication between selected "
+              "brain regions, with findings involving the **frontal regions**."_s);
+    EXPECT_EQ(connSentenceEn(u"asym"_s, u"left"_s, u"x"_s),
+              u"Amplitude asymmetry demonstrated **left** hemispheric differences involving the "
+              "**x**."_s);
+    EXPECT_EQ(connSentenceEn(u"phase"_s, u"delayed"_s, u"x"_s),
+              u"Phase lag analysis demonstrated **delayed** timing of communication between "
+              "selected brain regions, with findings involving the **x**."_s);
+    EXPECT_EQ(connSentenceAr(u"asym"_s, u"left"_s, u"س"_s),
+              u"أظهر تحليل عدم تماثل السعة فروقًا بين نصفي الكرة المخية **في الجانب الأيسر** "
+              "تشمل **س**."_s);
+    EXPECT_EQ(connSentenceAr(u"conn"_s, u"increased"_s, u"س"_s),
+              u"أظهر تحليل الترابط الوظيفي تواصلًا **متزايدًا** بين مناطق الدماغ المحدّدة، مع "
+              "نتائج تشمل **س**."_s);
+    EXPECT_EQ(connSentenceAr(u"phase"_s, u"—"_s, u"س"_s),
+              u"أظهر تحليل تأخر الطور توقيتًا **—** للتواصل بين مناطق الدماغ المحدّدة، مع نتائج "
+              "تشمل **س**."_s);
 }
 
 TEST(SentenceBuilders, SessionPageAndRangeLabels) {
-    EXPECT_EQ(sessionLabelEn(1), "1 Session");
-    EXPECT_EQ(sessionLabelEn(20), "20 Sessions");
-    EXPECT_EQ(sessionLabelEn(0), "0 Sessions");
+    EXPECT_EQ(sessionLabelEn(1), u"1 Session"_s);
+    EXPECT_EQ(sessionLabelEn(20), u"20 Sessions"_s);
+    EXPECT_EQ(sessionLabelEn(0), u"0 Sessions"_s);
     const std::vector<std::pair<int, QString>> arabic = {
-        {1, "جلسة واحدة"}, {2, "جلستان"}, {3, "3 جلسات"}, {10, "10 جلسات"},
-        {11, "11 جلسة"},   {0, "0 جلسة"}, {25, "25 جلسة"}};
+        {1, u"جلسة واحدة"_s}, {2, u"جلستان"_s}, {3, u"3 جلسات"_s}, {10, u"10 جلسات"_s},
+        {11, u"11 جلسة"_s},   {0, u"0 جلسة"_s}, {25, u"25 جلسة"_s}};
     for (const auto& [n, label] : arabic) {
         EXPECT_EQ(sessionLabelAr(n), label) << n;
     }
-    EXPECT_EQ(pageLabelAr(2, 7), "صفحة 2 من 7");
-    EXPECT_EQ(bandHzAr(kBands[0].range), "1–4 هرتز");
-    EXPECT_EQ(bandHzAr("12–25 Hz"), "12–25 هرتز");
+    EXPECT_EQ(pageLabelAr(2, 7), u"صفحة 2 من 7"_s);
+    EXPECT_EQ(bandHzAr(kBands[0].range), u"1–4 هرتز"_s);
+    EXPECT_EQ(bandHzAr(u"12–25 Hz"_s), u"12–25 هرتز"_s);
 }
 
 }  // namespace

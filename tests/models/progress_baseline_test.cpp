@@ -12,8 +12,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 ReportState followUpOfComplete() {
-    ReportState next =
-        ReportState::followUpOf(fixtureReport("complete.qeeg.json"), "early1", QDate(2026, 9, 2));
+    ReportState next = ReportState::followUpOf(fixtureReport(QStringLiteral("complete.qeeg.json")),
+                                               QStringLiteral("early1"), QDate(2026, 9, 2));
     next.baseline->notes = QStringLiteral("Sleep onset is easier.");
     next.baseline->notesAr = QStringLiteral("أصبح النوم أسهل.");
     return next;
@@ -27,12 +27,12 @@ QByteArray withMember(const ReportState& state, const char* key, const Json& val
 }
 
 TEST(ProgressBaselineFile, AFollowUpIsComparedWithACopyOfTheEarlierValues) {
-    const ReportState earlier = fixtureReport("complete.qeeg.json");
+    const ReportState earlier = fixtureReport(QStringLiteral("complete.qeeg.json"));
     const ReportState next = followUpOfComplete();
     ASSERT_TRUE(next.baseline.has_value());
-    EXPECT_EQ(next.baseline->reportId, "early1");
-    EXPECT_EQ(next.baseline->date, "2026-03-14");
-    EXPECT_EQ(next.baseline->assessment, "Initial QEEG");
+    EXPECT_EQ(next.baseline->reportId, QStringLiteral("early1"));
+    EXPECT_EQ(next.baseline->date, QStringLiteral("2026-03-14"));
+    EXPECT_EQ(next.baseline->assessment, QStringLiteral("Initial QEEG"));
     EXPECT_EQ(next.baseline->scores, QVector<int>({3, 4, 6, 4, 5, 8}));
     EXPECT_EQ(next.baseline->bands, earlier.bands);
     EXPECT_EQ(next.baseline->links, earlier.links);
@@ -63,28 +63,33 @@ TEST(ProgressBaselineFile, TheBaselineMemberHasTheReportsOwnShapes) {
     state.baseline = baseline;
     const Json written = state.toJson()["baseline"];
 
-    const QString falses = "[false,false,false,false,false,false,false,false,false]";
-    const QString none = R"({"lvl":"","regions":)" + falses + "}";
+    const QString falses =
+        QStringLiteral("[false,false,false,false,false,false,false,false,false]");
+    const QString none = QStringLiteral(R"({"lvl":"","regions":)") + falses + QStringLiteral("}");
     const QString expected =
-        R"({"id":"early1","date":"2024-03-07","assess":"Initial QEEG","dims":[{"score":"4"},)"
-        R"({"score":"0"},{"score":"10"},{"score":"5"},{"score":"7"},{"score":"2"}],"bands":[)" +
+        QStringLiteral(
+            R"({"id":"early1","date":"2024-03-07","assess":"Initial QEEG","dims":[{"score":"4"},)"
+            R"({"score":"0"},{"score":"10"},{"score":"5"},{"score":"7"},{"score":"2"}],"bands":[)") +
         none +
-        R"(,{"lvl":"Increased","regions":[true,false,false,false,false,false,false,false,)"
-        R"(false]},)" +
-        none + "," + none + "," + none + R"(],"links":{"conn":)" + none +
-        R"(,"asym":{"lvl":"left","regions":)" + falses + R"(},"phase":)" + none + "}}";
+        QStringLiteral(
+            R"(,{"lvl":"Increased","regions":[true,false,false,false,false,false,false,false,)"
+            R"(false]},)") +
+        none + QStringLiteral(",") + none + QStringLiteral(",") + none +
+        QStringLiteral(R"(],"links":{"conn":)") + none +
+        QStringLiteral(R"(,"asym":{"lvl":"left","regions":)") + falses +
+        QStringLiteral(R"(},"phase":)") + none + QStringLiteral("}}");
     EXPECT_EQ(QString::fromStdString(written.dump()), expected);
 
     state.baseline->notes = QStringLiteral("Calmer");
     EXPECT_EQ(QString::fromStdString(state.toJson()["baseline"].dump()),
-              expected.chopped(1) + R"(,"notes":"Calmer"})");
+              expected.chopped(1) + QStringLiteral(R"(,"notes":"Calmer"})"));
 }
 
 TEST(ProgressBaselineFile, AReportWithoutBaselineHasNoBaselineMember) {
-    const ReportState complete = fixtureReport("complete.qeeg.json");
+    const ReportState complete = fixtureReport(QStringLiteral("complete.qeeg.json"));
     EXPECT_FALSE(complete.baseline.has_value());
     EXPECT_FALSE(complete.toJson().contains("baseline"));
-    EXPECT_EQ(complete.toJsonBytes(), fixtureBytes("reports/complete.qeeg.json"));
+    EXPECT_EQ(complete.toJsonBytes(), fixtureBytes(QStringLiteral("reports/complete.qeeg.json")));
 }
 
 TEST(ProgressBaselineFile, MalformedBaselinesReadLeniently) {
@@ -102,12 +107,12 @@ TEST(ProgressBaselineFile, MalformedBaselinesReadLeniently) {
         R"("bands":[{"lvl":"Sky high","regions":[true]}],"links":{"asym":{"lvl":"left"}}})");
     const ReportState read = ReportState::fromJsonBytes(withMember(blank, "baseline", partial));
     ASSERT_TRUE(read.baseline.has_value());
-    EXPECT_EQ(read.baseline->reportId, "early1");
-    EXPECT_EQ(read.baseline->date, "");
+    EXPECT_EQ(read.baseline->reportId, QStringLiteral("early1"));
+    EXPECT_EQ(read.baseline->date, QStringLiteral(""));
     EXPECT_EQ(read.baseline->scores, QVector<int>({9, 5, 5, 5, 5, 5}));
-    EXPECT_EQ(read.baseline->bands[0].level, "");
+    EXPECT_EQ(read.baseline->bands[0].level, QStringLiteral(""));
     EXPECT_TRUE(read.baseline->bands[0].regions[0]);
-    EXPECT_EQ(read.baseline->links[QStringLiteral("asym")].level, "left");
+    EXPECT_EQ(read.baseline->links[QStringLiteral("asym")].level, QStringLiteral("left"));
 }
 
 // A newer program may write members this one does not know: rewriting the report keeps them,

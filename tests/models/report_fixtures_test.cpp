@@ -10,14 +10,16 @@
 #include "qt_printers.h"
 #include "support/fixtures.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QByteArray reportBytes(const QString& name) {
-    return fixtureBytes("reports/" + name);
+    return fixtureBytes(u"reports/"_s + name);
 }
 
 QImage decodePng(const QString& dataUrl) {
-    EXPECT_TRUE(dataUrl.startsWith("data:image/png;base64,"));
+    EXPECT_TRUE(dataUrl.startsWith(u"data:image/png;base64,"_s));
     return QImage::fromData(MapImage{dataUrl, 0, 0}.bytes(), "PNG");
 }
 
@@ -26,7 +28,8 @@ bool isArabicLetter(QChar c) {
 }
 
 TEST(ReportFixtures, EveryFixtureReadsAndIsStoredInCanonicalForm) {
-    const QStringList names = QDir(fixturePath("reports")).entryList({"*.qeeg.json"}, QDir::Files);
+    const QStringList names =
+        QDir(fixturePath(u"reports"_s)).entryList({u"*.qeeg.json"_s}, QDir::Files);
     ASSERT_GE(names.size(), 2);
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
@@ -38,7 +41,7 @@ TEST(ReportFixtures, EveryFixtureReadsAndIsStoredInCanonicalForm) {
 }
 
 TEST(ReportFixtures, BlankFixtureIsANewReport) {
-    ReportState fixture = ReportState::fromJsonBytes(reportBytes("blank.qeeg.json"));
+    ReportState fixture = ReportState::fromJsonBytes(reportBytes(u"blank.qeeg.json"_s));
     ReportState blank = ReportState::blank();
     // The default signer is a build setting; the fixture keeps the one it was made with.
     fixture.signer = blank.signer;
@@ -46,7 +49,7 @@ TEST(ReportFixtures, BlankFixtureIsANewReport) {
 }
 
 TEST(ReportFixtures, CompleteFixtureIsCompleteInBothLanguages) {
-    const QByteArray bytes = reportBytes("complete.qeeg.json");
+    const QByteArray bytes = reportBytes(u"complete.qeeg.json"_s);
     EXPECT_LT(bytes.size(), 1500 * 1000);
     const ReportState s = ReportState::fromJsonBytes(bytes);
     EXPECT_TRUE(s.missingFields().isEmpty());
@@ -73,7 +76,7 @@ TEST(ReportFixtures, CompleteFixtureIsCompleteInBothLanguages) {
     const QVector<RichParagraph> english = parseQuillDelta(*s.summaryRich);
     const QVector<RichParagraph> arabic = parseQuillDelta(*s.summaryRichAr);
     ASSERT_EQ(english.size(), 3);
-    EXPECT_EQ(english[0].plain() + "\n" + english[1].plain() + "\n" + english[2].plain(),
+    EXPECT_EQ(english[0].plain() + u"\n"_s + english[1].plain() + u"\n"_s + english[2].plain(),
               s.summary);
     EXPECT_TRUE(english[0].spans[1].bold);
     EXPECT_TRUE(english[0].spans[3].italic);

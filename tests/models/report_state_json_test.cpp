@@ -37,9 +37,9 @@ QStringList keysOf(const Json& object) {
 QString falses(int n) {
     QStringList items;
     for (int i = 0; i < n; ++i) {
-        items << "false";
+        items << QStringLiteral("false");
     }
-    return "[" + items.join(",") + "]";
+    return QStringLiteral("[") + items.join(QStringLiteral(",")) + QStringLiteral("]");
 }
 
 QString repeated(const QString& item, int n) {
@@ -47,47 +47,79 @@ QString repeated(const QString& item, int n) {
     for (int i = 0; i < n; ++i) {
         items << item;
     }
-    return "[" + items.join(",") + "]";
+    return QStringLiteral("[") + items.join(QStringLiteral(",")) + QStringLiteral("]");
 }
 
 TEST(ReportFile, BlankReportIsWrittenByteForByte) {
-    const QString finding = R"({"lvl":"","regions":)" + falses(9) + "}";
+    const QString finding =
+        QStringLiteral(R"({"lvl":"","regions":)") + falses(9) + QStringLiteral("}");
     const QString expected =
-        R"({"v":1,"patient":{"name":"","age":"","gender":"","hand":"","eyes":"","date":"",)"
-        R"("assess":""},"kf":)" +
-        falses(10) + R"(,"fa":)" + falses(11) +
-        R"(,"customKF":[],"customFA":[],"customRC":[],"customBN":[],"maps":[)"
-        R"({"label":"EO: Eyes Open","name":"","img":null},)"
-        R"({"label":"EO: Eyes Open","name":"","img":null},)"
-        R"({"label":"EC: Eyes Closed","name":"","img":null},)"
-        R"({"label":"EC: Eyes Closed","name":"","img":null}],"bands":)" +
-        repeated(finding, 5) + R"(,"links":{"conn":)" + finding + R"(,"asym":)" + finding +
-        R"(,"phase":)" + finding + R"(},"dims":)" + repeated(R"({"score":"5","evid":""})", 6) +
-        R"(,"rc":)" + falses(6) + R"(,"summary":"","bn":)" + falses(9) +
-        R"(,"sessions":"","customSessions":null,"approach":"","signer":)" +
+        QStringLiteral(
+            R"({"v":1,"patient":{"name":"","age":"","gender":"","hand":"","eyes":"","date":"",)"
+            R"("assess":""},"kf":)") +
+        falses(10) + QStringLiteral(R"(,"fa":)") + falses(11) +
+        QStringLiteral(R"(,"customKF":[],"customFA":[],"customRC":[],"customBN":[],"maps":[)"
+                       R"({"label":"EO: Eyes Open","name":"","img":null},)"
+                       R"({"label":"EO: Eyes Open","name":"","img":null},)"
+                       R"({"label":"EC: Eyes Closed","name":"","img":null},)"
+                       R"({"label":"EC: Eyes Closed","name":"","img":null}],"bands":)") +
+        repeated(finding, 5) + QStringLiteral(R"(,"links":{"conn":)") + finding +
+        QStringLiteral(R"(,"asym":)") + finding + QStringLiteral(R"(,"phase":)") + finding +
+        QStringLiteral(R"(},"dims":)") + repeated(QStringLiteral(R"({"score":"5","evid":""})"), 6) +
+        QStringLiteral(R"(,"rc":)") + falses(6) + QStringLiteral(R"(,"summary":"","bn":)") +
+        falses(9) +
+        QStringLiteral(R"(,"sessions":"","customSessions":null,"approach":"","signer":)") +
         QString::fromStdString(Json(buildSettings::defaultSignerName).dump()) +
-        R"(,"role":"Founder | Neurofeedback Practitioner","signature":null})";
+        QStringLiteral(R"(,"role":"Founder | Neurofeedback Practitioner","signature":null})");
     EXPECT_EQ(QString::fromUtf8(ReportState::blank().toJsonBytes()), expected);
 }
 
 TEST(ReportFile, FullReportKeepsMemberOrderAndOptionalMembers) {
     const Json j = fullReportState().toJson();
-    EXPECT_EQ(keysOf(j),
-              QStringList({"v",         "patient",       "kf",       "fa",       "customKF",
-                           "customFA",  "customRC",      "customBN", "maps",     "bands",
-                           "links",     "dims",          "rc",       "summary",  "summaryRich",
-                           "summaryAr", "summaryRichAr", "bn",       "sessions", "customSessions",
-                           "approach",  "signer",        "role",     "signerAr", "roleAr",
-                           "signature"}));
+    EXPECT_EQ(keysOf(j), QStringList({QStringLiteral("v"),
+                                      QStringLiteral("patient"),
+                                      QStringLiteral("kf"),
+                                      QStringLiteral("fa"),
+                                      QStringLiteral("customKF"),
+                                      QStringLiteral("customFA"),
+                                      QStringLiteral("customRC"),
+                                      QStringLiteral("customBN"),
+                                      QStringLiteral("maps"),
+                                      QStringLiteral("bands"),
+                                      QStringLiteral("links"),
+                                      QStringLiteral("dims"),
+                                      QStringLiteral("rc"),
+                                      QStringLiteral("summary"),
+                                      QStringLiteral("summaryRich"),
+                                      QStringLiteral("summaryAr"),
+                                      QStringLiteral("summaryRichAr"),
+                                      QStringLiteral("bn"),
+                                      QStringLiteral("sessions"),
+                                      QStringLiteral("customSessions"),
+                                      QStringLiteral("approach"),
+                                      QStringLiteral("signer"),
+                                      QStringLiteral("role"),
+                                      QStringLiteral("signerAr"),
+                                      QStringLiteral("roleAr"),
+                                      QStringLiteral("signature")}));
     EXPECT_EQ(keysOf(j["patient"]),
-              QStringList({"name", "nameAr", "age", "gender", "hand", "eyes", "date", "assess"}));
-    EXPECT_EQ(keysOf(j["customKF"][0]), QStringList({"text", "checked", "textAr"}));
-    EXPECT_EQ(keysOf(j["customFA"][0]), QStringList({"text", "note", "checked", "noteAr"}));
-    EXPECT_EQ(keysOf(j["maps"][1]["img"]), QStringList({"url", "w", "h"}));
-    EXPECT_EQ(keysOf(j["links"]), QStringList({"conn", "asym", "phase"}));
-    EXPECT_EQ(keysOf(j["dims"][0]), QStringList({"score", "evid", "evidAr"}));
-    EXPECT_EQ(keysOf(j["dims"][5]), QStringList({"score", "evid"}));
-    EXPECT_EQ(keysOf(j["signature"]), QStringList({"url", "name"}));
+              QStringList({QStringLiteral("name"), QStringLiteral("nameAr"), QStringLiteral("age"),
+                           QStringLiteral("gender"), QStringLiteral("hand"), QStringLiteral("eyes"),
+                           QStringLiteral("date"), QStringLiteral("assess")}));
+    EXPECT_EQ(
+        keysOf(j["customKF"][0]),
+        QStringList({QStringLiteral("text"), QStringLiteral("checked"), QStringLiteral("textAr")}));
+    EXPECT_EQ(keysOf(j["customFA"][0]),
+              QStringList({QStringLiteral("text"), QStringLiteral("note"),
+                           QStringLiteral("checked"), QStringLiteral("noteAr")}));
+    EXPECT_EQ(keysOf(j["maps"][1]["img"]),
+              QStringList({QStringLiteral("url"), QStringLiteral("w"), QStringLiteral("h")}));
+    EXPECT_EQ(keysOf(j["links"]), QStringList({QStringLiteral("conn"), QStringLiteral("asym"),
+                                               QStringLiteral("phase")}));
+    EXPECT_EQ(keysOf(j["dims"][0]), QStringList({QStringLiteral("score"), QStringLiteral("evid"),
+                                                 QStringLiteral("evidAr")}));
+    EXPECT_EQ(keysOf(j["dims"][5]), QStringList({QStringLiteral("score"), QStringLiteral("evid")}));
+    EXPECT_EQ(keysOf(j["signature"]), QStringList({QStringLiteral("url"), QStringLiteral("name")}));
     // The library reads a report's title from the head of the file.
     EXPECT_TRUE(fullReportState().toJsonBytes().startsWith(R"({"v":1,"patient":{"name":)"));
 }
@@ -122,21 +154,24 @@ TEST(ReportFile, WriteThenReadReproducesEveryField) {
              s.summaryRich.reset();
              s.summaryRichAr.reset();
          })},
-        {"empty rich summary", variant([](ReportState& s) { s.summaryRich = ""; })},
+        {"empty rich summary", variant([](ReportState& s) { s.summaryRich = QStringLiteral(""); })},
         {"no Arabic twins", variant([](ReportState& s) {
-             s.nameAr = s.summaryAr = s.signerAr = s.roleAr = "";
+             s.nameAr = s.summaryAr = s.signerAr = s.roleAr = QStringLiteral("");
              s.dims[0].evidenceAr.clear();
-             s.customRecommendations[0].textAr = s.customRecommendations[0].noteAr = "";
+             s.customRecommendations[0].textAr = s.customRecommendations[0].noteAr =
+                 QStringLiteral("");
          })},
         {"preset sessions", variant([](ReportState& s) { s.customSessions.reset(); })},
         {"untrimmed and unusual text", variant([](ReportState& s) {
-             s.name = "\t\"Quoted\" \\ name\n";
-             s.summary = QString("emoji \U0001F9E0 and nul ") + QChar(0) + "end";
-             s.signer = "";
+             s.name = QStringLiteral("\t\"Quoted\" \\ name\n");
+             s.summary =
+                 QStringLiteral("emoji \U0001F9E0 and nul ") + QChar(0) + QStringLiteral("end");
+             s.signer = QStringLiteral("");
          })},
         {"many custom items", variant([](ReportState& s) {
              for (int i = 0; i < 5; ++i) {
-                 s.customBenefits.append({QString("Benefit %1").arg(i), "", i % 2 == 0, "", ""});
+                 s.customBenefits.append({QStringLiteral("Benefit %1").arg(i), QStringLiteral(""),
+                                          i % 2 == 0, QStringLiteral(""), QStringLiteral("")});
              }
          })},
     };
@@ -146,13 +181,13 @@ TEST(ReportFile, WriteThenReadReproducesEveryField) {
         EXPECT_EQ(back.toJsonBytes(), state.toJsonBytes()) << label;
     }
     const ReportState back = read(fullReportState().toJsonBytes());
-    EXPECT_EQ(back.signerAr, "د. مثال");
-    EXPECT_EQ(back.roleAr, "المسؤول السريري");
-    EXPECT_EQ(back.customSessions, std::optional<QString>("24 Sessions"));
+    EXPECT_EQ(back.signerAr, QStringLiteral("د. مثال"));
+    EXPECT_EQ(back.roleAr, QStringLiteral("المسؤول السريري"));
+    EXPECT_EQ(back.customSessions, std::optional<QString>(QStringLiteral("24 Sessions")));
     EXPECT_EQ(back.maps[1].image->width, 400);
-    EXPECT_EQ(back.maps[4].label, "Coherence");
+    EXPECT_EQ(back.maps[4].label, QStringLiteral("Coherence"));
     EXPECT_FALSE(back.customFocusAreas[0].checked);
-    EXPECT_EQ(back.links["asym"].level, "left");
+    EXPECT_EQ(back.links[QStringLiteral("asym")].level, QStringLiteral("left"));
 }
 
 struct LenientCase {
@@ -167,32 +202,32 @@ TEST(ReportFile, ReadsMissingMembersAndWrongTypesLeniently) {
         {"minimal report", R"({"patient":{}})",
          [&](const ReportState& s) {
              EXPECT_TRUE(s.maps.isEmpty());
-             EXPECT_EQ(s.signer, "");
-             EXPECT_EQ(s.role, "");
+             EXPECT_EQ(s.signer, QStringLiteral(""));
+             EXPECT_EQ(s.role, QStringLiteral(""));
              EXPECT_EQ(s.keyFindings, QVector<bool>(10, false));
              EXPECT_EQ(s.bands.size(), 5);
              EXPECT_EQ(s.dims[3].score, 5);
              EXPECT_FALSE(s.signature.has_value());
              EXPECT_FALSE(s.customSessions.has_value());
-             EXPECT_TRUE(
-                 s.missingFields().contains(MissingField{"Brain maps", "No maps attached"}));
+             EXPECT_TRUE(s.missingFields().contains(
+                 MissingField{QStringLiteral("Brain maps"), QStringLiteral("No maps attached")}));
          }},
         {"non-text patient values",
          R"({"patient":{"name":42,"age":3.5,"gender":true,"date":null}})",
          [](const ReportState& s) {
-             EXPECT_EQ(s.name, "42");
-             EXPECT_EQ(s.age, "3.5");
-             EXPECT_EQ(s.gender, "true");
-             EXPECT_EQ(s.date, "");
+             EXPECT_EQ(s.name, QStringLiteral("42"));
+             EXPECT_EQ(s.age, QStringLiteral("3.5"));
+             EXPECT_EQ(s.gender, QStringLiteral("true"));
+             EXPECT_EQ(s.date, QStringLiteral(""));
          }},
         {"short band list and unknown level",
          R"({"patient":{},"bands":[{"lvl":"High"},{"lvl":"Reduced","regions":[true]},{"lvl":"Within normal limits"}]})",
          [&](const ReportState& s) {
              ASSERT_EQ(s.bands.size(), 5);
-             EXPECT_EQ(s.bands[0].level, "");
-             EXPECT_EQ(s.bands[1].level, "Reduced");
+             EXPECT_EQ(s.bands[0].level, QStringLiteral(""));
+             EXPECT_EQ(s.bands[1].level, QStringLiteral("Reduced"));
              EXPECT_TRUE(s.bands[1].regions[0]);
-             EXPECT_EQ(s.bands[2].level, "Within normal limits");
+             EXPECT_EQ(s.bands[2].level, QStringLiteral("Within normal limits"));
              EXPECT_EQ(s.bands[3], BandState());
              EXPECT_EQ(s.bands[4], BandState());
          }},
@@ -217,14 +252,18 @@ TEST(ReportFile, ReadsMissingMembersAndWrongTypesLeniently) {
              EXPECT_TRUE(s.customKeyFindings[0].checked);
              EXPECT_FALSE(s.customKeyFindings[1].checked);
              EXPECT_TRUE(s.customKeyFindings[2].checked);
-             EXPECT_EQ(s.customKeyFindings[3], (CustomItem{"", "", true, "", ""}));
-             EXPECT_EQ(s.chosenKeyFindings(), QVector<QString>({"A", "C", ""}));
+             EXPECT_EQ(s.customKeyFindings[3],
+                       (CustomItem{QStringLiteral(""), QStringLiteral(""), true, QStringLiteral(""),
+                                   QStringLiteral("")}));
+             EXPECT_EQ(
+                 s.chosenKeyFindings(),
+                 QVector<QString>({QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("")}));
          }},
         {"dashboard entries",
          R"({"patient":{},"dims":[{"score":7},{"score":null,"evid":42,"evidAr":"ع"},"bad",{"score":"high"},{"score":"14"}]})",
          [](const ReportState& s) {
              EXPECT_EQ(s.dims[0].score, 7);
-             EXPECT_EQ(s.dims[1], (DimState{5, "42", "ع"}));
+             EXPECT_EQ(s.dims[1], (DimState{5, QStringLiteral("42"), QStringLiteral("ع")}));
              EXPECT_EQ(s.dims[3].score, 5);
              EXPECT_EQ(s.dims[4].score, 14);
              EXPECT_EQ(s.dims[2], DimState());
@@ -233,10 +272,10 @@ TEST(ReportFile, ReadsMissingMembersAndWrongTypesLeniently) {
         {"connectivity levels belong to their kind",
          R"({"patient":{},"links":{"conn":{"lvl":"left","regions":[true]},"asym":{"lvl":"left"},"phase":"delayed"}})",
          [&](const ReportState& s) {
-             EXPECT_EQ(s.links["conn"].level, "");
-             EXPECT_TRUE(s.links["conn"].regions[0]);
-             EXPECT_EQ(s.links["asym"].level, "left");
-             EXPECT_EQ(s.links["phase"], BandState());
+             EXPECT_EQ(s.links[QStringLiteral("conn")].level, QStringLiteral(""));
+             EXPECT_TRUE(s.links[QStringLiteral("conn")].regions[0]);
+             EXPECT_EQ(s.links[QStringLiteral("asym")].level, QStringLiteral("left"));
+             EXPECT_EQ(s.links[QStringLiteral("phase")], BandState());
          }},
         {"links that are not an object", R"({"patient":{},"links":[1,2,3]})",
          [](const ReportState& s) { EXPECT_EQ(s.links, LinkStates()); }},
@@ -244,30 +283,31 @@ TEST(ReportFile, ReadsMissingMembersAndWrongTypesLeniently) {
          R"({"patient":{},"maps":[{"label":"EO","img":{"url":"data:image/png;base64,AAAA","w":400.9,"h":-3.9}},"x",{"img":{"w":1}},{"img":"data:"},{"img":{"url":"u"}},{"label":"big","img":{"url":"u","w":1e300,"h":null}}]})",
          [](const ReportState& s) {
              ASSERT_EQ(s.maps.size(), 5);
-             EXPECT_EQ(s.maps[0].image, (MapImage{"data:image/png;base64,AAAA", 400, -3}));
+             EXPECT_EQ(s.maps[0].image,
+                       (MapImage{QStringLiteral("data:image/png;base64,AAAA"), 400, -3}));
              EXPECT_FALSE(s.maps[1].image.has_value());
-             EXPECT_EQ(s.maps[1].label, "");
+             EXPECT_EQ(s.maps[1].label, QStringLiteral(""));
              EXPECT_FALSE(s.maps[2].image.has_value());
-             EXPECT_EQ(s.maps[3].image, (MapImage{"u", 0, 0}));
+             EXPECT_EQ(s.maps[3].image, (MapImage{QStringLiteral("u"), 0, 0}));
              EXPECT_EQ(s.maps[4].image->width, std::numeric_limits<int>::max());
          }},
         {"optional texts only as text",
          R"({"patient":{},"summaryRich":{"ops":[]},"summaryRichAr":"x","customSessions":12,"sessions":12,"approach":1})",
          [](const ReportState& s) {
              EXPECT_FALSE(s.summaryRich.has_value());
-             EXPECT_EQ(s.summaryRichAr, std::optional<QString>("x"));
+             EXPECT_EQ(s.summaryRichAr, std::optional<QString>(QStringLiteral("x")));
              EXPECT_FALSE(s.customSessions.has_value());
-             EXPECT_EQ(s.sessions, "12");
+             EXPECT_EQ(s.sessions, QStringLiteral("12"));
              EXPECT_EQ(s.approach, 1);
          }},
         {"signature needs a text url", R"({"patient":{},"signature":{"url":5,"name":"s.png"}})",
          [](const ReportState& s) { EXPECT_FALSE(s.signature.has_value()); }},
         {"signature without a name", R"({"patient":{},"signature":{"url":"data:x"}})",
          [](const ReportState& s) {
-             EXPECT_EQ(s.signature, (SigImage{"data:x", ""}));
+             EXPECT_EQ(s.signature, (SigImage{QStringLiteral("data:x"), QStringLiteral("")}));
          }},
         {"unknown members and version ignored", R"({"v":99,"patient":{"name":"A"},"extra":[1]})",
-         [](const ReportState& s) { EXPECT_EQ(s.name, "A"); }},
+         [](const ReportState& s) { EXPECT_EQ(s.name, QStringLiteral("A")); }},
     };
     for (const LenientCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -280,12 +320,12 @@ TEST(ReportFile, ReadsMissingMembersAndWrongTypesLeniently) {
 TEST(ReportFile, ValueWithoutPatientReadsAsEmptyReportButIsNotAReportFile) {
     const Json noPatient = Json::parse(R"({"summary":"x"})");
     EXPECT_FALSE(ReportState::isReport(noPatient));
-    EXPECT_EQ(ReportState::fromJson(noPatient).summary, "x");
-    EXPECT_EQ(ReportState::fromJson(Json::parse(R"({"patient":null})")).name, "");
+    EXPECT_EQ(ReportState::fromJson(noPatient).summary, QStringLiteral("x"));
+    EXPECT_EQ(ReportState::fromJson(Json::parse(R"({"patient":null})")).name, QStringLiteral(""));
 }
 
 TEST(ReportFile, RefusesWhatIsNotAReport) {
-    const QString notReport = "not a QEEG report file";
+    const QString notReport = QStringLiteral("not a QEEG report file");
     QByteArray deep(5000, '[');
     const std::vector<std::pair<QByteArray, QString>> cases = {
         {"", notReport},
@@ -297,16 +337,16 @@ TEST(ReportFile, RefusesWhatIsNotAReport) {
         {R"({"patient":null})", notReport},
         {"{\"patient\":{\"name\":\"\xff\xfe\"}}", notReport},
         {R"({"patient":{},"deep":)" + deep, notReport},
-        {R"({"patient":"Layla"})", R"(the report's "patient" is not an object)"},
-        {R"({"patient":[]})", R"(the report's "patient" is not an object)"},
+        {R"({"patient":"Layla"})", QStringLiteral(R"(the report's "patient" is not an object)")},
+        {R"({"patient":[]})", QStringLiteral(R"(the report's "patient" is not an object)")},
         {R"({"patient":{},"customRC":[{"text":"ok"},{"text":5}]})",
-         R"(a custom item's "text" is not text)"},
+         QStringLiteral(R"(a custom item's "text" is not text)")},
         {R"({"patient":{},"customBN":[{"text":"ok","noteAr":[]}]})",
-         R"(a custom item's "noteAr" is not text)"},
+         QStringLiteral(R"(a custom item's "noteAr" is not text)")},
         {R"({"patient":{},"maps":[{"img":{"url":"u","w":"400"}}]})",
-         R"(a map image's "w" is not a number)"},
+         QStringLiteral(R"(a map image's "w" is not a number)")},
         {R"({"patient":{},"maps":[{"img":{"url":"u","w":1,"h":true}}]})",
-         R"(a map image's "h" is not a number)"},
+         QStringLiteral(R"(a map image's "h" is not a number)")},
     };
     for (const auto& [json, message] : cases) {
         EXPECT_EQ(readError(json), message) << json.left(60).toStdString();
@@ -317,11 +357,13 @@ TEST(ReportFile, RefusesWhatIsNotAReport) {
 TEST(ReportFile, DeeplyNestedValueInsideAReportIsRefusedNotCrashed) {
     QByteArray deep =
         R"({"patient":{"name":)" + QByteArray(200000, '[') + QByteArray(200000, ']') + "}}";
-    EXPECT_EQ(readError(deep), "not a QEEG report file");
+    EXPECT_EQ(readError(deep), QStringLiteral("not a QEEG report file"));
 }
 
 TEST(ReportFile, MapImageBytesDecodeTheDataUrl) {
-    const MapImage image{"data:image/png;base64," + QByteArray("PNG data").toBase64(), 1, 1};
+    const MapImage image{QStringLiteral("data:image/png;base64,") +
+                             QString::fromLatin1(QByteArray("PNG data").toBase64()),
+                         1, 1};
     EXPECT_EQ(image.bytes(), "PNG data");
 }
 

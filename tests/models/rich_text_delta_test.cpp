@@ -165,7 +165,7 @@ nlohmann::json withoutForeignAttributes(nlohmann::json operations) {
 }
 
 TEST(RichTextDelta, FixtureSummariesComeBackWithTheirFormatting) {
-    const ReportState report = fixtureReport("complete.qeeg.json");
+    const ReportState report = fixtureReport(QStringLiteral("complete.qeeg.json"));
     const std::pair<std::optional<QString>, QString> summaries[] = {
         {report.summaryRich, report.summary},
         {report.summaryRichAr, report.summaryAr},

@@ -60,10 +60,11 @@ TEST(PdfAssets, ImagesAreLoaded) {
 }
 
 TEST(PdfAssets, DataThatIsNotAFontFails) {
-    EXPECT_THROW(PdfAssets::parseFace(QByteArray("not a font at all"), "x"), AppError);
-    QFile png(":/images/signature.png");
+    EXPECT_THROW(PdfAssets::parseFace(QByteArray("not a font at all"), QStringLiteral("x")),
+                 AppError);
+    QFile png(QStringLiteral(":/images/signature.png"));
     ASSERT_TRUE(png.open(QIODevice::ReadOnly));
-    EXPECT_THROW(PdfAssets::parseFace(png.readAll(), "x"), AppError);
+    EXPECT_THROW(PdfAssets::parseFace(png.readAll(), QStringLiteral("x")), AppError);
 }
 
 TEST(PdfAssets, LoadingAgainReusesTheRegisteredFonts) {

@@ -321,23 +321,24 @@ QByteArray svgWithImage(const QString& href) {
 // An SVG map may hold pictures of its own, but never pulls a file from the disk into a report.
 TEST(EmbeddedImages, SvgImagesLoadNothingOutsideTheirOwnData) {
     QTemporaryDir dir;
-    const QString picture = dir.filePath("secret.png");
+    const QString picture = dir.filePath(QStringLiteral("secret.png"));
     QFile file(picture);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(encoded(quadrants(QImage::Format_RGB32), "png"));
     file.close();
-    for (const QString& href : {picture, "file://" + picture, QString("secret.png")}) {
+    for (const QString& href :
+         {picture, QStringLiteral("file://") + picture, QStringLiteral("secret.png")}) {
         EXPECT_TRUE(PdfImage::fromData(svgWithImage(href)).isNull()) << href.toStdString();
     }
     const QString inlined =
-        "data:image/png;base64," +
+        QStringLiteral("data:image/png;base64,") +
         QString::fromLatin1(encoded(quadrants(QImage::Format_RGB32), "png").toBase64());
     EXPECT_EQ(PdfImage::fromData(svgWithImage(inlined)).pixelSize(), QSize(40, 24));
 }
 
 TEST(EmbeddedImages, AnSvgPointingAtAFifoDoesNotWait) {
     QTemporaryDir dir;
-    const QString fifo = dir.filePath("pipe.png");
+    const QString fifo = dir.filePath(QStringLiteral("pipe.png"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     auto decoded = std::async(std::launch::async,
                               [&] { return PdfImage::fromData(svgWithImage(fifo)).isNull(); });
@@ -371,9 +372,10 @@ TEST(EmbeddedImages, AMapThatCannotBeEmbeddedKeepsItsTitleAndIsLeftOut) {
     qInstallMessageHandler(previous);
     ReportState withoutMap = ReportState::blank();
     const QByteArray plain = buildReportPdf(testAssets(), withoutMap, ReportLang::en);
-    EXPECT_TRUE(pdfProbe::text(pdf).contains("Delta Relief Plot"));
+    EXPECT_TRUE(pdfProbe::text(pdf).contains(QStringLiteral("Delta Relief Plot")));
     EXPECT_EQ(pdf.count("/Subtype /Image"), plain.count("/Subtype /Image"));
-    EXPECT_TRUE(lastWarning.contains("image left out of the report")) << lastWarning.toStdString();
+    EXPECT_TRUE(lastWarning.contains(QStringLiteral("image left out of the report")))
+        << lastWarning.toStdString();
 }
 
 }  // namespace

@@ -176,7 +176,7 @@ CoverageWords coverageOf(const Face& face) {
             const bool rightToLeft = isArabicScript(c) && face.has(0x0628);
             QString unit = QString::fromUcs4(&c, 1);
             if (isMark(c)) {
-                unit.prepend(rightToLeft ? QChar(0x0628) : QChar('o'));
+                unit.prepend(rightToLeft ? QChar(0x0628) : QChar(QLatin1Char('o')));
             }
             (QChar::isDigit(c) && rightToLeft ? digits
              : rightToLeft                    ? arabic
@@ -328,10 +328,12 @@ public:
         const CoverageWords coverage = coverageOf(face);
         // A line's worth of words each, so that no word is broken over two lines.
         for (int i = 0; i < coverage.leftToRight.size(); i += kWordsPerLine) {
-            add(coverage.leftToRight.mid(i, kWordsPerLine).join(' '), style, leftToRight_);
+            add(coverage.leftToRight.mid(i, kWordsPerLine).join(QLatin1Char(' ')), style,
+                leftToRight_);
         }
         for (int i = 0; i < coverage.rightToLeft.size(); i += kWordsPerLine) {
-            add(coverage.rightToLeft.mid(i, kWordsPerLine).join(' '), style, rightToLeft_);
+            add(coverage.rightToLeft.mid(i, kWordsPerLine).join(QLatin1Char(' ')), style,
+                rightToLeft_);
         }
         for (const QString& text : catalogueTexts()) {
             add(text, style, hasArabic(text) ? rightToLeft_ : leftToRight_);
@@ -356,7 +358,9 @@ public:
         return missing(leftToRight, spaceSeparated(extracted)) +
                missing(rightToLeft, letterWords(extracted));
     }
-    QString typed() const { return (leftToRight_.typed + rightToLeft_.typed).join(' '); }
+    QString typed() const {
+        return (leftToRight_.typed + rightToLeft_.typed).join(QLatin1Char(' '));
+    }
 
 private:
     struct Part {
@@ -405,7 +409,7 @@ TEST_P(FaceTextLayer, EveryWordReadsBack) {
     QString unread;
     for (auto [c, count] : characterCounts(faceText.typed()).asKeyValueRange()) {
         if (read.value(c) < count) {
-            unread += QString::fromUcs4(&c, 1) + ' ';
+            unread += QString::fromUcs4(&c, 1) + QLatin1Char(' ');
         }
     }
     EXPECT_TRUE(unread.isEmpty()) << "characters read back fewer times than typed: "
@@ -450,7 +454,7 @@ class SampleReportText : public testing::TestWithParam<ReportLang> {
 protected:
     // The texts the report prints, in the order of its blocks.
     static QStringList printedTexts(ReportLang lang, int pages) {
-        const SectionsFixture fixture(fixtureReport("complete.qeeg.json"), lang);
+        const SectionsFixture fixture(fixtureReport(QStringLiteral("complete.qeeg.json")), lang);
         QStringList texts;
         const auto collect = [&](const BoxPtr& box) {
             for (const ProbeItem& item : probeFrame(*fixture.layout(box))) {
@@ -469,8 +473,8 @@ protected:
 };
 
 TEST_P(SampleReportText, ReadsBackWordForWord) {
-    const QByteArray pdf =
-        buildReportPdf(testAssets(), fixtureReport("complete.qeeg.json"), GetParam());
+    const QByteArray pdf = buildReportPdf(
+        testAssets(), fixtureReport(QStringLiteral("complete.qeeg.json")), GetParam());
     const QString extracted = readBack(pdf);
     QStringList typed;
     const int pages = pdfProbe::info(pdf).value(QStringLiteral("Pages")).toInt();
@@ -484,14 +488,15 @@ TEST_P(SampleReportText, ReadsBackWordForWord) {
 
     const ReportWording& wording = ReportWording::of(GetParam() == ReportLang::ar);
     QStringList lines;
-    for (const QString& line : extracted.split('\n')) {
-        lines.push_back(letterWords(line).join(' '));
+    for (const QString& line : extracted.split(QLatin1Char('\n'))) {
+        lines.push_back(letterWords(line).join(QLatin1Char(' ')));
     }
     for (const QString& heading :
          {wording.overviewTitle, wording.keyFindingsTitle, wording.focusTitle, wording.brainTitle,
           wording.dashTitle, wording.recsTitle, wording.summaryTitle, wording.benefitsTitle,
           wording.treatmentTitle, wording.approachTitle}) {
-        EXPECT_TRUE(lines.contains(letterWords(heading).join(' '))) << heading.toStdString();
+        EXPECT_TRUE(lines.contains(letterWords(heading).join(QLatin1Char(' '))))
+            << heading.toStdString();
     }
 }
 

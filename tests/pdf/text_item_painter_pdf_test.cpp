@@ -114,8 +114,8 @@ TextSpans colouredSpans(const ReportContext& context) {
 const LookCase kLookCases[] = {
     {"ArabicJustifiedParagraphWithMarks", ReportLang::ar,
      [](const ReportContext& context) {
-         return emphasisParagraph(kMarked + " **" + kMarked + "**", context.paragraphStyle,
-                                  TextAlign::justify, context.direction());
+         return emphasisParagraph(kMarked + QStringLiteral(" **") + kMarked + QStringLiteral("**"),
+                                  context.paragraphStyle, TextAlign::justify, context.direction());
      }},
     {"ArabicUnderlinedHeadingWithLatin", ReportLang::ar,
      [](const ReportContext& context) {
@@ -136,8 +136,8 @@ const LookCase kLookCases[] = {
      }},
     {"EnglishUnderlinedHeading", ReportLang::en,
      [](const ReportContext& context) {
-         return textParagraph("QEEG Overview:", context.headingStyle, TextAlign::left,
-                              context.direction(), true);
+         return textParagraph(QStringLiteral("QEEG Overview:"), context.headingStyle,
+                              TextAlign::left, context.direction(), true);
      }},
 };
 
@@ -164,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, TextItemPainterLook, testing::ValuesIn(kLookCase
 
 QStringList words(const QString& text) {
     return text.normalized(QString::NormalizationForm_KC)
-        .split(QRegularExpression("[\\s.,;:()«»،\\x{202A}-\\x{202E}]+"), Qt::SkipEmptyParts);
+        .split(QRegularExpression(QStringLiteral("[\\s.,;:()«»،\\x{202A}-\\x{202E}]+")),
+               Qt::SkipEmptyParts);
 }
 
 // Words with vowel marks, shadda and tanween read back as they were typed, in paragraphs, in a
@@ -195,7 +196,7 @@ TEST(TextItemPainterExtraction, MarkedArabicWordsReadBack) {
         const QStringList extracted = words(pdfProbe::text(pdfOf(*c.layout, drawnByGlyphRuns)));
         for (const QString& word : words(c.typed)) {
             EXPECT_TRUE(extracted.contains(word))
-                << word.toStdString() << " in: " << extracted.join(' ').toStdString();
+                << word.toStdString() << " in: " << extracted.join(QLatin1Char(' ')).toStdString();
         }
     }
 }

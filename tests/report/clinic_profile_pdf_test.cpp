@@ -22,7 +22,7 @@ ClinicImage pngOf(const QImage& image, const QString& name) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
-    return {"data:image/png;base64," + QString::fromLatin1(png.toBase64()), name};
+    return {QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()), name};
 }
 
 QByteArray compose(const ClinicProfile& profile, const ReportState& state, ReportLang lang) {
@@ -74,7 +74,7 @@ TEST(ClinicProfilePdf, HeaderShowsTheProfilesLogoOrStaysBlank) {
     QImage red(600, 300, QImage::Format_RGB32);
     red.fill(Qt::red);
     ClinicProfile withLogo = harbourClinic();
-    withLogo.logo = pngOf(red, "logo.png");
+    withLogo.logo = pngOf(red, QStringLiteral("logo.png"));
     ClinicProfile withoutLogo = harbourClinic();
     withoutLogo.logo.reset();
 
@@ -92,12 +92,12 @@ TEST(ClinicProfilePdf, HeaderShowsTheProfilesLogoOrStaysBlank) {
 TEST(ClinicProfilePdf, WithoutADefaultSignatureTheSignerBoxHasNoPicture) {
     ClinicProfile unsigned_ = harbourClinic();
     unsigned_.signature.reset();
-    ReportState report = fixtureReport("complete.qeeg.json");
+    ReportState report = fixtureReport(QStringLiteral("complete.qeeg.json"));
     report.signature.reset();
 
     const QByteArray withDefault = compose(harbourClinic(), report, ReportLang::en);
     const QByteArray withNone = compose(unsigned_, report, ReportLang::en);
-    const int last = pdfProbe::info(withNone).value("Pages").toInt() - 1;
+    const int last = pdfProbe::info(withNone).value(QStringLiteral("Pages")).toInt() - 1;
     ASSERT_GE(last, 0);
     const QImage signedPage = rasterisePdfPage(withDefault, last, kZoom);
     const QImage page = rasterisePdfPage(withNone, last, kZoom);
@@ -123,15 +123,15 @@ TEST(ClinicProfilePdf, WithoutADefaultSignatureTheSignerBoxHasNoPicture) {
 TEST(ClinicProfilePdf, AReportsOwnSignatureIsPrintedWhateverTheProfile) {
     QImage blue(700, 174, QImage::Format_RGB32);
     blue.fill(Qt::blue);
-    ReportState report = fixtureReport("complete.qeeg.json");
-    const ClinicImage own = pngOf(blue, "own.png");
+    ReportState report = fixtureReport(QStringLiteral("complete.qeeg.json"));
+    const ClinicImage own = pngOf(blue, QStringLiteral("own.png"));
     report.signature = SigImage{own.url, own.name};
     ClinicProfile unsigned_ = harbourClinic();
     unsigned_.signature.reset();
 
     const QByteArray pdf = compose(unsigned_, report, ReportLang::en);
-    const QImage page =
-        rasterisePdfPage(pdf, pdfProbe::info(pdf).value("Pages").toInt() - 1, kZoom);
+    const QImage page = rasterisePdfPage(
+        pdf, pdfProbe::info(pdf).value(QStringLiteral("Pages")).toInt() - 1, kZoom);
     int blueInk = 0;
     for (int y = 0; y < page.height(); ++y) {
         for (int x = 0; x < page.width(); ++x) {

@@ -36,7 +36,7 @@ TEST_P(DashTier, ColourAndLabelFollowTheScore) {
     }
     EXPECT_TRUE(filledBar);
     EXPECT_TRUE(strokedArc);
-    EXPECT_EQ(probeTexts(items, c.labelEn).size(), 1U);
+    EXPECT_EQ(probeTexts(items, QString::fromUtf8(c.labelEn)).size(), 1U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, DashTier,
@@ -50,25 +50,25 @@ INSTANTIATE_TEST_SUITE_P(Scores, DashTier,
 TEST(DashboardCard, ArabicLabelsAsWrittenAndEvidenceOnlyWhenGiven) {
     ReportState state = ReportState::blank();
     state.dims[0].score = 9;
-    state.dims[1].evidence = "Loses focus in long meetings.";
+    state.dims[1].evidence = QStringLiteral("Loses focus in long meetings.");
     const SectionsFixture f(state, ReportLang::ar);
     const SectionKit kit(*f.composer);
     const auto first = probeFrame(*f.layout(DashboardCard(kit).cardBox(0, std::nullopt, 160)));
-    EXPECT_EQ(probeTexts(first, kTierLabelsAr.value("hi")).size(), 1U);
+    EXPECT_EQ(probeTexts(first, kTierLabelsAr.value(QStringLiteral("hi"))).size(), 1U);
     EXPECT_TRUE(probeTexts(first, kit.wording().evidenceLabel).empty());
     EXPECT_EQ(probeTexts(first, kit.wording().meaningLabel).size(), 1U);
 
     // English evidence in the Arabic report: printed left to right, right-aligned.
     const auto second = probeFrame(*f.layout(DashboardCard(kit).cardBox(1, std::nullopt, 160)));
     EXPECT_EQ(probeTexts(second, kit.wording().evidenceLabel).size(), 1U);
-    const auto evidence = probeTexts(second, "Loses focus in long meetings.");
+    const auto evidence = probeTexts(second, QStringLiteral("Loses focus in long meetings."));
     ASSERT_EQ(evidence.size(), 1U);
     EXPECT_FALSE(evidence[0].rightToLeft);
 }
 
 TEST(DashboardGrid, RowsTakeTheirTallestCardAndRecommendationsSitAtTheBottom) {
     ReportState state = ReportState::blank();
-    state.dims[1].evidence = QString("A long piece of evidence. ").repeated(12);
+    state.dims[1].evidence = QStringLiteral("A long piece of evidence. ").repeated(12);
     const SectionsFixture f(state, ReportLang::en);
     const SectionKit kit(*f.composer);
     const DashboardCard cards(kit);

@@ -39,25 +39,26 @@ struct LongContent {
 };
 
 const LongContent kContents[] = {
-    {"SummaryOf800Words", "word", 800,
+    {"SummaryOf800Words", QStringLiteral("word"), 800,
      [](ReportState& s, const QStringList& words) {
-         s.summary = words.join(' ');
+         s.summary = words.join(QLatin1Char(' '));
          s.summaryRich.reset();
          s.summaryRichAr.reset();
      }},
-    {"Of120CustomKeyFindings", "Finding", 120,
+    {"Of120CustomKeyFindings", QStringLiteral("Finding"), 120,
      [](ReportState& s, const QStringList& items) {
          for (const QString& item : items) {
              s.customKeyFindings.append(checked(item));
          }
      }},
-    {"RecommendationNoteOf1500Words", "note", 1500,
+    {"RecommendationNoteOf1500Words", QStringLiteral("note"), 1500,
      [](ReportState& s, const QStringList& words) {
-         s.customRecommendations.append(checked("Long note", words.join(' ')));
+         s.customRecommendations.append(
+             checked(QStringLiteral("Long note"), words.join(QLatin1Char(' '))));
      }},
-    {"PatientNameOf2000Words", "name", 2000,
+    {"PatientNameOf2000Words", QStringLiteral("name"), 2000,
      [](ReportState& s, const QStringList& words) {
-         s.name = words.join(' ');
+         s.name = words.join(QLatin1Char(' '));
          s.nameAr.clear();
      }},
 };
@@ -73,7 +74,8 @@ TEST_P(LongContentPrints, EveryWord) {
     // Searched rather than split at spaces: the text of two list columns side by side may be
     // read back without a space between them.
     QSet<QString> found;
-    const QRegularExpression token(QRegularExpression::escape(content.stem) + "\\d{4}");
+    const QRegularExpression token(QRegularExpression::escape(content.stem) +
+                                   QStringLiteral("\\d{4}"));
     for (const QRegularExpressionMatch& match : token.globalMatch(pdfProbe::text(pdf))) {
         found.insert(match.captured());
     }

@@ -107,8 +107,8 @@ ReportBlock paragraphBlock(const ReportContext& context, int words) {
         text << stem + QString::number(i);
     }
     ReportBlock b;
-    b.child = emphasisParagraph(text.join(' '), context.paragraphStyle, TextAlign::justify,
-                                context.direction());
+    b.child = emphasisParagraph(text.join(QLatin1Char(' ')), context.paragraphStyle,
+                                TextAlign::justify, context.direction());
     b.frame = b.child->layout(context.layoutContext(),
                               BoxConstraints::tightWidth(ReportComposer::bodyWidth));
     b.height = b.frame->height();

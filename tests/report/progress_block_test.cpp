@@ -19,12 +19,13 @@ const QString kMinus = QString(QChar(0x2212));
 // The complete sample as a follow-up of itself recorded on 7 March 2024, with three scores and
 // one band level changed since, and progress notes in both languages.
 ReportState progressReport() {
-    const ReportState earlier = fixtureReport("complete.qeeg.json");  // scores 3 4 6 4 5 8
+    const ReportState earlier =
+        fixtureReport(QStringLiteral("complete.qeeg.json"));  // scores 3 4 6 4 5 8
     ReportState state = earlier;
-    ReportBaseline baseline = ReportBaseline::of("early1", earlier);
-    baseline.date = "2024-03-07";
-    baseline.notes = "Falls asleep faster and reports fewer headaches.";
-    baseline.notesAr = "ينام بسرعة أكبر ويذكر صداعًا أقل.";
+    ReportBaseline baseline = ReportBaseline::of(QStringLiteral("early1"), earlier);
+    baseline.date = QStringLiteral("2024-03-07");
+    baseline.notes = QStringLiteral("Falls asleep faster and reports fewer headaches.");
+    baseline.notesAr = QStringLiteral("ينام بسرعة أكبر ويذكر صداعًا أقل.");
     state.baseline = baseline;
     state.dims[0].score = 5;  // +2
     state.dims[3].score = 7;  // +3
@@ -39,12 +40,15 @@ struct DimensionShown {
     QString change;
 };
 
-const DimensionShown kShown[] = {{3, 5, "+2"}, {4, 4, "0"}, {6, 6, "0"},
-                                 {4, 7, "+3"}, {5, 5, "0"}, {8, 6, kMinus + "2"}};
+const DimensionShown kShown[] = {
+    {3, 5, QStringLiteral("+2")}, {4, 4, QStringLiteral("0")},
+    {6, 6, QStringLiteral("0")},  {4, 7, QStringLiteral("+3")},
+    {5, 5, QStringLiteral("0")},  {8, 6, kMinus + QStringLiteral("2")}};
 
 QStringList words(const QString& text) {
     return text.normalized(QString::NormalizationForm_KC)
-        .split(QRegularExpression("[\\s.,;:()\\x{060C}\\x{202A}-\\x{202E}]+"), Qt::SkipEmptyParts);
+        .split(QRegularExpression(QStringLiteral("[\\s.,;:()\\x{060C}\\x{202A}-\\x{202E}]+")),
+               Qt::SkipEmptyParts);
 }
 
 // Whether every word of `phrase` is among `pageWords` (Arabic runs may come back reordered).
@@ -62,8 +66,8 @@ TEST_P(ProgressPdf, TheBlockReadsBackWholeOnThePageAfterTheDashboard) {
     const ReportLang lang = GetParam();
     const bool ar = lang == ReportLang::ar;
     const ReportWording& wording = ReportWording::of(ar);
-    const QStringList pages =
-        pdfProbe::text(buildReportPdf(testAssets(), progressReport(), lang)).split('\f');
+    const QStringList pages = pdfProbe::text(buildReportPdf(testAssets(), progressReport(), lang))
+                                  .split(QLatin1Char('\f'));
     const auto pageWith = [&](const QString& phrase) {
         for (int i = 0; i < pages.size(); ++i) {
             if (hasWords(words(pages[i]), phrase)) {
@@ -72,7 +76,7 @@ TEST_P(ProgressPdf, TheBlockReadsBackWholeOnThePageAfterTheDashboard) {
         }
         return -1;
     };
-    const int page = pageWith(wording.progressTitle + "07/03/2024");
+    const int page = pageWith(wording.progressTitle + QStringLiteral("07/03/2024"));
     ASSERT_GE(page, 0);
     EXPECT_EQ(pageWith(wording.dashTitle), page - 1);
     EXPECT_GT(pageWith(wording.recsTitle), page);
@@ -88,17 +92,18 @@ TEST_P(ProgressPdf, TheBlockReadsBackWholeOnThePageAfterTheDashboard) {
         EXPECT_TRUE(hasWords(shown, name)) << name.toStdString();
         EXPECT_TRUE(shown.contains(kShown[i].change)) << i;
     }
-    EXPECT_EQ(shown.count("0"), 3);
-    EXPECT_TRUE(hasWords(shown, ar ? QString("ينام بسرعة أكبر ويذكر صداعًا أقل")
-                                   : QString("Falls asleep faster and reports fewer headaches")));
+    EXPECT_EQ(shown.count(QStringLiteral("0")), 3);
+    EXPECT_TRUE(
+        hasWords(shown, ar ? QStringLiteral("ينام بسرعة أكبر ويذكر صداعًا أقل")
+                           : QStringLiteral("Falls asleep faster and reports fewer headaches")));
     const QString normal = ar ? kBandLevelWordsAr.value(kBandLevels[2]) : kBandLevels[2];
     EXPECT_TRUE(hasWords(shown, normal));
 }
 
 TEST_P(ProgressPdf, AReportWithoutBaselinePrintsNoProgress) {
     const ReportLang lang = GetParam();
-    const QString text =
-        pdfProbe::text(buildReportPdf(testAssets(), fixtureReport("complete.qeeg.json"), lang));
+    const QString text = pdfProbe::text(
+        buildReportPdf(testAssets(), fixtureReport(QStringLiteral("complete.qeeg.json")), lang));
     const QString title = ReportWording::of(lang == ReportLang::ar).progressTitle.trimmed();
     EXPECT_FALSE(hasWords(words(text), title));
 }
@@ -166,8 +171,9 @@ INSTANTIATE_TEST_SUITE_P(Languages, ProgressTiles, testing::Values(ReportLang::e
 TEST(ProgressBlock, TheTitleUsesTheReportsDateFormat) {
     ReportState state = progressReport();
     const SectionsFixture english(state, ReportLang::en);
-    EXPECT_EQ(ProgressBlock(SectionKit(*english.composer)).title(), "Progress since 07/03/2024");
-    state.baseline->date = "";
+    EXPECT_EQ(ProgressBlock(SectionKit(*english.composer)).title(),
+              QStringLiteral("Progress since 07/03/2024"));
+    state.baseline->date = QStringLiteral("");
     const SectionsFixture undated(state, ReportLang::ar);
     EXPECT_EQ(ProgressBlock(SectionKit(*undated.composer)).title(),
               ReportWording::ar().progressTitleUndated);
@@ -177,12 +183,13 @@ TEST(ProgressBlock, TheTitleUsesTheReportsDateFormat) {
 TEST(ProgressBlock, UnprintableNotesAreNamedBeforeTheEvidence) {
     const QString emoji = QStringLiteral("\U0001F9E0");
     ReportState state = progressReport();
-    state.baseline->notes = "Calmer " + emoji;
+    state.baseline->notes = QStringLiteral("Calmer ") + emoji;
     state.dims[0].evidence = emoji;
     const UnprintableText check(*testAssets());
-    EXPECT_EQ(check.fieldsOf(state, ReportLang::en),
-              (QVector<UnprintableField>{{"Progress notes", emoji},
-                                         {kDimensions[0].name + " evidence", emoji}}));
+    EXPECT_EQ(
+        check.fieldsOf(state, ReportLang::en),
+        (QVector<UnprintableField>{{QStringLiteral("Progress notes"), emoji},
+                                   {kDimensions[0].name + QStringLiteral(" evidence"), emoji}}));
     // The Arabic report prints the Arabic notes and evidence instead, which it can.
     EXPECT_TRUE(check.fieldsOf(state, ReportLang::ar).isEmpty());
 }

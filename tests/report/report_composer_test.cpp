@@ -12,12 +12,14 @@
 #include "report/write_report_pdf.h"
 #include "support/pdf_probe.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Words that Outfit would otherwise print as ligatures (fi, ff, tt, ...).
 const QString kEnglish =
-    "Affluent officers fitted the staff with effective traffic filters, settled little "
-    "matters and shuffled waffles; attention to fine details benefits everyone.";
+    u"Affluent officers fitted the staff with effective traffic filters, settled little "
+    "matters and shuffled waffles; attention to fine details benefits everyone."_s;
 const QString kArabic = QString::fromUtf8(
     "حدّد تقييم تخطيط الدماغ الكمّي الأنماط الأساسية لنشاط الدماغ التي لوحظت أثناء "
     "التسجيل وتقدّم النتائج الملخّصة أدناه نظرة عامة على نتائج التقييم");
@@ -37,7 +39,7 @@ ReportComposer::BlockBuilder paragraphs(const QString& body, int pages) {
     };
 }
 
-QByteArray compose(ReportLang lang, const QString& body, int pages, const QString& name = "") {
+QByteArray compose(ReportLang lang, const QString& body, int pages, const QString& name = u""_s) {
     ReportState state = ReportState::blank();
     state.name = name;
     ReportComposer composer(testAssets(), state, lang);
@@ -46,25 +48,28 @@ QByteArray compose(ReportLang lang, const QString& body, int pages, const QStrin
 
 QStringList words(const QString& text) {
     return text.normalized(QString::NormalizationForm_KC)
-        .split(QRegularExpression("[\\s.,;:()\\x{060C}\\x{202A}-\\x{202E}]+"), Qt::SkipEmptyParts);
+        .split(QRegularExpression(u"[\\s.,;:()\\x{060C}\\x{202A}-\\x{202E}]+"_s),
+               Qt::SkipEmptyParts);
 }
 
 TEST(ComposedDocument, IsA4WithItsTitleAuthorAndCreator) {
-    const QByteArray pdf = compose(ReportLang::en, kEnglish, 2, "  Sarah Malik ");
+    const QByteArray pdf = compose(ReportLang::en, kEnglish, 2, u"  Sarah Malik "_s);
     const auto info = pdfProbe::info(pdf);
-    EXPECT_EQ(info.value("Title"), QString::fromUtf8("QEEG Report — Sarah Malik"));
-    EXPECT_EQ(info.value("Author"), ReportState::blank().signer.trimmed());
-    EXPECT_EQ(info.value("Creator"), "Varnelo");
-    EXPECT_EQ(info.value("Pages"), "2");
-    EXPECT_TRUE(info.value("Page size").endsWith("(A4)")) << info.value("Page size").toStdString();
+    EXPECT_EQ(info.value(u"Title"_s), QString::fromUtf8("QEEG Report — Sarah Malik"));
+    EXPECT_EQ(info.value(u"Author"_s), ReportState::blank().signer.trimmed());
+    EXPECT_EQ(info.value(u"Creator"_s), u"Varnelo"_s);
+    EXPECT_EQ(info.value(u"Pages"_s), u"2"_s);
+    EXPECT_TRUE(info.value(u"Page size"_s).endsWith(u"(A4)"_s))
+        << info.value(u"Page size"_s).toStdString();
 }
 
 TEST(ComposedDocument, EmbedsOnlyTheAssetFacesAsSubsets) {
-    const QByteArray en = compose(ReportLang::en, kEnglish + " **bold** " + kArabic, 1);
-    const QByteArray ar = compose(ReportLang::ar, kArabic + " Latin words", 1);
-    const QStringList allowed{"Outfit-Regular",        "Outfit-SemiBold",    "Outfit-Bold",
-                              "OutfitOblique-Regular", "OutfitOblique-Bold", "Fraunces-SemiBold",
-                              "Tajawal-Regular",       "Tajawal-Bold",       "Amiri-Regular"};
+    const QByteArray en = compose(ReportLang::en, kEnglish + u" **bold** "_s + kArabic, 1);
+    const QByteArray ar = compose(ReportLang::ar, kArabic + u" Latin words"_s, 1);
+    const QStringList allowed{
+        u"Outfit-Regular"_s,        u"Outfit-SemiBold"_s,    u"Outfit-Bold"_s,
+        u"OutfitOblique-Regular"_s, u"OutfitOblique-Bold"_s, u"Fraunces-SemiBold"_s,
+        u"Tajawal-Regular"_s,       u"Tajawal-Bold"_s,       u"Amiri-Regular"_s};
     for (const QByteArray& pdf : {en, ar}) {
         const QStringList fonts = pdfProbe::embeddedFonts(pdf);
         ASSERT_FALSE(fonts.isEmpty());
@@ -86,11 +91,11 @@ TEST(ComposedDocument, EnglishTextReadsBackIntact) {
 // A paragraph as the Arabic report prints it, from the catalogue: about one word in eight carries
 // a vowel mark, a shadda or tanween.
 QString catalogueParagraph() {
-    return kArabic + QString::fromUtf8("، ") + kApproachTextsAr.value("Calming & Stabilising") +
-           " " + kDimTiersAr.value("Mental Energy").value("lo").recommendation + " " +
-           kDimTiersAr.value("Attention & Focus").value("lo").recommendation + " " +
-           kBenefitsAr.value("Improved attention & focus") + QString::fromUtf8("، ") +
-           kBenefitsAr.value("Increased cognitive endurance") + ".";
+    return kArabic + QString::fromUtf8("، ") + kApproachTextsAr.value(u"Calming & Stabilising"_s) +
+           u" "_s + kDimTiersAr.value(u"Mental Energy"_s).value(u"lo"_s).recommendation + u" "_s +
+           kDimTiersAr.value(u"Attention & Focus"_s).value(u"lo"_s).recommendation + u" "_s +
+           kBenefitsAr.value(u"Improved attention & focus"_s) + QString::fromUtf8("، ") +
+           kBenefitsAr.value(u"Increased cognitive endurance"_s) + u"."_s;
 }
 
 // What pdftotext reads back, after NFKC, holds the words as they were typed, marked ones too.
@@ -101,7 +106,7 @@ TEST(ComposedDocument, ArabicTextReadsBack) {
     QStringList marked;
     QStringList missing;
     for (const QString& word : typed) {
-        if (word.contains(QRegularExpression("[\\x{064B}-\\x{0652}]"))) {
+        if (word.contains(QRegularExpression(u"[\\x{064B}-\\x{0652}]"_s))) {
             marked.push_back(word);
         }
         if (!extracted.contains(word)) {
@@ -110,25 +115,27 @@ TEST(ComposedDocument, ArabicTextReadsBack) {
     }
     ASSERT_GE(marked.size(), 10);
     EXPECT_GE(typed.size() - missing.size(), 0.95 * typed.size())
-        << "missing: " << missing.join(' ').toStdString();
+        << "missing: " << missing.join(u' ').toStdString();
 }
 
 TEST(ComposedDocument, FooterCountsPagesInBothLanguages) {
-    const QString en = pdfProbe::text(compose(ReportLang::en, "x", 3));
+    const QString en = pdfProbe::text(compose(ReportLang::en, u"x"_s, 3));
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_TRUE(en.contains(QString("Page %1 of 3").arg(i))) << i;
+        EXPECT_TRUE(en.contains(u"Page %1 of 3"_s.arg(i))) << i;
     }
-    EXPECT_TRUE(pdfProbe::text(compose(ReportLang::en, "x", 1)).contains("Page 1 of 1"));
-    const QString ar = pdfProbe::text(compose(ReportLang::ar, "x", 2));
+    EXPECT_TRUE(pdfProbe::text(compose(ReportLang::en, u"x"_s, 1)).contains(u"Page 1 of 1"_s));
+    const QString ar = pdfProbe::text(compose(ReportLang::ar, u"x"_s, 2));
     const QString label = pageLabelAr(2, 2).normalized(QString::NormalizationForm_KC);
     EXPECT_TRUE(ar.normalized(QString::NormalizationForm_KC).contains(label) ||
                 words(ar).contains(words(label).value(0)));
-    EXPECT_TRUE(ar.contains("+971 4 555 0192")) << "the phone number reads left to right";
+    EXPECT_TRUE(ar.contains(u"+971 4 555 0192"_s)) << "the phone number reads left to right";
 }
 
 TEST(ComposedDocument, SameBytesWhenComposedConcurrently) {
-    const QByteArray alone = compose(ReportLang::ar, kArabic + " " + kEnglish, 2, "Sarah");
-    const auto run = [] { return compose(ReportLang::ar, kArabic + " " + kEnglish, 2, "Sarah"); };
+    const QByteArray alone = compose(ReportLang::ar, kArabic + u" "_s + kEnglish, 2, u"Sarah"_s);
+    const auto run = [] {
+        return compose(ReportLang::ar, kArabic + u" "_s + kEnglish, 2, u"Sarah"_s);
+    };
     auto first = std::async(std::launch::async, run);
     auto second = std::async(std::launch::async, run);
     EXPECT_EQ(first.get(), alone);
@@ -163,8 +170,8 @@ TEST(ComposedDocument, RasterisesWithQtPdf) {
 TEST(ComposedDocument, ComposesOnce) {
     ReportState state = ReportState::blank();
     ReportComposer composer(testAssets(), state, ReportLang::en);
-    composer.compose(paragraphs("x", 1));
-    EXPECT_THROW(composer.compose(paragraphs("x", 1)), std::logic_error);
+    composer.compose(paragraphs(u"x"_s, 1));
+    EXPECT_THROW(composer.compose(paragraphs(u"x"_s, 1)), std::logic_error);
 }
 
 }  // namespace

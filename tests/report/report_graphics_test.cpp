@@ -9,6 +9,8 @@
 #include "report/sections_fixture.h"
 #include "support/frame_probe.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QColor kTier = hexColor(0x2E7D5B);
@@ -28,8 +30,8 @@ TEST_P(ScoreRingArc, SweepsClockwiseFromTwelve) {
     const PdfAssets& a = f.composer->assets();
     const auto items = probeFrame(
         *f.layout(ScoreRing::box(c.score, kTier, a.outfitSemiBold, a.outfitRegular, kRing)));
-    EXPECT_EQ(probeTexts(items, c.figure).size(), 1U);
-    EXPECT_EQ(probeTexts(items, "/10").size(), 1U);
+    EXPECT_EQ(probeTexts(items, QString::fromUtf8(c.figure)).size(), 1U);
+    EXPECT_EQ(probeTexts(items, u"/10"_s).size(), 1U);
     const auto arcs = probePaths(items, kTier);
     if (c.segments == 0) {
         EXPECT_TRUE(arcs.empty());

@@ -11,6 +11,8 @@
 #include "support/frame_probe.h"
 #include "support/pdf_page_raster.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Pixels per point of the rendered pages.
@@ -24,7 +26,7 @@ qreal colourDistance(QColor a, QColor b) {
 // placement of its blocks, so pixels can be checked where a section should have drawn them.
 class RasterisedSample : public testing::TestWithParam<ReportLang> {
 protected:
-    RasterisedSample() : state(fixtureReport("complete.qeeg.json")) {
+    RasterisedSample() : state(fixtureReport(u"complete.qeeg.json"_s)) {
         ReportComposer composer(testAssets(), state, GetParam());
         bytes = writeReportPdf(composer.compose(buildReportBlocks));
         buffer.setData(bytes);

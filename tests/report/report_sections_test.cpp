@@ -23,12 +23,12 @@ struct Expected {
 
 QString flagsOf(const ReportBlock& b) {
     QString f;
-    f += b.newPage ? "N" : "";
-    f += b.keepWithNext ? "K" : "";
-    f += b.stretch ? "T" : "";
-    f += b.sectionStart ? "S" : "";
-    f += b.pinBottom ? "P" : "";
-    f += b.fit ? "F" : "";
+    f += b.newPage ? QStringLiteral("N") : QStringLiteral("");
+    f += b.keepWithNext ? QStringLiteral("K") : QStringLiteral("");
+    f += b.stretch ? QStringLiteral("T") : QStringLiteral("");
+    f += b.sectionStart ? QStringLiteral("S") : QStringLiteral("");
+    f += b.pinBottom ? QStringLiteral("P") : QStringLiteral("");
+    f += b.fit ? QStringLiteral("F") : QStringLiteral("");
     return f;
 }
 
@@ -39,54 +39,54 @@ std::vector<Expected> expectedBlocks(const ReportWording& t, int maps, int recs,
     const std::optional<QString> any;
     const auto list = [&](bool empty) { return empty ? std::optional(t.noneSelected) : any; };
     std::vector<Expected> e{
-        {any, 0, mm(6), ""},
-        {t.overviewTitle, 0, mm(2), "KS"},
-        {t.overviewText, 0, mm(3), ""},
-        {t.keyFindingsTitle, 0, mm(2), "KS"},
-        {t.keyFindingsLede, 0, mm(3), "K"},
-        {list(emptyLists), 0, mm(3), ""},
-        {t.focusTitle, 0, mm(2), "KS"},
-        {t.focusLede, 0, mm(3), "K"},
-        {list(emptyLists), 0, mm(3), ""},
+        {any, 0, mm(6), QStringLiteral("")},
+        {t.overviewTitle, 0, mm(2), QStringLiteral("KS")},
+        {t.overviewText, 0, mm(3), QStringLiteral("")},
+        {t.keyFindingsTitle, 0, mm(2), QStringLiteral("KS")},
+        {t.keyFindingsLede, 0, mm(3), QStringLiteral("K")},
+        {list(emptyLists), 0, mm(3), QStringLiteral("")},
+        {t.focusTitle, 0, mm(2), QStringLiteral("KS")},
+        {t.focusLede, 0, mm(3), QStringLiteral("K")},
+        {list(emptyLists), 0, mm(3), QStringLiteral("")},
     };
     for (int i = 0; i < maps; ++i) {
-        e.push_back({any, 0, 0, "N"});
+        e.push_back({any, 0, 0, QStringLiteral("N")});
     }
-    e.push_back({t.brainTitle, 0, mm(2.2), "NK"});
+    e.push_back({t.brainTitle, 0, mm(2.2), QStringLiteral("NK")});
     for (int i = 0; i < 5; ++i) {
-        e.push_back({any, 0, mm(2.6), ""});
+        e.push_back({any, 0, mm(2.6), QStringLiteral("")});
     }
-    e.push_back({any, 0, mm(3), "T"});
-    e.push_back({any, 0, mm(3), ""});
-    e.push_back({any, 0, mm(3), ""});
-    e.push_back({t.dashTitle, 0, mm(2.2), "NK"});
-    e.push_back({t.dashLede, -mm(1), mm(3.4), "K"});
-    e.push_back({any, 0, 0, "F"});
-    e.push_back({t.recsTitle, 0, mm(2.2), "NK"});
-    e.push_back({t.recsLede, 0, mm(3), "K"});
+    e.push_back({any, 0, mm(3), QStringLiteral("T")});
+    e.push_back({any, 0, mm(3), QStringLiteral("")});
+    e.push_back({any, 0, mm(3), QStringLiteral("")});
+    e.push_back({t.dashTitle, 0, mm(2.2), QStringLiteral("NK")});
+    e.push_back({t.dashLede, -mm(1), mm(3.4), QStringLiteral("K")});
+    e.push_back({any, 0, 0, QStringLiteral("F")});
+    e.push_back({t.recsTitle, 0, mm(2.2), QStringLiteral("NK")});
+    e.push_back({t.recsLede, 0, mm(3), QStringLiteral("K")});
     if (recs == 0) {
-        e.push_back({t.noneSelected, 0, mm(3), ""});
+        e.push_back({t.noneSelected, 0, mm(3), QStringLiteral("")});
     }
     for (int i = 0; i < recs; ++i) {
-        e.push_back({any, 0, 0, ""});
+        e.push_back({any, 0, 0, QStringLiteral("")});
     }
-    e.push_back({t.summaryTitle, mm(6), mm(2), "K"});
-    e.push_back({summary, 0, mm(3), ""});
-    e.push_back({t.benefitsTitle, mm(6), mm(2), "K"});
-    e.push_back({list(emptyLists), 0, mm(3), ""});
-    e.push_back({t.treatmentTitle, 0, mm(2.2), "NK"});
-    e.push_back({t.treatmentText, 0, mm(3), ""});
-    e.push_back({t.programmeText, 0, mm(3), "KS"});
-    e.push_back({any, 0, 0, ""});
-    e.push_back({t.approachTitle, 0, mm(2), "KS"});
-    e.push_back({t.approachLede, 0, mm(3), "K"});
-    e.push_back({approach, 0, mm(3), ""});
-    e.push_back({t.monitoringText, 0, mm(3), "S"});
-    e.push_back({t.learningText, 0, mm(3), ""});
+    e.push_back({t.summaryTitle, mm(6), mm(2), QStringLiteral("K")});
+    e.push_back({summary, 0, mm(3), QStringLiteral("")});
+    e.push_back({t.benefitsTitle, mm(6), mm(2), QStringLiteral("K")});
+    e.push_back({list(emptyLists), 0, mm(3), QStringLiteral("")});
+    e.push_back({t.treatmentTitle, 0, mm(2.2), QStringLiteral("NK")});
+    e.push_back({t.treatmentText, 0, mm(3), QStringLiteral("")});
+    e.push_back({t.programmeText, 0, mm(3), QStringLiteral("KS")});
+    e.push_back({any, 0, 0, QStringLiteral("")});
+    e.push_back({t.approachTitle, 0, mm(2), QStringLiteral("KS")});
+    e.push_back({t.approachLede, 0, mm(3), QStringLiteral("K")});
+    e.push_back({approach, 0, mm(3), QStringLiteral("")});
+    e.push_back({t.monitoringText, 0, mm(3), QStringLiteral("S")});
+    e.push_back({t.learningText, 0, mm(3), QStringLiteral("")});
     // Bold markers are not printed.
-    e.push_back({QString(t.finalNote).remove("**"), 0, mm(3), "S"});
-    e.push_back({QString(t.disclaimer).remove("**"), 0, mm(3), ""});
-    e.push_back({any, mm(6), 0, "P"});
+    e.push_back({QString(t.finalNote).remove(QStringLiteral("**")), 0, mm(3), QStringLiteral("S")});
+    e.push_back({QString(t.disclaimer).remove(QStringLiteral("**")), 0, mm(3), QStringLiteral("")});
+    e.push_back({any, mm(6), 0, QStringLiteral("P")});
     return e;
 }
 
@@ -119,7 +119,7 @@ TEST_P(BlockList, BlankReport) {
 }
 
 TEST_P(BlockList, CompleteReport) {
-    const SectionsFixture f(fixtureReport("complete.qeeg.json"), GetParam());
+    const SectionsFixture f(fixtureReport(QStringLiteral("complete.qeeg.json")), GetParam());
     int recs = 0;
     for (bool ticked : f.state.recommendations) {
         recs += ticked;
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, BlockList, testing::Values(ReportLang::en, R
                          });
 
 TEST(MapPages, OnlySlotsWithImagesGetOne) {
-    ReportState state = fixtureReport("complete.qeeg.json");
+    ReportState state = fixtureReport(QStringLiteral("complete.qeeg.json"));
     state.maps[0].image.reset();
     state.maps[2].image.reset();
     const SectionsFixture f(state, ReportLang::en);
@@ -160,9 +160,9 @@ namespace {
 // Undecodable image data (a truncated file) must not stop the report: the map page keeps its
 // title and the signature falls back to the built-in size.
 TEST(BrokenImages, ReportStillComposes) {
-    ReportState state = fixtureReport("complete.qeeg.json");
-    state.maps[0].image->url = "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAA";
-    state.signature->url = "data:image/png;base64,AAAA";
+    ReportState state = fixtureReport(QStringLiteral("complete.qeeg.json"));
+    state.maps[0].image->url = QStringLiteral("data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAA");
+    state.signature->url = QStringLiteral("data:image/png;base64,AAAA");
     for (const ReportLang lang : {ReportLang::en, ReportLang::ar}) {
         const QByteArray pdf = buildReportPdf(testAssets(), state, lang);
         EXPECT_TRUE(pdf.startsWith("%PDF"));

@@ -19,7 +19,7 @@ TEST(RichParagraph, ArabicInALatinParagraphReadsRightToLeft) {
     const QString first = QString::fromUtf8("الأولى");
     const QString second = QString::fromUtf8("الثانية");
     RichParagraph p;
-    p.spans.push_back(span("Label: " + first + " " + second));
+    p.spans.push_back(span(QStringLiteral("Label: ") + first + QLatin1Char(' ') + second));
     const ParagraphPtr para = f.composer->richParagraph(p);
     ASSERT_EQ(para->dir(), Qt::LeftToRight);
     const FramePtr frame = para->layout(f.composer->layoutContext(), BoxConstraints::loose(400));
@@ -38,7 +38,7 @@ TEST(RichParagraph, RightToLeftRichParagraphFromItsFirstLetter) {
     EXPECT_EQ(f.composer->richParagraph(p)->dir(), Qt::RightToLeft);
     RichParagraph flagged;
     flagged.rtl = true;
-    flagged.spans.push_back(span("Latin text"));
+    flagged.spans.push_back(span(QStringLiteral("Latin text")));
     EXPECT_EQ(f.composer->richParagraph(flagged)->dir(), Qt::RightToLeft);
 }
 

@@ -10,24 +10,27 @@
 #include "report/treatment_blocks.h"
 #include "support/frame_probe.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(PatientBlock, DateText) {
-    EXPECT_EQ(PatientBlock::dateText("2024-03-07"), "07/03/2024");
-    EXPECT_EQ(PatientBlock::dateText(""), "");
-    EXPECT_EQ(PatientBlock::dateText("7 March 2024"), "7 March 2024");
-    EXPECT_EQ(PatientBlock::dateText("2024-03"), "2024-03");
+    EXPECT_EQ(PatientBlock::dateText(u"2024-03-07"_s), u"07/03/2024"_s);
+    EXPECT_EQ(PatientBlock::dateText(u""_s), u""_s);
+    EXPECT_EQ(PatientBlock::dateText(u"7 March 2024"_s), u"7 March 2024"_s);
+    EXPECT_EQ(PatientBlock::dateText(u"2024-03"_s), u"2024-03"_s);
 }
 
 TEST(PatientBlock, ArabicNameAndLabelsWithEnglishFallback) {
-    ReportState state = fixtureReport("complete.qeeg.json");
-    state.gender = "Unlisted";
+    ReportState state = fixtureReport(u"complete.qeeg.json"_s);
+    state.gender = u"Unlisted"_s;
     const SectionsFixture f(state, ReportLang::ar);
     const auto items = probeFrame(*f.layout(PatientBlock(SectionKit(*f.composer)).patientInfo()));
-    EXPECT_EQ(probeTexts(items, kPatientLabelsAr.value("Name") + ": " + state.nameAr).size(), 1U);
+    EXPECT_EQ(probeTexts(items, kPatientLabelsAr.value(u"Name"_s) + u": "_s + state.nameAr).size(),
+              1U);
     // A value the table lacks prints as stored.
-    EXPECT_EQ(probeTexts(items, kPatientLabelsAr.value("Gender") + ": Unlisted").size(), 1U);
-    EXPECT_EQ(probeTexts(items, kPatientLabelsAr.value("Date") + ": 14/03/2026").size(), 1U);
+    EXPECT_EQ(probeTexts(items, kPatientLabelsAr.value(u"Gender"_s) + u": Unlisted"_s).size(), 1U);
+    EXPECT_EQ(probeTexts(items, kPatientLabelsAr.value(u"Date"_s) + u": 14/03/2026"_s).size(), 1U);
 }
 
 TEST(SelectionList, CustomItemsFollowTheCatalogueAndBlankArabicFallsBack) {
@@ -35,18 +38,19 @@ TEST(SelectionList, CustomItemsFollowTheCatalogueAndBlankArabicFallsBack) {
     state.keyFindings[1] = true;
     state.keyFindings[0] = true;
     state.customKeyFindings = {
-        CustomItem{"Own finding", "", true, "   ", ""}, CustomItem{"Unticked", "", false, "", ""},
-        CustomItem{"Second own", "", true, QString::fromUtf8("نتيجة خاصة"), ""}};
+        CustomItem{u"Own finding"_s, u""_s, true, u"   "_s, u""_s},
+        CustomItem{u"Unticked"_s, u""_s, false, u""_s, u""_s},
+        CustomItem{u"Second own"_s, u""_s, true, QString::fromUtf8("نتيجة خاصة"), u""_s}};
     for (const ReportLang lang : {ReportLang::en, ReportLang::ar}) {
         const SectionsFixture f(state, lang);
         const SectionKit kit(*f.composer);
         const QVector<QString> list = kit.selectedItems(state.keyFindings, kKeyFindings,
                                                         kKeyFindingsAr, state.customKeyFindings);
         const bool ar = lang == ReportLang::ar;
-        EXPECT_EQ(list, (QVector<QString>{
-                            f.composer->localized(kKeyFindings[0], kKeyFindingsAr),
-                            f.composer->localized(kKeyFindings[1], kKeyFindingsAr), "Own finding",
-                            ar ? QString::fromUtf8("نتيجة خاصة") : QString("Second own")}));
+        EXPECT_EQ(list, (QVector<QString>{f.composer->localized(kKeyFindings[0], kKeyFindingsAr),
+                                          f.composer->localized(kKeyFindings[1], kKeyFindingsAr),
+                                          u"Own finding"_s,
+                                          ar ? QString::fromUtf8("نتيجة خاصة") : u"Second own"_s}));
     }
 }
 
@@ -56,11 +60,11 @@ TEST(Treatment, SessionsLabelAndApproach) {
         ReportLang lang;
         QString label;
     };
-    for (const Case& c : {Case{"15 weekly sessions", ReportLang::en, "15 weekly sessions"},
-                          Case{"15 weekly sessions", ReportLang::ar, sessionLabelAr(15)},
-                          Case{"as needed", ReportLang::ar, "as needed"},
-                          Case{"", ReportLang::en, QString::fromUtf8("—")},
-                          Case{"", ReportLang::ar, QString::fromUtf8("—")}}) {
+    for (const Case& c : {Case{u"15 weekly sessions"_s, ReportLang::en, u"15 weekly sessions"_s},
+                          Case{u"15 weekly sessions"_s, ReportLang::ar, sessionLabelAr(15)},
+                          Case{u"as needed"_s, ReportLang::ar, u"as needed"_s},
+                          Case{u""_s, ReportLang::en, QString::fromUtf8("—")},
+                          Case{u""_s, ReportLang::ar, QString::fromUtf8("—")}}) {
         ReportState state = ReportState::blank();
         state.sessions = c.sessions;
         const SectionsFixture f(state, c.lang);
@@ -72,10 +76,10 @@ TEST(Treatment, SessionsLabelAndApproach) {
         std::optional<int> approach;
         QString printed;
     };
-    const QString name2 = kApproaches[2].name + ": " + kApproaches[2].text;
+    const QString name2 = kApproaches[2].name + u": "_s + kApproaches[2].text;
     for (const ApproachCase& c :
          {ApproachCase{7, name2}, ApproachCase{2, name2},
-          ApproachCase{-3, kApproaches[0].name + ": " + kApproaches[0].text},
+          ApproachCase{-3, kApproaches[0].name + u": "_s + kApproaches[0].text},
           ApproachCase{std::nullopt, QString::fromUtf8("—")}}) {
         ReportState state = ReportState::blank();
         state.approach = c.approach;
@@ -91,7 +95,7 @@ TEST(Treatment, SessionsLabelAndApproach) {
 }
 
 TEST(Summary, SourcesAndParagraphs) {
-    const QString richEn = R"([{"insert":"English rich\n"}])";
+    const QString richEn = uR"([{"insert":"English rich\n"}])"_s;
     const QString richAr = QString::fromUtf8(R"([{"insert":"ملخص عربي\n"}])");
     struct Case {
         std::optional<QString> rich, richAr;
@@ -101,15 +105,15 @@ TEST(Summary, SourcesAndParagraphs) {
     };
     const QStringList none;
     const std::vector<Case> cases{
-        {richEn, richAr, "plain", ReportLang::ar, {QString::fromUtf8("ملخص عربي")}},
-        {richEn, richAr, "plain", ReportLang::en, {"English rich"}},
-        {richEn, std::nullopt, "plain", ReportLang::ar, {"English rich"}},
+        {richEn, richAr, u"plain"_s, ReportLang::ar, {QString::fromUtf8("ملخص عربي")}},
+        {richEn, richAr, u"plain"_s, ReportLang::en, {u"English rich"_s}},
+        {richEn, std::nullopt, u"plain"_s, ReportLang::ar, {u"English rich"_s}},
         {std::nullopt,
          std::nullopt,
-         "  One\n still one\n \t \nTwo  ",
+         u"  One\n still one\n \t \nTwo  "_s,
          ReportLang::ar,
-         {QString("One") + QChar(QChar::LineSeparator) + " still one", "Two"}},
-        {std::nullopt, std::nullopt, "   ", ReportLang::en, {QString::fromUtf8("—")}},
+         {u"One"_s + QChar(QChar::LineSeparator) + u" still one"_s, u"Two"_s}},
+        {std::nullopt, std::nullopt, u"   "_s, ReportLang::en, {QString::fromUtf8("—")}},
     };
     for (const Case& c : cases) {
         ReportState state = ReportState::blank();
@@ -138,7 +142,7 @@ TEST(Signature, PrintedSize) {
 }
 
 TEST(Signature, DefaultSignatureAndArabicSigner) {
-    ReportState state = fixtureReport("complete.qeeg.json");
+    ReportState state = fixtureReport(u"complete.qeeg.json"_s);
     state.signature.reset();
     const SectionsFixture f(state, ReportLang::ar);
     const auto items = probeFrame(*f.layout(SignatureBlock(SectionKit(*f.composer)).signature()));

@@ -23,7 +23,8 @@ constexpr qreal kBodyW = ReportComposer::bodyWidth;
 // The same section laid out in both languages: Arabic mirrors what English puts at the left.
 class Mirroring : public testing::TestWithParam<ReportLang> {
 protected:
-    Mirroring() : f(fixtureReport("complete.qeeg.json"), GetParam()), kit(*f.composer) {}
+    Mirroring()
+        : f(fixtureReport(QStringLiteral("complete.qeeg.json")), GetParam()), kit(*f.composer) {}
     bool isArabic() const { return GetParam() == ReportLang::ar; }
     std::vector<ProbeItem> probe(const BoxPtr& box) const { return probeFrame(*f.layout(box)); }
     // Distance of an item from the start edge of the body (left in English, right in Arabic).
@@ -67,22 +68,26 @@ TEST_P(Mirroring, ArabicBulletReadsRightToLeft) {
 }
 
 TEST_P(Mirroring, TwoColumnListPutsTheFirstHalfAtTheStartSide) {
-    const QVector<QString> list{"A1", "A2", "A3", "A4", "B1", "B2", "B3"};
+    const QVector<QString> list{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3"),
+                                QStringLiteral("A4"), QStringLiteral("B1"), QStringLiteral("B2"),
+                                QStringLiteral("B3")};
     const auto items = probe(kit.selectionList(list));
     for (const char* first : {"A1", "A4"}) {
-        const auto found = probeTexts(items, first);
+        const auto found = probeTexts(items, QString::fromUtf8(first));
         ASSERT_EQ(found.size(), 1U) << first;
         EXPECT_LT(fromStart(found[0].rect), kBodyW / 2) << first;
     }
     for (const char* second : {"B1", "B3"}) {
-        const auto found = probeTexts(items, second);
+        const auto found = probeTexts(items, QString::fromUtf8(second));
         ASSERT_EQ(found.size(), 1U) << second;
         EXPECT_GT(fromStart(found[0].rect), kBodyW / 2) << second;
     }
     // Seven items in 4 + 3 rows; six stay in one column.
-    const auto a4 = probeTexts(items, "A4")[0].rect;
-    const auto b3 = probeTexts(items, "B3")[0].rect;
-    EXPECT_NEAR(a4.top(), b3.top() + (b3.top() - probeTexts(items, "B2")[0].rect.top()), 0.01);
+    const auto a4 = probeTexts(items, QStringLiteral("A4"))[0].rect;
+    const auto b3 = probeTexts(items, QStringLiteral("B3"))[0].rect;
+    EXPECT_NEAR(a4.top(),
+                b3.top() + (b3.top() - probeTexts(items, QStringLiteral("B2"))[0].rect.top()),
+                0.01);
     const auto single = probe(kit.selectionList(list.mid(0, 6)));
     for (const QString& item : list.mid(0, 6)) {
         EXPECT_LT(fromStart(probeTexts(single, item)[0].rect), kBodyW / 2);
@@ -134,7 +139,11 @@ TEST_P(Mirroring, RecommendationNumberAtTheStartSide) {
     const auto title = probeTexts(items, QStringLiteral("Title"));
     ASSERT_EQ(title.size(), 1U);
     EXPECT_NEAR(fromStart(title[0].rect), mm(14), 0.5);
-    EXPECT_EQ(probeTexts(probe(RecommendationRows(kit).rowBox(0, "T", "x")), "01").size(), 1U);
+    EXPECT_EQ(probeTexts(probe(RecommendationRows(kit).rowBox(0, QStringLiteral("T"),
+                                                              QStringLiteral("x"))),
+                         QStringLiteral("01"))
+                  .size(),
+              1U);
 }
 
 TEST_P(Mirroring, ProgrammePillAndSignatureAtTheStartSide) {

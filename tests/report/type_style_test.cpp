@@ -4,6 +4,8 @@
 #include "report/emphasis_run.h"
 #include "report/engine_fixture.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(SplitEmphasis, SplitsAtBoldMarkers) {
@@ -12,12 +14,12 @@ TEST(SplitEmphasis, SplitsAtBoldMarkers) {
         QVector<EmphasisRun> runs;
     };
     const Case cases[] = {
-        {"**Label:** sentence", {{"Label:", true}, {" sentence", false}}},
-        {"before**after", {{"before", false}, {"after", true}}},
-        {"****", {}},
-        {"", {}},
-        {"plain text", {{"plain text", false}}},
-        {"a **b** c **d", {{"a ", false}, {"b", true}, {" c ", false}, {"d", true}}},
+        {u"**Label:** sentence"_s, {{u"Label:"_s, true}, {u" sentence"_s, false}}},
+        {u"before**after"_s, {{u"before"_s, false}, {u"after"_s, true}}},
+        {u"****"_s, {}},
+        {u""_s, {}},
+        {u"plain text"_s, {{u"plain text"_s, false}}},
+        {u"a **b** c **d"_s, {{u"a "_s, false}, {u"b"_s, true}, {u" c "_s, false}, {u"d"_s, true}}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(splitEmphasis(c.text), c.runs) << c.text.toStdString();
@@ -32,8 +34,8 @@ TEST(StartsRtl, FirstStrongLetterDecides) {
     const Case cases[] = {
         {QString::fromUtf8("12 - مرحبا"), true},
         {QString::fromUtf8("Hello مرحبا"), false},
-        {"", false},
-        {"123 !?", false},
+        {u""_s, false},
+        {u"123 !?"_s, false},
         {QString::fromUtf8("😀 ݐ"), true},  // a surrogate pair is skipped as one code point
     };
     for (const Case& c : cases) {
@@ -44,7 +46,7 @@ TEST(StartsRtl, FirstStrongLetterDecides) {
 TEST(TextRules, DirectionAlignmentAndWordingFollowTheLanguage) {
     EngineFixture en(ReportLang::en);
     EngineFixture ar(ReportLang::ar);
-    const QString latin = "Sarah Malik";
+    const QString latin = u"Sarah Malik"_s;
     const QString arabic = QString::fromUtf8("سارة مالك");
     EXPECT_EQ(en.composer->directionFor(arabic), Qt::LeftToRight);
     EXPECT_EQ(en.composer->freeJustify(latin), TextAlign::justify);
@@ -53,10 +55,10 @@ TEST(TextRules, DirectionAlignmentAndWordingFollowTheLanguage) {
     EXPECT_EQ(ar.composer->directionFor(arabic), Qt::RightToLeft);
     EXPECT_EQ(ar.composer->freeJustify(arabic), TextAlign::justify);
 
-    EXPECT_EQ(en.composer->localized("Male", kGenderAr), "Male");
-    EXPECT_EQ(ar.composer->localized("Male", kGenderAr), kGenderAr.value("Male"));
-    EXPECT_NE(ar.composer->localized("Male", kGenderAr), "Male");
-    EXPECT_EQ(ar.composer->localized("Not in the table", kGenderAr), "Not in the table");
+    EXPECT_EQ(en.composer->localized(u"Male"_s, kGenderAr), u"Male"_s);
+    EXPECT_EQ(ar.composer->localized(u"Male"_s, kGenderAr), kGenderAr.value(u"Male"_s));
+    EXPECT_NE(ar.composer->localized(u"Male"_s, kGenderAr), u"Male"_s);
+    EXPECT_EQ(ar.composer->localized(u"Not in the table"_s, kGenderAr), u"Not in the table"_s);
 }
 
 TEST(TextRules, SharedStylesAndFaces) {

@@ -40,7 +40,7 @@ Json fileJson(const QString& path) {
 
 TEST(ClinicProfileStore, RoundTripsEveryFieldThroughItsFile) {
     QTemporaryDir temp;
-    const ClinicProfileStore store(temp.path() + "/config");
+    const ClinicProfileStore store(temp.path() + QStringLiteral("/config"));
     const ClinicProfile profile = changedProfile();
     store.save(profile);
 
@@ -50,7 +50,7 @@ TEST(ClinicProfileStore, RoundTripsEveryFieldThroughItsFile) {
     EXPECT_TRUE(fileJson(store.path())["logo"].is_null());
     const auto others = QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
     EXPECT_FALSE(QFile::permissions(store.path()) & others) << "the profile file is private";
-    EXPECT_FALSE(QFile::permissions(temp.path() + "/config") & others);
+    EXPECT_FALSE(QFile::permissions(temp.path() + QStringLiteral("/config")) & others);
 }
 
 TEST(ClinicProfileStore, MissingFileMeansTheBuildDefaults) {
@@ -125,19 +125,20 @@ TEST(ClinicProfileStore, OverlongTextsAreCutAtTheFieldLimit) {
     const ClinicProfileStore store(temp.path());
     const std::string longName(10000, 'N');
     writeBytes(store.path(), QByteArray::fromStdString(Json{{"legalName", longName}}.dump()));
-    EXPECT_EQ(store.load().profile.legalName, QString(ClinicProfile::kMaxTextLength, 'N'));
+    EXPECT_EQ(store.load().profile.legalName,
+              QString(ClinicProfile::kMaxTextLength, QLatin1Char('N')));
 }
 
 TEST(ClinicProfileStore, ReadFileNamesWhatIsWrong) {
     QTemporaryDir temp;
-    const QString path = temp.path() + "/shared.json";
+    const QString path = temp.path() + QStringLiteral("/shared.json");
     EXPECT_THROW(ClinicProfileStore::readFile(path), AppError);
     writeBytes(path, "[]");
     try {
         ClinicProfileStore::readFile(path);
         ADD_FAILURE() << "no error";
     } catch (const AppError& error) {
-        EXPECT_EQ(error.message(), "The clinic profile is not a JSON object");
+        EXPECT_EQ(error.message(), QStringLiteral("The clinic profile is not a JSON object"));
     }
 }
 

@@ -14,6 +14,8 @@
 #include "support/scripted_file_dialogs.h"
 #include "support/temporary_dialog_folders.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace library_test;
 
 namespace {
@@ -22,7 +24,7 @@ namespace {
 struct ProgramRun {
     explicit ProgramRun(const QString& home)
         : folders(temporaryDialogFolders(home)),
-          files(dialogs, *folders, home + "/Documents/QEEG Reports"),
+          files(dialogs, *folders, home + u"/Documents/QEEG Reports"_s),
           picker(dialogs, *folders) {}
 
     ScriptedFileDialogs dialogs;
@@ -54,17 +56,17 @@ const KindCase kKinds[] = {
     {"Pdf", FileKind::pdf, "report.pdf", "Documents",
      [](ProgramRun& run, const QString& path) {
          answer(run, path);
-         awaitFuture(run.files.exportPdf("%PDF-1.4", reportNamed("Jane Doe"), QString()));
+         awaitFuture(run.files.exportPdf("%PDF-1.4", reportNamed(u"Jane Doe"_s), QString()));
      }},
     {"SavedReportFile", FileKind::reportFile, "copy.qeeg.json", "Documents/QEEG Reports",
      [](ProgramRun& run, const QString& path) {
          answer(run, path);
-         awaitFuture(run.files.saveReportFile(reportNamed("Jane Doe")));
+         awaitFuture(run.files.saveReportFile(reportNamed(u"Jane Doe"_s)));
      }},
     {"OpenedReportFile", FileKind::reportFile, "file.qeeg.json", "Documents/QEEG Reports",
      [](ProgramRun& run, const QString& path) {
          if (!path.isEmpty()) {
-             writeReportFile(path, reportNamed("Jane Doe"));
+             writeReportFile(path, reportNamed(u"Jane Doe"_s));
          }
          answer(run, path);
          awaitFuture(run.files.openReportFiles());
@@ -86,11 +88,11 @@ protected:
     QString home() const { return temp_.path(); }
     // A folder of the user's choosing with a small picture in it.
     QString chosenFolder(const QString& name) const {
-        const QString folder = home() + "/" + name;
+        const QString folder = home() + u"/"_s + name;
         QDir().mkpath(folder);
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(Qt::darkBlue);
-        picture.save(folder + "/picture.png");
+        picture.save(folder + u"/picture.png"_s);
         return folder;
     }
     static std::optional<QString> lastStart(const ProgramRun& run) {
@@ -102,27 +104,28 @@ protected:
 
 TEST_P(DialogFoldersByKind, OpenInDocumentsFirstThenWhereTheUserLastChoseEvenAfterARestart) {
     const KindCase& kind = GetParam();
-    const QString target = kind.chosenFile;
-    const QString first = home() + "/" + kind.firstFolder;
+    const QString target = QString::fromUtf8(kind.chosenFile);
+    const QString first = home() + u"/"_s + QString::fromUtf8(kind.firstFolder);
     {
         ProgramRun run(home());
         kind.open(run, QString());
         EXPECT_EQ(lastStart(run), first) << "a cancelled dialog remembers nothing";
-        kind.open(run, chosenFolder("Clinic A") + "/" + target);
+        kind.open(run, chosenFolder(u"Clinic A"_s) + u"/"_s + target);
         EXPECT_EQ(lastStart(run), first);
         kind.open(run, QString());
-        EXPECT_EQ(lastStart(run), home() + "/Clinic A");
-        kind.open(run, chosenFolder("Clinic B") + "/" + target);
+        EXPECT_EQ(lastStart(run), home() + u"/Clinic A"_s);
+        kind.open(run, chosenFolder(u"Clinic B"_s) + u"/"_s + target);
         kind.open(run, QString());
-        EXPECT_EQ(lastStart(run), home() + "/Clinic B");
+        EXPECT_EQ(lastStart(run), home() + u"/Clinic B"_s);
     }
     ProgramRun restarted(home());
     kind.open(restarted, QString());
-    EXPECT_EQ(lastStart(restarted), home() + "/Clinic B");
+    EXPECT_EQ(lastStart(restarted), home() + u"/Clinic B"_s);
     for (const KindCase& other : kKinds) {
         if (other.kind != kind.kind) {
             other.open(restarted, QString());
-            EXPECT_EQ(lastStart(restarted), home() + "/" + other.firstFolder) << other.name;
+            EXPECT_EQ(lastStart(restarted), home() + u"/"_s + QString::fromUtf8(other.firstFolder))
+                << other.name;
         }
     }
 }
@@ -135,18 +138,18 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, DialogFoldersByKind, testing::ValuesIn(kKind
 TEST(DialogFolders, AFolderThatIsGoneFallsBackToDocuments) {
     QTemporaryDir temp;
     const auto folders = temporaryDialogFolders(temp.path());
-    QDir().mkpath(temp.path() + "/USB stick");
-    folders->remember(FileKind::pdf, temp.path() + "/USB stick/report.pdf");
-    EXPECT_EQ(folders->startFolder(FileKind::pdf), temp.path() + "/USB stick");
-    QDir(temp.path() + "/USB stick").removeRecursively();
+    QDir().mkpath(temp.path() + u"/USB stick"_s);
+    folders->remember(FileKind::pdf, temp.path() + u"/USB stick/report.pdf"_s);
+    EXPECT_EQ(folders->startFolder(FileKind::pdf), temp.path() + u"/USB stick"_s);
+    QDir(temp.path() + u"/USB stick"_s).removeRecursively();
     EXPECT_EQ(folders->lastFolder(FileKind::pdf), std::nullopt);
-    EXPECT_EQ(folders->startFolder(FileKind::pdf), temp.path() + "/Documents");
+    EXPECT_EQ(folders->startFolder(FileKind::pdf), temp.path() + u"/Documents"_s);
 }
 
 TEST(DialogFolders, WithoutADocumentsFolderThePlatformChooses) {
     QTemporaryDir temp;
     DialogFolders folders(
-        std::make_unique<QSettings>(temp.filePath("settings.ini"), QSettings::IniFormat),
+        std::make_unique<QSettings>(temp.filePath(u"settings.ini"_s), QSettings::IniFormat),
         QString());
     EXPECT_EQ(folders.startFolder(FileKind::mapImage), std::nullopt);
 }

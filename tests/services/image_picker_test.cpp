@@ -35,7 +35,7 @@ QByteArray encoded(const QImage& image, const char* format) {
 }
 
 QImage fromDataUrl(const QString& url) {
-    const QString prefix = "data:image/png;base64,";
+    const QString prefix = QStringLiteral("data:image/png;base64,");
     EXPECT_TRUE(url.startsWith(prefix));
     QImage image;
     EXPECT_TRUE(
@@ -80,7 +80,7 @@ QByteArray jpegTurnedClockwise(const QImage& image) {
 class ImagePickerTest : public testing::Test {
 protected:
     QString write(const QString& name, const QByteArray& bytes) {
-        const QString path = temp_.path() + "/" + name;
+        const QString path = temp_.path() + QStringLiteral("/") + name;
         writeBytes(path, bytes);
         return path;
     }
@@ -96,25 +96,25 @@ protected:
 };
 
 TEST_F(ImagePickerTest, APickedJpegComesBackAsAPngDataUrlOfTheSameSize) {
-    const auto picked = pick(write("map.jpg", encoded(drawing(300, 200), "JPEG")));
+    const auto picked = pick(write(QStringLiteral("map.jpg"), encoded(drawing(300, 200), "JPEG")));
     ASSERT_TRUE(picked.has_value());
     EXPECT_EQ(picked->width, 300);
     EXPECT_EQ(picked->height, 200);
-    EXPECT_EQ(picked->name, "map.jpg");
+    EXPECT_EQ(picked->name, QStringLiteral("map.jpg"));
     EXPECT_EQ(fromDataUrl(picked->url).size(), QSize(300, 200));
     ASSERT_EQ(dialogs_.shown().size(), 1);
-    EXPECT_EQ(dialogs_.shown()[0].kind, "open file");
-    EXPECT_EQ(dialogs_.shown()[0].startFolder, temp_.path() + "/Documents");
+    EXPECT_EQ(dialogs_.shown()[0].kind, QStringLiteral("open file"));
+    EXPECT_EQ(dialogs_.shown()[0].startFolder, temp_.path() + QStringLiteral("/Documents"));
     EXPECT_EQ(dialogs_.shown()[0].filter.toQtFilter(),
-              "Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp)");
+              QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp)"));
 }
 
 TEST_F(ImagePickerTest, TheUrlIsStandardBase64OfAPngWithTheSamePixels) {
-    const QString prefix = "data:image/png;base64,";
+    const QString prefix = QStringLiteral("data:image/png;base64,");
     QSet<qsizetype> endings;
     for (int w = 40; w < 60 && endings.size() < 3; ++w) {
         const QImage source = drawing(w, 30);
-        const auto picked = pick(write("map.bmp", encoded(source, "BMP")));
+        const auto picked = pick(write(QStringLiteral("map.bmp"), encoded(source, "BMP")));
         ASSERT_TRUE(picked.has_value());
         const QByteArray text = picked->url.mid(prefix.size()).toLatin1();
         const auto decoded =
@@ -140,16 +140,18 @@ TEST_F(ImagePickerTest, FormatsAreRecognisedByContentNotByName) {
         {"WEBP", encoded(image, "WEBP"), {64, 48}}, {"GIF", gif, {1, 1}},
     };
     for (const auto& [format, bytes, size] : files) {
-        const auto picked = pick(write("misnamed.png", bytes));
+        const auto picked = pick(write(QStringLiteral("misnamed.png"), bytes));
         ASSERT_TRUE(picked.has_value()) << format;
         EXPECT_EQ(QSize(picked->width, picked->height), size) << format;
     }
-    const QImage lossless = fromDataUrl(pick(write("x.bmp", encoded(image, "BMP")))->url);
+    const QImage lossless =
+        fromDataUrl(pick(write(QStringLiteral("x.bmp"), encoded(image, "BMP")))->url);
     EXPECT_EQ(lossless.convertToFormat(QImage::Format_RGB32), image);
 }
 
 TEST_F(ImagePickerTest, TheStoredOrientationIsApplied) {
-    const auto picked = pick(write("turned.jpg", jpegTurnedClockwise(drawing(300, 200))));
+    const auto picked =
+        pick(write(QStringLiteral("turned.jpg"), jpegTurnedClockwise(drawing(300, 200))));
     ASSERT_TRUE(picked.has_value());
     EXPECT_EQ(QSize(picked->width, picked->height), QSize(200, 300));
 }
@@ -158,7 +160,7 @@ TEST_F(ImagePickerTest, MapsAreTrimmedOnRequestOnly) {
     QImage scan(800, 600, QImage::Format_RGB32);
     scan.fill(Qt::white);
     QPainter(&scan).fillRect(QRect(QPoint(100, 80), QPoint(700, 500)), Qt::black);
-    const QString path = write("scan.png", encoded(scan, "PNG"));
+    const QString path = write(QStringLiteral("scan.png"), encoded(scan, "PNG"));
     EXPECT_EQ(QSize(pick(path, true)->width, pick(path, true)->height), QSize(617, 437));
     EXPECT_EQ(QSize(pick(path)->width, pick(path)->height), QSize(800, 600));
 }
@@ -194,7 +196,7 @@ TEST_F(ImagePickerTest, WhatAReportCannotPrintIsRefusedWithTheReason) {
          QStringLiteral("the picture has 9000 × 9000 pixels, more than a report takes")},
     };
     for (const auto& [what, bytes, reason] : refused) {
-        dialogs_.pick(write("bad.png", bytes));
+        dialogs_.pick(write(QStringLiteral("bad.png"), bytes));
         EXPECT_EQ(awaitError<AppError>(picker_.pickImage(FileKind::mapImage)), reason) << what;
     }
 }
@@ -202,9 +204,9 @@ TEST_F(ImagePickerTest, WhatAReportCannotPrintIsRefusedWithTheReason) {
 TEST_F(ImagePickerTest, CancelGivesNothingAndAnUnreadableFileIsAnError) {
     dialogs_.cancel();
     EXPECT_EQ(awaitFuture(picker_.pickImage(FileKind::signatureImage)), std::nullopt);
-    dialogs_.pick(temp_.path() + "/absent.png");
+    dialogs_.pick(temp_.path() + QStringLiteral("/absent.png"));
     EXPECT_TRUE(awaitError<AppError>(picker_.pickImage(FileKind::signatureImage))
-                    .startsWith("Cannot open file"));
+                    .startsWith(QStringLiteral("Cannot open file")));
 }
 
 }  // namespace

@@ -24,13 +24,15 @@ namespace {
 // yet. Read from /proc, so always false on systems without it.
 bool writingInto(qint64 pid, const QString& folder) {
     const QString process = QStringLiteral("/proc/%1").arg(pid);
-    const QStringList fds =
-        QDir(process + "/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList fds = QDir(process + QStringLiteral("/fd"))
+                                .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& fd : fds) {
-        if (!QFileInfo(process + "/fd/" + fd).symLinkTarget().startsWith(folder + "/")) {
+        if (!QFileInfo(process + QStringLiteral("/fd/") + fd)
+                 .symLinkTarget()
+                 .startsWith(folder + QStringLiteral("/"))) {
             continue;
         }
-        QFile info(process + "/fdinfo/" + fd);
+        QFile info(process + QStringLiteral("/fdinfo/") + fd);
         if (!info.open(QIODevice::ReadOnly)) {
             continue;
         }
@@ -65,7 +67,7 @@ void stop(qint64 pid) {
 // and an index that still reads.
 TEST(LibraryCrash, AKilledPutLeavesTheOldOrTheNewReport) {
     QTemporaryDir temp;
-    const QString library = temp.path() + "/Library";
+    const QString library = temp.path() + QStringLiteral("/Library");
     const QVector<ReportState> versions = {putLoopReport(1), putLoopReport(2)};
     QRandomGenerator random(20260315);
     QVector<int> seen(2, 0);
@@ -74,7 +76,7 @@ TEST(LibraryCrash, AKilledPutLeavesTheOldOrTheNewReport) {
 
     for (int kill = 0; kill < kKills; ++kill) {
         QProcess loop;
-        loop.start(LIBRARY_PUT_LOOP_PATH, {temp.path()});
+        loop.start(QStringLiteral(LIBRARY_PUT_LOOP_PATH), {temp.path()});
         ASSERT_TRUE(loop.waitForStarted(5000));
         // "ready": the first version is stored, so there is an old report to lose.
         ASSERT_TRUE(loop.waitForReadyRead(10000)) << "the put loop did not start";
@@ -97,12 +99,14 @@ TEST(LibraryCrash, AKilledPutLeavesTheOldOrTheNewReport) {
         loop.kill();  // SIGKILL: no clean-up of any kind
         ASSERT_TRUE(loop.waitForFinished(5000));
 
-        const QByteArray stored = readBytes(library + "/" + kPutLoopId + ".qeeg.json");
+        const QByteArray stored =
+            readBytes(library + QStringLiteral("/") + kPutLoopId + QStringLiteral(".qeeg.json"));
         const ReportState state = ReportState::fromJsonBytes(stored);
         const int version = versions.indexOf(state);
         ASSERT_GE(version, 0) << "kill " << kill << " left a report of no version";
         ++seen[version];
-        const auto index = nlohmann::json::parse(readBytes(library + "/index.json").toStdString());
+        const auto index =
+            nlohmann::json::parse(readBytes(library + QStringLiteral("/index.json")).toStdString());
         ASSERT_TRUE(index.is_array());
         ASSERT_EQ(index.size(), 1u);
     }

@@ -9,6 +9,8 @@
 #include "services/library_folder.h"
 #include "services/report_file_writer.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace library_test;
 
 namespace {
@@ -30,7 +32,7 @@ protected:
     void TearDown() override { ::umask(previous_); }
 
     QTemporaryDir temp_;
-    QString reports_ = temp_.path() + "/QEEG Reports";
+    QString reports_ = temp_.path() + u"/QEEG Reports"_s;
 
 private:
     mode_t previous_ = 0;
@@ -39,46 +41,47 @@ private:
 TEST_F(ClinicProfilePrivateLibrary, ANewLibraryIsReadableByItsUserOnly) {
     const LibraryFolder library(reports_);
     library.create();
-    library.writeReport("abc123", reportNamed("Jane Doe"));
+    library.writeReport(u"abc123"_s, reportNamed(u"Jane Doe"_s));
     library.writeIndex({});
     library.adoptAutosaveOnce(QDateTime(QDate(2026, 3, 11), QTime(10, 0)));
 
     EXPECT_EQ(modeOf(library.path()), 0700);
-    EXPECT_EQ(modeOf(library.path() + "/abc123.qeeg.json"), 0600);
-    EXPECT_EQ(modeOf(library.path() + "/index.json"), 0600);
-    EXPECT_EQ(modeOf(library.path() + "/.adopted"), 0600);
+    EXPECT_EQ(modeOf(library.path() + u"/abc123.qeeg.json"_s), 0600);
+    EXPECT_EQ(modeOf(library.path() + u"/index.json"_s), 0600);
+    EXPECT_EQ(modeOf(library.path() + u"/.adopted"_s), 0600);
 }
 
 TEST_F(ClinicProfilePrivateLibrary, AWiderLibraryIsNarrowedAtStartAndSharedFilesStayAsTheyAre) {
-    const QString autosave = reports_ + "/Autosave";
-    const QString exported = reports_ + "/QEEG_Jane_Doe_2026-12-18.pdf";
-    writeReport(reports_ + "/Library/abc123.qeeg.json", "Jane Doe", QDateTime::currentDateTime());
-    writeBytes(reports_ + "/Library/index.json", "[]");
-    writeReport(autosave + "/def456.qeeg.json", "John Roe", QDateTime::currentDateTime());
+    const QString autosave = reports_ + u"/Autosave"_s;
+    const QString exported = reports_ + u"/QEEG_Jane_Doe_2026-12-18.pdf"_s;
+    writeReport(reports_ + u"/Library/abc123.qeeg.json"_s, u"Jane Doe"_s,
+                QDateTime::currentDateTime());
+    writeBytes(reports_ + u"/Library/index.json"_s, "[]");
+    writeReport(autosave + u"/def456.qeeg.json"_s, u"John Roe"_s, QDateTime::currentDateTime());
     writeBytes(exported, "%PDF-1.4");
-    for (const QString& folder : {reports_, reports_ + "/Library", autosave}) {
+    for (const QString& folder : {reports_, reports_ + u"/Library"_s, autosave}) {
         setMode(folder, 0755);
     }
     for (const QString& file :
-         {reports_ + "/Library/abc123.qeeg.json", reports_ + "/Library/index.json",
-          autosave + "/def456.qeeg.json", exported}) {
+         {reports_ + u"/Library/abc123.qeeg.json"_s, reports_ + u"/Library/index.json"_s,
+          autosave + u"/def456.qeeg.json"_s, exported}) {
         setMode(file, 0644);
     }
 
     LibraryFolder(reports_).create();
 
-    EXPECT_EQ(modeOf(reports_ + "/Library"), 0700);
+    EXPECT_EQ(modeOf(reports_ + u"/Library"_s), 0700);
     EXPECT_EQ(modeOf(autosave), 0700);
-    EXPECT_EQ(modeOf(reports_ + "/Library/abc123.qeeg.json"), 0600);
-    EXPECT_EQ(modeOf(reports_ + "/Library/index.json"), 0600);
-    EXPECT_EQ(modeOf(autosave + "/def456.qeeg.json"), 0600);
+    EXPECT_EQ(modeOf(reports_ + u"/Library/abc123.qeeg.json"_s), 0600);
+    EXPECT_EQ(modeOf(reports_ + u"/Library/index.json"_s), 0600);
+    EXPECT_EQ(modeOf(autosave + u"/def456.qeeg.json"_s), 0600);
     EXPECT_EQ(modeOf(exported), 0644) << "an exported PDF is meant to be shared";
     EXPECT_EQ(modeOf(reports_), 0755);
 }
 
 TEST_F(ClinicProfilePrivateLibrary, AnExportedReportFileKeepsTheUsualPermissions) {
-    const QString path = temp_.path() + "/QEEG_Jane_Doe.qeeg.json";
-    writeReportFile(path, reportNamed("Jane Doe"));
+    const QString path = temp_.path() + u"/QEEG_Jane_Doe.qeeg.json"_s;
+    writeReportFile(path, reportNamed(u"Jane Doe"_s));
     EXPECT_EQ(modeOf(path), 0644);
 }
 

@@ -131,7 +131,7 @@ TEST_F(ReportFileWriterTest, TheFileHoldsExactlyTheReportBytes) {
     for (const auto& [label, state] : cases) {
         writeReportFile(path(), state);
         EXPECT_EQ(readBytes(path()), state.toJsonBytes()) << label;
-        EXPECT_EQ(folderFiles(), QStringList{"report.qeeg.json"}) << label;
+        EXPECT_EQ(folderFiles(), QStringList{QStringLiteral("report.qeeg.json")}) << label;
     }
 }
 
@@ -147,7 +147,7 @@ TEST_F(ReportFileWriterTest, AFailedContentWriteKeepsTheOldFile) {
         writeFileAtomically(path(), incomplete);
         ADD_FAILURE() << "an incomplete write was reported as success";
     } catch (const AppError& error) {
-        EXPECT_TRUE(error.message().startsWith("Cannot write file"))
+        EXPECT_TRUE(error.message().startsWith(QStringLiteral("Cannot write file")))
             << error.message().toStdString();
     }
     const auto throwing = [](QIODevice& out) -> bool {
@@ -157,7 +157,7 @@ TEST_F(ReportFileWriterTest, AFailedContentWriteKeepsTheOldFile) {
     EXPECT_THROW(writeFileAtomically(path(), throwing), std::runtime_error);
 
     EXPECT_EQ(readBytes(path()), old);
-    EXPECT_EQ(folderFiles(), QStringList{"report.qeeg.json"});
+    EXPECT_EQ(folderFiles(), QStringList{QStringLiteral("report.qeeg.json")});
 }
 
 }  // namespace

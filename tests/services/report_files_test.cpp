@@ -13,6 +13,8 @@
 #include "support/scripted_file_dialogs.h"
 #include "support/temporary_dialog_folders.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace library_test;
 
 namespace {
@@ -21,16 +23,16 @@ const QDate kToday(2026, 3, 11);
 
 TEST(SafeFileName, KeepsLettersDigitsDashUnderscoreAndSpacesOfAnyScript) {
     const QList<std::pair<QString, QString>> cases = {
-        {"Dr. Jane  O'Neil", "Dr_Jane_ONeil"},
-        {"   ", "report"},
-        {"!!!", "report"},
-        {"", "report"},
-        {"Ana-María_2", "Ana-María_2"},
-        {"a\tb", "ab"},
+        {u"Dr. Jane  O'Neil"_s, u"Dr_Jane_ONeil"_s},
+        {u"   "_s, u"report"_s},
+        {u"!!!"_s, u"report"_s},
+        {u""_s, u"report"_s},
+        {u"Ana-María_2"_s, u"Ana-María_2"_s},
+        {u"a\tb"_s, u"ab"_s},
         {QString::fromUtf8("ليلى حداد"), QString::fromUtf8("ليلى_حداد")},
         {QString::fromUtf8("٣ 李雷"), QString::fromUtf8("٣_李雷")},
-        {"../../etc/passwd", "etcpasswd"},
-        {" a  b ", "a_b"},
+        {u"../../etc/passwd"_s, u"etcpasswd"_s},
+        {u" a  b "_s, u"a_b"_s},
     };
     for (const auto& [text, safe] : cases) {
         EXPECT_EQ(safeFileName(text), safe) << text.toStdString();
@@ -38,25 +40,26 @@ TEST(SafeFileName, KeepsLettersDigitsDashUnderscoreAndSpacesOfAnyScript) {
 }
 
 TEST(ReportFileName, UsesTheSafeNameAndTheReportDateOrToday) {
-    ReportState state = reportNamed("Jane Doe");
-    state.date = "2026-03-05";
-    EXPECT_EQ(reportFileName(state, kToday), "QEEG_Jane_Doe_2026-03-05.qeeg.json");
-    EXPECT_EQ(reportBaseFileName(state, "_AR", ".pdf", kToday), "QEEG_Jane_Doe_2026-03-05_AR.pdf");
+    ReportState state = reportNamed(u"Jane Doe"_s);
+    state.date = u"2026-03-05"_s;
+    EXPECT_EQ(reportFileName(state, kToday), u"QEEG_Jane_Doe_2026-03-05.qeeg.json"_s);
+    EXPECT_EQ(reportBaseFileName(state, u"_AR"_s, u".pdf"_s, kToday),
+              u"QEEG_Jane_Doe_2026-03-05_AR.pdf"_s);
 
-    const ReportState blank = reportNamed("");
+    const ReportState blank = reportNamed(u""_s);
     ReportState undated = blank;
     undated.date.clear();
-    EXPECT_EQ(reportFileName(undated, kToday), "QEEG_report_2026-03-11.qeeg.json");
+    EXPECT_EQ(reportFileName(undated, kToday), u"QEEG_report_2026-03-11.qeeg.json"_s);
 
     // A date from an edited file cannot move the suggested file into another folder.
-    state.date = "../05/03\\2026";
-    EXPECT_EQ(reportFileName(state, kToday), "QEEG_Jane_Doe_..-05-03-2026.qeeg.json");
+    state.date = u"../05/03\\2026"_s;
+    EXPECT_EQ(reportFileName(state, kToday), u"QEEG_Jane_Doe_..-05-03-2026.qeeg.json"_s);
 }
 
 class ReportFilesTest : public testing::Test {
 protected:
-    QString reports() const { return temp_.path() + "/QEEG Reports"; }
-    QString path(const QString& name) const { return temp_.path() + "/" + name; }
+    QString reports() const { return temp_.path() + u"/QEEG Reports"_s; }
+    QString path(const QString& name) const { return temp_.path() + u"/"_s + name; }
 
     QTemporaryDir temp_;
     ScriptedFileDialogs dialogs_;
@@ -65,28 +68,28 @@ protected:
 };
 
 TEST_F(ReportFilesTest, ExportPdfWritesTheBytesWhereTheUserChooses) {
-    ReportState state = reportNamed("Jane Doe");
-    state.date = "2026-03-05";
-    writeBytes(path("out.pdf"), "old content that is longer than the new one");
-    dialogs_.pick(path("out.pdf"));
+    ReportState state = reportNamed(u"Jane Doe"_s);
+    state.date = u"2026-03-05"_s;
+    writeBytes(path(u"out.pdf"_s), "old content that is longer than the new one");
+    dialogs_.pick(path(u"out.pdf"_s));
 
-    EXPECT_EQ(awaitFuture(files_.exportPdf("%PDF-1.4 bytes", state, "_AR")),
-              std::optional<QString>(path("out.pdf")));
-    EXPECT_EQ(readBytes(path("out.pdf")), QByteArray("%PDF-1.4 bytes"));
+    EXPECT_EQ(awaitFuture(files_.exportPdf("%PDF-1.4 bytes", state, u"_AR"_s)),
+              std::optional<QString>(path(u"out.pdf"_s)));
+    EXPECT_EQ(readBytes(path(u"out.pdf"_s)), QByteArray("%PDF-1.4 bytes"));
     // No temporary file of the write is left beside it.
-    EXPECT_EQ(QDir(temp_.path()).entryList({"out.pdf*"}, QDir::Files | QDir::Hidden),
-              QStringList{"out.pdf"});
+    EXPECT_EQ(QDir(temp_.path()).entryList({u"out.pdf*"_s}, QDir::Files | QDir::Hidden),
+              QStringList{u"out.pdf"_s});
     ASSERT_EQ(dialogs_.shown().size(), 1);
-    EXPECT_EQ(dialogs_.shown()[0].kind, "save");
-    EXPECT_EQ(dialogs_.shown()[0].suggestedName, "QEEG_Jane_Doe_2026-03-05_AR.pdf");
-    EXPECT_EQ(dialogs_.shown()[0].startFolder, temp_.path() + "/Documents");
-    EXPECT_EQ(dialogs_.shown()[0].filter.toQtFilter(), "PDF (*.pdf)");
+    EXPECT_EQ(dialogs_.shown()[0].kind, u"save"_s);
+    EXPECT_EQ(dialogs_.shown()[0].suggestedName, u"QEEG_Jane_Doe_2026-03-05_AR.pdf"_s);
+    EXPECT_EQ(dialogs_.shown()[0].startFolder, temp_.path() + u"/Documents"_s);
+    EXPECT_EQ(dialogs_.shown()[0].filter.toQtFilter(), u"PDF (*.pdf)"_s);
 }
 
 TEST_F(ReportFilesTest, CancelledDialogsGiveNothing) {
-    const ReportState state = reportNamed("Jane");
+    const ReportState state = reportNamed(u"Jane"_s);
     dialogs_.cancel();
-    EXPECT_EQ(awaitFuture(files_.exportPdf("x", state, "")), std::nullopt);
+    EXPECT_EQ(awaitFuture(files_.exportPdf("x", state, u""_s)), std::nullopt);
     dialogs_.cancel();
     EXPECT_EQ(awaitFuture(files_.saveReportFile(state)), std::nullopt);
     dialogs_.cancel();
@@ -95,55 +98,55 @@ TEST_F(ReportFilesTest, CancelledDialogsGiveNothing) {
 }
 
 TEST_F(ReportFilesTest, WriteFailuresReachTheCaller) {
-    dialogs_.pick(path("missing/folder/out.pdf"));
-    EXPECT_TRUE(awaitError<AppError>(files_.exportPdf("x", reportNamed("J"), ""))
-                    .startsWith("Cannot write file"));
-    dialogs_.pick(path("missing/folder/out.qeeg.json"));
-    EXPECT_TRUE(awaitError<AppError>(files_.saveReportFile(reportNamed("J")))
-                    .startsWith("Cannot write file"));
+    dialogs_.pick(path(u"missing/folder/out.pdf"_s));
+    EXPECT_TRUE(awaitError<AppError>(files_.exportPdf("x", reportNamed(u"J"_s), u""_s))
+                    .startsWith(u"Cannot write file"_s));
+    dialogs_.pick(path(u"missing/folder/out.qeeg.json"_s));
+    EXPECT_TRUE(awaitError<AppError>(files_.saveReportFile(reportNamed(u"J"_s)))
+                    .startsWith(u"Cannot write file"_s));
 }
 
 TEST_F(ReportFilesTest, ASavedReportFileOpensAgainAsTheSameReport) {
-    ReportState state = reportNamed("Jane Doe");
-    state.date = "2026-03-05";
-    dialogs_.pick(path("copy.qeeg.json"));
+    ReportState state = reportNamed(u"Jane Doe"_s);
+    state.date = u"2026-03-05"_s;
+    dialogs_.pick(path(u"copy.qeeg.json"_s));
     EXPECT_EQ(awaitFuture(files_.saveReportFile(state)),
-              std::optional<QString>("Saved copy.qeeg.json"));
-    EXPECT_EQ(dialogs_.shown()[0].suggestedName, "QEEG_Jane_Doe_2026-03-05.qeeg.json");
+              std::optional<QString>(u"Saved copy.qeeg.json"_s));
+    EXPECT_EQ(dialogs_.shown()[0].suggestedName, u"QEEG_Jane_Doe_2026-03-05.qeeg.json"_s);
     EXPECT_EQ(dialogs_.shown()[0].startFolder, std::optional<QString>(reports()));
-    EXPECT_EQ(dialogs_.shown()[0].filter.toQtFilter(), "QEEG report (*.json)");
+    EXPECT_EQ(dialogs_.shown()[0].filter.toQtFilter(), u"QEEG report (*.json)"_s);
     EXPECT_TRUE(QFileInfo(reports()).isDir());
 
-    const QString fixture = fixturePath("reports/complete.qeeg.json");
-    dialogs_.pick(QStringList{path("copy.qeeg.json"), fixture});
+    const QString fixture = fixturePath(u"reports/complete.qeeg.json"_s);
+    dialogs_.pick(QStringList{path(u"copy.qeeg.json"_s), fixture});
     const QVector<OpenedReport> opened = awaitFuture(files_.openReportFiles());
     ASSERT_EQ(opened.size(), 2);
-    EXPECT_EQ(opened[0].fileName, "copy.qeeg.json");
+    EXPECT_EQ(opened[0].fileName, u"copy.qeeg.json"_s);
     EXPECT_EQ(opened[0].state, state);
-    EXPECT_EQ(opened[1].fileName, "complete.qeeg.json");
-    EXPECT_EQ(opened[1].state, fixtureReport("complete.qeeg.json"));
-    EXPECT_EQ(dialogs_.shown()[1].kind, "open files");
+    EXPECT_EQ(opened[1].fileName, u"complete.qeeg.json"_s);
+    EXPECT_EQ(opened[1].state, fixtureReport(u"complete.qeeg.json"_s));
+    EXPECT_EQ(dialogs_.shown()[1].kind, u"open files"_s);
     // The open dialog starts where the copy was just saved.
     EXPECT_EQ(dialogs_.shown()[1].startFolder, temp_.path());
 }
 
 TEST_F(ReportFilesTest, OneBadFileInTheSelectionOpensNone) {
-    writeBytes(path("good.qeeg.json"), reportNamed("Good").toJsonBytes());
+    writeBytes(path(u"good.qeeg.json"_s), reportNamed(u"Good"_s).toJsonBytes());
     const QList<std::pair<QByteArray, QString>> bad = {
-        {"[1,2,3]", "not a QEEG report file"},
-        {"{\"v\":1}", "not a QEEG report file"},
-        {"{\"patient\":null}", "not a QEEG report file"},
-        {"{\"patient\":{\"name\":\"Ja", "not a QEEG report file"},
-        {"{\"patient\":{\"name\":\"\xff\xfe\"}}", "not a QEEG report file"},
+        {"[1,2,3]", u"not a QEEG report file"_s},
+        {"{\"v\":1}", u"not a QEEG report file"_s},
+        {"{\"patient\":null}", u"not a QEEG report file"_s},
+        {"{\"patient\":{\"name\":\"Ja", u"not a QEEG report file"_s},
+        {"{\"patient\":{\"name\":\"\xff\xfe\"}}", u"not a QEEG report file"_s},
     };
     for (const auto& [bytes, message] : bad) {
-        writeBytes(path("bad.qeeg.json"), bytes);
-        dialogs_.pick(
-            QStringList{path("good.qeeg.json"), path("bad.qeeg.json"), path("good.qeeg.json")});
+        writeBytes(path(u"bad.qeeg.json"_s), bytes);
+        dialogs_.pick(QStringList{path(u"good.qeeg.json"_s), path(u"bad.qeeg.json"_s),
+                                  path(u"good.qeeg.json"_s)});
         EXPECT_EQ(awaitError<AppError>(files_.openReportFiles()), message) << bytes.toStdString();
     }
-    dialogs_.pick(QStringList{path("good.qeeg.json"), path("absent.qeeg.json")});
-    EXPECT_TRUE(awaitError<AppError>(files_.openReportFiles()).startsWith("Cannot open file"));
+    dialogs_.pick(QStringList{path(u"good.qeeg.json"_s), path(u"absent.qeeg.json"_s)});
+    EXPECT_TRUE(awaitError<AppError>(files_.openReportFiles()).startsWith(u"Cannot open file"_s));
 }
 
 }  // namespace

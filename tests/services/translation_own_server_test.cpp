@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(TranslationConsentOwnServer, PostsOnlyTheFieldsTextWithTheKeyAndAppliesTheTerminology) {
-    useOwnServer(server_.baseUrl().toString() + "/lt", QStringLiteral("k-123"));
+    useOwnServer(server_.baseUrl().toString() + QStringLiteral("/lt"), QStringLiteral("k-123"));
     server_.setReply(
         {200, QString::fromUtf8(R"({"translatedText": " البيتا العالية "})").toUtf8()});
     const TranslationOutcome outcome =
@@ -37,17 +37,19 @@ TEST_F(TranslationConsentOwnServer, PostsOnlyTheFieldsTextWithTheKeyAndAppliesTh
     ASSERT_EQ(server_.requestLines().size(), 1);
     EXPECT_EQ(server_.requestLines()[0], "POST /lt/translate HTTP/1.1");
     const QJsonObject body = QJsonDocument::fromJson(server_.requestBodies()[0]).object();
-    EXPECT_EQ(body, QJsonObject({{"q", "Sleeps poorly"},
-                                 {"source", "en"},
-                                 {"target", "ar"},
-                                 {"format", "text"},
-                                 {"api_key", "k-123"}}));
+    EXPECT_EQ(body, QJsonObject({{QStringLiteral("q"), QStringLiteral("Sleeps poorly")},
+                                 {QStringLiteral("source"), QStringLiteral("en")},
+                                 {QStringLiteral("target"), QStringLiteral("ar")},
+                                 {QStringLiteral("format"), QStringLiteral("text")},
+                                 {QStringLiteral("api_key"), QStringLiteral("k-123")}}));
 
     useOwnServer(server_.baseUrl().toString(), QString());
     awaitTranslation(service_.translateToArabic(QStringLiteral("Calm")));
     ASSERT_EQ(server_.requestLines().size(), 2);
     EXPECT_EQ(server_.requestLines()[1], "POST /translate HTTP/1.1");
-    EXPECT_FALSE(QJsonDocument::fromJson(server_.requestBodies()[1]).object().contains("api_key"));
+    EXPECT_FALSE(QJsonDocument::fromJson(server_.requestBodies()[1])
+                     .object()
+                     .contains(QStringLiteral("api_key")));
 }
 
 TEST_F(TranslationConsentOwnServer, ErrorAnswersGiveAPlainReason) {
@@ -85,10 +87,12 @@ TEST_F(TranslationConsentOwnServer, OffOrNoAddressSendsNothing) {
     off.service = TranslationSettings::Service::off;
     service_.configure(off);
     EXPECT_EQ(awaitTranslation(service_.translateToArabic(QStringLiteral("Calm"))).error,
-              "Translation is turned off in Clinic settings.");
+              QStringLiteral("Translation is turned off in Clinic settings."));
     useOwnServer(QString(), QString());
-    EXPECT_EQ(awaitTranslation(service_.translateToArabic(QStringLiteral("Calm"))).error,
-              "The address of the translation server is not set. Enter it in Clinic settings.");
+    EXPECT_EQ(
+        awaitTranslation(service_.translateToArabic(QStringLiteral("Calm"))).error,
+        QStringLiteral(
+            "The address of the translation server is not set. Enter it in Clinic settings."));
     EXPECT_TRUE(server_.requestLines().isEmpty());
 }
 

@@ -5,18 +5,20 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+using namespace Qt::StringLiterals;
+
 namespace pdfProbe {
 namespace {
 
 QString run(const QString& program, QStringList args, const QByteArray& pdf) {
     QTemporaryDir dir;
-    const QString path = dir.filePath("probe.pdf");
+    const QString path = dir.filePath(u"probe.pdf"_s);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) {
         return QString();
     }
     file.close();
-    args.replaceInStrings("%PDF%", path);
+    args.replaceInStrings(u"%PDF%"_s, path);
     QProcess process;
     process.start(program, args);
     if (!process.waitForFinished(60000) || process.exitCode() != 0) {
@@ -28,9 +30,10 @@ QString run(const QString& program, QStringList args, const QByteArray& pdf) {
 // pdffonts rows after the two header lines: name, type, encoding, emb, sub, uni, object, id.
 QList<QStringList> fontRows(const QByteArray& pdf) {
     QList<QStringList> rows;
-    const QStringList lines = run("pdffonts", {"%PDF%"}, pdf).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines =
+        run(u"pdffonts"_s, {u"%PDF%"_s}, pdf).split(u'\n', Qt::SkipEmptyParts);
     for (int i = 2; i < lines.size(); ++i) {
-        rows.push_back(lines[i].split(QRegularExpression("\\s+"), Qt::SkipEmptyParts));
+        rows.push_back(lines[i].split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts));
     }
     return rows;
 }
@@ -38,14 +41,14 @@ QList<QStringList> fontRows(const QByteArray& pdf) {
 }  // namespace
 
 QString text(const QByteArray& pdf) {
-    return run("pdftotext", {"-enc", "UTF-8", "%PDF%", "-"}, pdf);
+    return run(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, u"%PDF%"_s, u"-"_s}, pdf);
 }
 
 QStringList embeddedFonts(const QByteArray& pdf) {
     QStringList names;
     for (const QStringList& row : fontRows(pdf)) {
         QString name = row.value(0);
-        const int plus = name.indexOf('+');
+        const int plus = name.indexOf(u'+');
         names.push_back(plus == 6 ? name.mid(7) : name);
     }
     names.removeDuplicates();
@@ -57,7 +60,7 @@ QStringList unembeddedFonts(const QByteArray& pdf) {
     QStringList bad;
     for (const QStringList& row : fontRows(pdf)) {
         // The columns from the end: id, object, uni, sub, emb.
-        if (row.size() < 6 || row[row.size() - 5] != "yes" || row[row.size() - 4] != "yes") {
+        if (row.size() < 6 || row[row.size() - 5] != u"yes"_s || row[row.size() - 4] != u"yes"_s) {
             bad.push_back(row.value(0));
         }
     }
@@ -66,8 +69,9 @@ QStringList unembeddedFonts(const QByteArray& pdf) {
 
 QMap<QString, QString> info(const QByteArray& pdf) {
     QMap<QString, QString> fields;
-    for (const QString& line : run("pdfinfo", {"%PDF%"}, pdf).split('\n', Qt::SkipEmptyParts)) {
-        const int colon = line.indexOf(':');
+    for (const QString& line :
+         run(u"pdfinfo"_s, {u"%PDF%"_s}, pdf).split(u'\n', Qt::SkipEmptyParts)) {
+        const int colon = line.indexOf(u':');
         if (colon > 0) {
             fields.insert(line.left(colon), line.mid(colon + 1).trimmed());
         }

@@ -35,7 +35,8 @@ TEST(AppShell, SwitchesToSideBySideAt1080) {
     for (auto* button : f.shell->narrowTabBar()->findChildren<QPushButton*>()) {
         titles << button->text();
     }
-    EXPECT_EQ(titles, QStringList({"Form", "Preview", "Reports"}));
+    EXPECT_EQ(titles, QStringList({QStringLiteral("Form"), QStringLiteral("Preview"),
+                                   QStringLiteral("Reports")}));
     EXPECT_EQ(f.shell->narrowPage(), 0);
     EXPECT_TRUE(f.shell->formPanel()->isVisibleTo(f.shell.get()));
     EXPECT_FALSE(f.shell->previewCanvas()->isVisibleTo(f.shell.get()));
@@ -94,31 +95,31 @@ TEST(AppShell, ZoomControlsStepFromTheFitZoom) {
     ZoomControls* controls = f.shell->statusBar()->zoomControls();
     ASSERT_TRUE(controls->isVisibleTo(f.shell.get()));
     EXPECT_NEAR(canvas->pageWidth(), 552, 1e-9);
-    EXPECT_EQ(controls->percentLabel()->text(), "70%");
+    EXPECT_EQ(controls->percentLabel()->text(), QStringLiteral("70%"));
     EXPECT_TRUE(controls->fitButton()->isChecked());
 
     QTest::mouseClick(controls->plusButton(), Qt::LeftButton);
     EXPECT_FALSE(f.shell->zoom()->fitMode());
     EXPECT_FALSE(controls->fitButton()->isChecked());
     EXPECT_NEAR(canvas->pageWidth(), 552, 1e-9);
-    EXPECT_EQ(controls->percentLabel()->text(), "70%");
+    EXPECT_EQ(controls->percentLabel()->text(), QStringLiteral("70%"));
 
     QTest::mouseClick(controls->minusButton(), Qt::LeftButton);
-    EXPECT_EQ(controls->percentLabel()->text(), "60%");
+    EXPECT_EQ(controls->percentLabel()->text(), QStringLiteral("60%"));
     EXPECT_NEAR(canvas->pageWidth(), 552 - 0.1 * ZoomState::kPageWidth, 1e-9);
     for (int i = 0; i < 8; ++i) {
         QTest::mouseClick(controls->minusButton(), Qt::LeftButton);
     }
-    EXPECT_EQ(controls->percentLabel()->text(), "30%");
+    EXPECT_EQ(controls->percentLabel()->text(), QStringLiteral("30%"));
     EXPECT_EQ(controls->slider()->value(), 300);
 
     QTest::mouseClick(controls->fitButton(), Qt::LeftButton);
-    EXPECT_EQ(controls->percentLabel()->text(), "70%");
+    EXPECT_EQ(controls->percentLabel()->text(), QStringLiteral("70%"));
 
     // A wider window: the fit zoom reaches 100 % and the slider can enlarge the page further.
     f.resize(1800);
     QApplication::processEvents();
-    EXPECT_EQ(controls->percentLabel()->text(), "100%");
+    EXPECT_EQ(controls->percentLabel()->text(), QStringLiteral("100%"));
     controls->slider()->setValue(controls->slider()->maximum());
     EXPECT_NEAR(canvas->pageWidth(), canvas->width() - 48, 1);
 }
@@ -138,27 +139,27 @@ TEST(AppShell, CtrlWheelAndCtrlPlusMinusStepTheZoom) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.shell.get()));
     PreviewCanvas* canvas = f.shell->previewCanvas();
     QLabel* percent = f.shell->statusBar()->zoomControls()->percentLabel();
-    ASSERT_EQ(percent->text(), "100%");
+    ASSERT_EQ(percent->text(), QStringLiteral("100%"));
 
     wheel(canvas, 1, Qt::ControlModifier);
-    EXPECT_EQ(percent->text(), "110%");
+    EXPECT_EQ(percent->text(), QStringLiteral("110%"));
     wheel(canvas, -2, Qt::ControlModifier);
-    EXPECT_EQ(percent->text(), "90%");
+    EXPECT_EQ(percent->text(), QStringLiteral("90%"));
     // Without Ctrl the wheel scrolls and leaves the zoom alone.
     wheel(canvas, -1, {});
-    EXPECT_EQ(percent->text(), "90%");
+    EXPECT_EQ(percent->text(), QStringLiteral("90%"));
 
     const std::pair<Qt::Key, const char*> keys[] = {
         {Qt::Key_Plus, "100%"}, {Qt::Key_Equal, "110%"}, {Qt::Key_Minus, "100%"}};
     for (const auto& [key, shown] : keys) {
         QTest::keyClick(f.shell.get(), key, Qt::ControlModifier);
-        EXPECT_EQ(percent->text(), shown) << key;
+        EXPECT_EQ(percent->text(), QString::fromUtf8(shown)) << key;
     }
     // Within the bounds of "−" and "+".
     for (int i = 0; i < 10; ++i) {
         QTest::keyClick(f.shell.get(), Qt::Key_Minus, Qt::ControlModifier);
     }
-    EXPECT_EQ(percent->text(), "30%");
+    EXPECT_EQ(percent->text(), QStringLiteral("30%"));
 }
 
 TEST(AppShell, ZoomControlsNeedSixHundredTwentyPixels) {
@@ -192,7 +193,7 @@ TEST(AppShell, TheStatusLineShortensOnANarrowWindow) {
     ShellStatusBar* bar = f.shell->statusBar();
     f.model->editActive([](ReportState& state) { state.name = QStringLiteral("Layla Haddad"); });
     awaitFuture(f.model->saveNow());
-    ASSERT_TRUE(f.model->status().startsWith("Saved "));
+    ASSERT_TRUE(f.model->status().startsWith(QStringLiteral("Saved ")));
     // A report file that cannot be written: the longest status there is.
     const QString file = f.reportsFolder() + QStringLiteral("/Library/") + f.model->activeDoc().id +
                          QStringLiteral(".qeeg.json");
@@ -224,7 +225,7 @@ TEST(AppShell, HeaderPillNeedsRoom) {
     header.resize(560, 80);
     QApplication::processEvents();
     EXPECT_TRUE(header.pill()->isVisibleTo(&header));
-    EXPECT_EQ(header.pill()->text(), "Fill in, attach maps, save as PDF");
+    EXPECT_EQ(header.pill()->text(), QStringLiteral("Fill in, attach maps, save as PDF"));
 }
 
 TEST(AppShell, PreviewShowsTheBlankReportAndFollowsScrolling) {

@@ -21,10 +21,14 @@ TEST(Bootstrap, AssetsThatFailToLoadShowTheFailureScreen) {
     QTemporaryDir dir;
     ScriptedFileDialogs dialogs;
     const auto folders = temporaryDialogFolders(dir.path());
-    Bootstrap start([]() -> PdfAssetsPtr { throw AppError("font Outfit-Regular.ttf is missing"); },
-                    dir.path(), dialogs, *folders, QUrl(QStringLiteral("http://127.0.0.1:9")));
+    Bootstrap start(
+        []() -> PdfAssetsPtr {
+            throw AppError(QStringLiteral("font Outfit-Regular.ttf is missing"));
+        },
+        dir.path(), dialogs, *folders, QUrl(QStringLiteral("http://127.0.0.1:9")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return start.failed(); }, 5000));
-    EXPECT_EQ(start.failureText()->text(), "Failed to start: font Outfit-Regular.ttf is missing");
+    EXPECT_EQ(start.failureText()->text(),
+              QStringLiteral("Failed to start: font Outfit-Regular.ttf is missing"));
     EXPECT_EQ(start.model(), nullptr);
     EXPECT_EQ(start.shell(), nullptr);
 }
@@ -40,7 +44,7 @@ TEST(Bootstrap, LoadedAssetsOpenTheWorkspace) {
     EXPECT_EQ(start.currentWidget(), static_cast<QWidget*>(start.shell()));
     ASSERT_NE(start.model(), nullptr);
     EXPECT_EQ(start.model()->docs().size(), 1);
-    EXPECT_EQ(start.model()->activeDoc().title, "Untitled report");
+    EXPECT_EQ(start.model()->activeDoc().title, QStringLiteral("Untitled report"));
     start.model()->editActive([](ReportState& state) { state.name = QStringLiteral("Ada"); });
     // Quitting writes the unsaved report into the library.
     QFutureWatcher<void> watcher;

@@ -46,23 +46,24 @@ protected:
 
 TEST_F(ClinicProfileStart, TheSavedProfileNamesTheWindowAndSignsNewReports) {
     start(R"({"legalName": "Harbour Brain Clinic Ltd", "signer": "Dr. Ana Ruiz"})");
-    EXPECT_EQ(window->windowTitle(), "Harbour Brain Clinic Ltd — Varnelo");
-    EXPECT_EQ(window->model()->state().signer, "Dr. Ana Ruiz");
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Harbour Brain Clinic Ltd — Varnelo"));
+    EXPECT_EQ(window->model()->state().signer, QStringLiteral("Dr. Ana Ruiz"));
     EXPECT_EQ(toastText(), QString());
 
     ClinicProfile renamed = window->model()->clinicProfile();
     renamed.legalName = QStringLiteral("Harbour Clinic");
     window->model()->setClinicProfile(renamed);
-    EXPECT_EQ(window->windowTitle(), "Harbour Clinic — Varnelo");
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Harbour Clinic — Varnelo"));
 }
 
 TEST_F(ClinicProfileStart, AnUnreadableProfileIsSetAsideWithOneToastAndTheDefaultsUsed) {
     start("{\"legalName\": ");
     EXPECT_EQ(window->model()->clinicProfile(), ClinicProfile::buildDefaults());
-    EXPECT_EQ(toastText(),
-              "The clinic settings could not be read; they were kept as "
-              "clinic-profile.unreadable.json and the program's defaults are used.");
-    QFile aside(settings() + "/clinic-profile.unreadable.json");
+    EXPECT_EQ(
+        toastText(),
+        QStringLiteral("The clinic settings could not be read; they were kept as "
+                       "clinic-profile.unreadable.json and the program's defaults are used."));
+    QFile aside(settings() + QStringLiteral("/clinic-profile.unreadable.json"));
     ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
     EXPECT_EQ(aside.readAll(), "{\"legalName\": ");
 }

@@ -48,21 +48,23 @@ TEST_F(ClinicProfileSettingsDialog, SaveWritesTheProfileOnceAndThePreviewFollows
     EXPECT_TRUE(f.shell->header()->settingsButton()->isVisible());
     ClinicSettingsDialog* dialog = openWithShortcut();
     ASSERT_TRUE(dialog);
-    retype(dialog->field("legalName"), "Harbour Brain Clinic Ltd");
-    retype(dialog->field("signer"), "Dr. Ana Ruiz");
+    retype(dialog->field(QStringLiteral("legalName")), QStringLiteral("Harbour Brain Clinic Ltd"));
+    retype(dialog->field(QStringLiteral("signer")), QStringLiteral("Dr. Ana Ruiz"));
     QTest::mouseClick(dialog->logoField()->removeButton(), Qt::LeftButton);
-    EXPECT_EQ(dialog->logoField()->caption()->text(), "No logo — the header stays empty");
+    EXPECT_EQ(dialog->logoField()->caption()->text(),
+              QStringLiteral("No logo — the header stays empty"));
     EXPECT_FALSE(QFile::exists(f.clinic.store().path())) << "nothing is written before Save";
     EXPECT_EQ(f.model->clinicProfile(), before);
 
     QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
     ASSERT_TRUE(closed());
     const ClinicProfile saved = f.clinic.store().load().profile;
-    EXPECT_EQ(saved.legalName, "Harbour Brain Clinic Ltd");
+    EXPECT_EQ(saved.legalName, QStringLiteral("Harbour Brain Clinic Ltd"));
     EXPECT_FALSE(saved.logo);
     EXPECT_EQ(f.model->clinicProfile(), saved);
     EXPECT_TRUE(f.model->assets().logo.isNull());
-    EXPECT_EQ(f.model->state().signer, "Dr. Ana Ruiz") << "the untouched blank report follows";
+    EXPECT_EQ(f.model->state().signer, QStringLiteral("Dr. Ana Ruiz"))
+        << "the untouched blank report follows";
 }
 
 TEST_F(ClinicProfileSettingsDialog, WithoutADefaultSignatureTheFormShowsAnEmptySlot) {
@@ -74,9 +76,9 @@ TEST_F(ClinicProfileSettingsDialog, WithoutADefaultSignatureTheFormShowsAnEmptyS
     const SignatureSlot* slot =
         f.shell->formPanel()->currentForm()->section<SignOffSection>()->signatureSlot();
     EXPECT_EQ(static_cast<const ElidedLabel*>(slot->caption())->fullText(),
-              "No signature — click to add one");
+              QStringLiteral("No signature — click to add one"));
     EXPECT_EQ(slot->caption()->toolTip(),
-              "A default signature for every report can be set in Clinic settings");
+              QStringLiteral("A default signature for every report can be set in Clinic settings"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return slot->picture()->pixmap().isNull(); }));
     EXPECT_TRUE(f.model->assets().defaultSignature.isEmpty());
 }
@@ -85,7 +87,7 @@ TEST_F(ClinicProfileSettingsDialog, CancelKeepsEverythingAsItWas) {
     const ClinicProfile before = f.model->clinicProfile();
     ClinicSettingsDialog* dialog = openWithShortcut();
     ASSERT_TRUE(dialog);
-    retype(dialog->field("phone"), "+1 555");
+    retype(dialog->field(QStringLiteral("phone")), QStringLiteral("+1 555"));
     QTest::mouseClick(dialog->serviceButton(TranslationSettings::Service::off), Qt::LeftButton);
     QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
     ASSERT_TRUE(closed());
@@ -95,14 +97,14 @@ TEST_F(ClinicProfileSettingsDialog, CancelKeepsEverythingAsItWas) {
     QTest::mouseClick(f.shell->header()->settingsButton(), Qt::LeftButton);
     ClinicSettingsDialog* again = f.waitForDialog<ClinicSettingsDialog>();
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->field("phone")->text(), ClinicProfile::buildDefaults().phone);
+    EXPECT_EQ(again->field(QStringLiteral("phone"))->text(), ClinicProfile::buildDefaults().phone);
 }
 
 TEST_F(ClinicProfileSettingsDialog, APastedTextIsCutAtTheFieldLimit) {
     ClinicSettingsDialog* dialog = openWithShortcut();
     ASSERT_TRUE(dialog);
-    QGuiApplication::clipboard()->setText(QString(10000, 'N'));
-    QLineEdit* name = dialog->field("legalName");
+    QGuiApplication::clipboard()->setText(QString(10000, QLatin1Char('N')));
+    QLineEdit* name = dialog->field(QStringLiteral("legalName"));
     name->setFocus();
     name->selectAll();
     QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
@@ -113,15 +115,15 @@ TEST_F(ClinicProfileSettingsDialog, APastedTextIsCutAtTheFieldLimit) {
 TEST_F(ClinicProfileSettingsDialog, ExportAndImportCarryTheProfileAndABadFileChangesNothing) {
     ClinicSettingsDialog* dialog = openWithShortcut();
     ASSERT_TRUE(dialog);
-    retype(dialog->field("legalName"), "Exported Clinic");
-    const QString exported = f.path("shared/clinic.json");
-    QDir().mkpath(f.path("shared"));
+    retype(dialog->field(QStringLiteral("legalName")), QStringLiteral("Exported Clinic"));
+    const QString exported = f.path(QStringLiteral("shared/clinic.json"));
+    QDir().mkpath(f.path(QStringLiteral("shared")));
     f.dialogs.pick(exported);
     QTest::mouseClick(dialog->exportButton(), Qt::LeftButton);
-    EXPECT_EQ(ClinicProfileStore::readFile(exported).legalName, "Exported Clinic");
-    EXPECT_EQ(f.dialogs.shown().last().suggestedName, "clinic-profile.json");
+    EXPECT_EQ(ClinicProfileStore::readFile(exported).legalName, QStringLiteral("Exported Clinic"));
+    EXPECT_EQ(f.dialogs.shown().last().suggestedName, QStringLiteral("clinic-profile.json"));
 
-    const QString broken = f.path("shared/broken.json");
+    const QString broken = f.path(QStringLiteral("shared/broken.json"));
     QFile file(broken);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("{\"logo\": 7}");
@@ -129,20 +131,25 @@ TEST_F(ClinicProfileSettingsDialog, ExportAndImportCarryTheProfileAndABadFileCha
     f.dialogs.pick(broken);
     QTest::mouseClick(dialog->importButton(), Qt::LeftButton);
     EXPECT_TRUE(dialog->errorLine()->isVisible());
-    EXPECT_TRUE(dialog->errorLine()->text().startsWith("That file could not be opened: "));
-    EXPECT_EQ(dialog->field("legalName")->text(), "Exported Clinic");
-    EXPECT_EQ(f.dialogs.shown().last().startFolder, f.path("shared")) << "folder remembered";
+    EXPECT_TRUE(
+        dialog->errorLine()->text().startsWith(QStringLiteral("That file could not be opened: ")));
+    EXPECT_EQ(dialog->field(QStringLiteral("legalName"))->text(),
+              QStringLiteral("Exported Clinic"));
+    EXPECT_EQ(f.dialogs.shown().last().startFolder, f.path(QStringLiteral("shared")))
+        << "folder remembered";
 
     ClinicProfile other = ClinicProfile::buildDefaults();
     other.legalName = QStringLiteral("Imported Clinic");
     other.translation.service = TranslationSettings::Service::off;
-    ClinicProfileStore::writeFile(f.path("shared/other.json"), other);
-    f.dialogs.pick(f.path("shared/other.json"));
+    ClinicProfileStore::writeFile(f.path(QStringLiteral("shared/other.json")), other);
+    f.dialogs.pick(f.path(QStringLiteral("shared/other.json")));
     QTest::mouseClick(dialog->importButton(), Qt::LeftButton);
     EXPECT_FALSE(dialog->errorLine()->isVisible());
-    EXPECT_EQ(dialog->field("legalName")->text(), "Imported Clinic");
+    EXPECT_EQ(dialog->field(QStringLiteral("legalName"))->text(),
+              QStringLiteral("Imported Clinic"));
     EXPECT_TRUE(dialog->serviceButton(TranslationSettings::Service::off)->isChecked());
-    EXPECT_NE(f.model->clinicProfile().legalName, "Imported Clinic") << "kept only by Save";
+    EXPECT_NE(f.model->clinicProfile().legalName, QStringLiteral("Imported Clinic"))
+        << "kept only by Save";
 }
 
 }  // namespace

@@ -38,12 +38,13 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 TEST(DocumentTabs, ClickActivatesAndCloseFollowsTheModelsRules) {
     ShellFixture f;
-    f.model->newReport(named("Ada"));
-    f.model->newReport(named("Ben"));
-    f.model->newReport(named("Cy"));
+    f.model->newReport(named(QStringLiteral("Ada")));
+    f.model->newReport(named(QStringLiteral("Ben")));
+    f.model->newReport(named(QStringLiteral("Cy")));
     QApplication::processEvents();
     // The untouched blank tab was replaced by the first import.
-    EXPECT_EQ(tabTitles(f), QStringList({"Ada", "Ben", "Cy"}));
+    EXPECT_EQ(tabTitles(f),
+              QStringList({QStringLiteral("Ada"), QStringLiteral("Ben"), QStringLiteral("Cy")}));
     QVector<DocumentTab*> tabs = f.shell->documentTabs()->tabs();
     EXPECT_TRUE(tabs[2]->isActive());
 
@@ -56,16 +57,16 @@ TEST(DocumentTabs, ClickActivatesAndCloseFollowsTheModelsRules) {
     QTest::mouseClick(tabs[0]->closeButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return f.model->docs().size() == 2; }));
     QApplication::processEvents();
-    EXPECT_EQ(tabTitles(f), QStringList({"Ben", "Cy"}));
-    EXPECT_EQ(f.model->activeDoc().title, "Ben");
+    EXPECT_EQ(tabTitles(f), QStringList({QStringLiteral("Ben"), QStringLiteral("Cy")}));
+    EXPECT_EQ(f.model->activeDoc().title, QStringLiteral("Ben"));
     // Ben's tab is the same widget as before: tabs stay with their documents.
     EXPECT_EQ(f.shell->documentTabs()->tabs()[0], tabs[1]);
 }
 
 TEST(DocumentTabs, CloseButtonShowsOnHoverWithoutShiftingTheTab) {
     ShellFixture f;
-    f.model->newReport(named("Ada"));
-    f.model->newReport(named("Ben"));
+    f.model->newReport(named(QStringLiteral("Ada")));
+    f.model->newReport(named(QStringLiteral("Ben")));
     QApplication::processEvents();
     DocumentTab* inactive = f.shell->documentTabs()->tabs()[0];
     EXPECT_FALSE(inactive->isActive());
@@ -86,8 +87,9 @@ TEST(DocumentTabs, CloseButtonShowsOnHoverWithoutShiftingTheTab) {
 
 TEST(DocumentTabs, LongTitlesEndInAnEllipsisBeforeTheUnsavedDot) {
     ShellFixture f;
-    f.model->editActive(
-        [](ReportState& state) { state.name = QString("Maximilian Alexander ").repeated(4); });
+    f.model->editActive([](ReportState& state) {
+        state.name = QStringLiteral("Maximilian Alexander ").repeated(4);
+    });
     QApplication::processEvents();
     DocumentTab* tab = f.shell->documentTabs()->tabs()[0];
     EXPECT_LE(tab->title()->width(), DocumentTab::kTitleMaxWidth);
@@ -114,11 +116,11 @@ TEST(ReportsBar, AllOpenSwitchFlipsTheFormsValue) {
     FormPanel* form = f.shell->formPanel();
     ReportsBar* bar = form->reportsBar();
     EXPECT_FALSE(form->allOpen());
-    EXPECT_EQ(bar->allOpenBox()->toolTip(), "Open one section at a time");
+    EXPECT_EQ(bar->allOpenBox()->toolTip(), QStringLiteral("Open one section at a time"));
     QTest::mouseClick(bar->allOpenSwitch(), Qt::LeftButton);
     EXPECT_TRUE(form->allOpen());
     EXPECT_TRUE(bar->allOpenSwitch()->isChecked());
-    EXPECT_EQ(bar->allOpenBox()->toolTip(), "Keep every form section open");
+    EXPECT_EQ(bar->allOpenBox()->toolTip(), QStringLiteral("Keep every form section open"));
     QTest::mouseClick(bar->allOpenBox(), Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_FALSE(form->allOpen());
     EXPECT_FALSE(bar->allOpenSwitch()->isChecked());
@@ -127,14 +129,14 @@ TEST(ReportsBar, AllOpenSwitchFlipsTheFormsValue) {
 TEST(ReportsBar, FileMenuOffersImportThenExport) {
     ShellFixture f;
     ReportsBar* bar = f.shell->formPanel()->reportsBar();
-    EXPECT_EQ(bar->fileMenuButton()->toolTip(), "Import or export a report file");
+    EXPECT_EQ(bar->fileMenuButton()->toolTip(), QStringLiteral("Import or export a report file"));
     const QList<QAction*> items = bar->fileMenu()->actions();
     ASSERT_EQ(items.size(), 3);
-    EXPECT_EQ(items[0]->text(), "Import report file…");
-    EXPECT_EQ(items[0]->data().toString(), "import");
-    EXPECT_EQ(items[1]->text(), "Export a copy…");
-    EXPECT_EQ(items[1]->data().toString(), "export");
-    EXPECT_EQ(items[2]->text(), "New follow-up report");
+    EXPECT_EQ(items[0]->text(), QStringLiteral("Import report file…"));
+    EXPECT_EQ(items[0]->data().toString(), QStringLiteral("import"));
+    EXPECT_EQ(items[1]->text(), QStringLiteral("Export a copy…"));
+    EXPECT_EQ(items[1]->data().toString(), QStringLiteral("export"));
+    EXPECT_EQ(items[2]->text(), QStringLiteral("New follow-up report"));
     EXPECT_TRUE(items[0]->isEnabled() && items[1]->isEnabled() && items[2]->isEnabled());
 }
 
@@ -148,10 +150,10 @@ TEST(ReportsBar, AFollowUpReportOpensBesideTheEarlierOne) {
     f.shell->formPanel()->reportsBar()->fileMenu()->actions()[2]->trigger();
     ASSERT_TRUE(waitUntil([&] { return f.model->docs().size() == 2; }));
     EXPECT_NE(f.model->activeDoc().id, earlier);
-    EXPECT_EQ(f.model->state().name, "Ada");
-    EXPECT_EQ(f.model->state().assessment, "Follow-up QEEG");
-    EXPECT_EQ(f.model->state().summary, "");
-    EXPECT_EQ(f.model->findDoc(earlier)->state.summary, "First assessment.");
+    EXPECT_EQ(f.model->state().name, QStringLiteral("Ada"));
+    EXPECT_EQ(f.model->state().assessment, QStringLiteral("Follow-up QEEG"));
+    EXPECT_EQ(f.model->state().summary, QStringLiteral(""));
+    EXPECT_EQ(f.model->findDoc(earlier)->state.summary, QStringLiteral("First assessment."));
 }
 
 // After "New follow-up report" both tabs carry the patient's name; each says which it is.
@@ -176,9 +178,11 @@ TEST(DocumentTabs, TabsOfOnePatientShowTheirAssessmentAndDate) {
         QString detail;
         QString hover;
     } expected[] = {
-        {"Layla Haddad", "Initial QEEG · 01/03/2026", "Layla Haddad · Initial QEEG · 01/03/2026"},
-        {"Layla Haddad", "Follow-up QEEG · " + today, "Layla Haddad · Follow-up QEEG · " + today},
-        {"Omar Said", "", "Omar Said"},
+        {QStringLiteral("Layla Haddad"), QStringLiteral("Initial QEEG · 01/03/2026"),
+         QStringLiteral("Layla Haddad · Initial QEEG · 01/03/2026")},
+        {QStringLiteral("Layla Haddad"), QStringLiteral("Follow-up QEEG · ") + today,
+         QStringLiteral("Layla Haddad · Follow-up QEEG · ") + today},
+        {QStringLiteral("Omar Said"), QStringLiteral(""), QStringLiteral("Omar Said")},
     };
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
@@ -198,28 +202,31 @@ TEST(DocumentTabs, TabsOfOnePatientShowTheirAssessmentAndDate) {
 
 TEST(ReportsBar, ImportingTwoFilesReplacesTheBlankTab) {
     ShellFixture f;
-    writeFile(f.path("a.qeeg.json"), named("Ada").toJsonBytes());
-    writeFile(f.path("b.qeeg.json"), named("Ben").toJsonBytes());
-    f.dialogs.pick(QStringList{f.path("a.qeeg.json"), f.path("b.qeeg.json")});
+    writeFile(f.path(QStringLiteral("a.qeeg.json")), named(QStringLiteral("Ada")).toJsonBytes());
+    writeFile(f.path(QStringLiteral("b.qeeg.json")), named(QStringLiteral("Ben")).toJsonBytes());
+    f.dialogs.pick(
+        QStringList{f.path(QStringLiteral("a.qeeg.json")), f.path(QStringLiteral("b.qeeg.json"))});
     f.shell->formPanel()->reportsBar()->importReportFiles();
     ASSERT_TRUE(waitUntil([&] { return f.model->docs().size() == 2; }));
     QApplication::processEvents();
-    EXPECT_EQ(tabTitles(f), QStringList({"Ada", "Ben"}));
+    EXPECT_EQ(tabTitles(f), QStringList({QStringLiteral("Ada"), QStringLiteral("Ben")}));
     EXPECT_EQ(f.model->active(), 1);
     EXPECT_TRUE(f.model->activeDoc().everEdited);
-    EXPECT_EQ(f.dialogs.shown()[0].kind, "open files");
+    EXPECT_EQ(f.dialogs.shown()[0].kind, QStringLiteral("open files"));
 }
 
 TEST(ReportsBar, AFailingFileOpensNothing) {
     ShellFixture f;
-    writeFile(f.path("a.qeeg.json"), named("Ada").toJsonBytes());
-    writeFile(f.path("notes.json"), R"({"title": "not a report"})");
-    f.dialogs.pick(QStringList{f.path("a.qeeg.json"), f.path("notes.json")});
+    writeFile(f.path(QStringLiteral("a.qeeg.json")), named(QStringLiteral("Ada")).toJsonBytes());
+    writeFile(f.path(QStringLiteral("notes.json")), R"({"title": "not a report"})");
+    f.dialogs.pick(
+        QStringList{f.path(QStringLiteral("a.qeeg.json")), f.path(QStringLiteral("notes.json"))});
     const QString blankId = f.model->activeDoc().id;
     f.shell->formPanel()->reportsBar()->importReportFiles();
     ASSERT_TRUE(waitUntil([&] { return f.toast() != nullptr; }));
     EXPECT_EQ(f.toast()->kind(), ToastKind::error);
-    EXPECT_EQ(f.toast()->message(), "That file could not be opened: not a QEEG report file");
+    EXPECT_EQ(f.toast()->message(),
+              QStringLiteral("That file could not be opened: not a QEEG report file"));
     EXPECT_EQ(f.model->docs().size(), 1);
     EXPECT_EQ(f.model->activeDoc().id, blankId);
 }
@@ -234,26 +241,26 @@ TEST(ReportsBar, ExportACopyWritesTheReportOrStaysQuietWhenCancelled) {
     runUntilIdle();
     EXPECT_EQ(f.toast(), nullptr);
 
-    const QString target = f.path("copy.qeeg.json");
+    const QString target = f.path(QStringLiteral("copy.qeeg.json"));
     f.dialogs.pick(target);
     bar->exportCopy();
     ASSERT_TRUE(waitUntil([&] { return f.toast() != nullptr; }));
     EXPECT_EQ(f.toast()->kind(), ToastKind::success);
-    EXPECT_EQ(f.toast()->message(), "Saved copy.qeeg.json");
+    EXPECT_EQ(f.toast()->message(), QStringLiteral("Saved copy.qeeg.json"));
     QFile copy(target);
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
-    EXPECT_EQ(ReportState::fromJsonBytes(copy.readAll()).name, "Ada");
-    EXPECT_TRUE(f.dialogs.shown()[1].suggestedName.startsWith("QEEG_Ada_"));
+    EXPECT_EQ(ReportState::fromJsonBytes(copy.readAll()).name, QStringLiteral("Ada"));
+    EXPECT_TRUE(f.dialogs.shown()[1].suggestedName.startsWith(QStringLiteral("QEEG_Ada_")));
     EXPECT_EQ(f.dialogs.shown()[1].startFolder, f.reportsFolder());
 }
 
 TEST(ReportsBar, ExportACopyReportsAWriteFailure) {
     ShellFixture f;
-    f.dialogs.pick(f.path("no/such/folder/copy.qeeg.json"));
+    f.dialogs.pick(f.path(QStringLiteral("no/such/folder/copy.qeeg.json")));
     f.shell->formPanel()->reportsBar()->exportCopy();
     ASSERT_TRUE(waitUntil([&] { return f.toast() != nullptr; }));
     EXPECT_EQ(f.toast()->kind(), ToastKind::error);
-    EXPECT_TRUE(f.toast()->message().startsWith("Export failed: "));
+    EXPECT_TRUE(f.toast()->message().startsWith(QStringLiteral("Export failed: ")));
 }
 
 }  // namespace

@@ -142,18 +142,20 @@ TEST(FileDialogFolders, EachControlOpensAtFirstInItsFolderThenWhereItsKindWasLas
     };
     for (const Control& control : kControls) {
         control.use(w, QString());
-        EXPECT_EQ(lastStart(), w.dir.filePath(control.firstFolder).toStdString()) << control.name;
+        EXPECT_EQ(lastStart(), w.dir.filePath(QString::fromUtf8(control.firstFolder)).toStdString())
+            << control.name;
     }
     // Each control chooses a file in a folder of its own; the last choice of a kind counts.
     QMap<QString, QString> lastChosen;
     for (const Control& control : kControls) {
-        const QString folderName = QStringLiteral("Chosen by ") + control.name;
+        const QString folderName = QStringLiteral("Chosen by ") + QString::fromUtf8(control.name);
         control.use(w, folderName);
-        lastChosen[control.kind] = w.dir.filePath(folderName);
+        lastChosen[QString::fromUtf8(control.kind)] = w.dir.filePath(folderName);
     }
     for (const Control& control : kControls) {
         control.use(w, QString());
-        EXPECT_EQ(lastStart(), lastChosen[control.kind].toStdString()) << control.name;
+        EXPECT_EQ(lastStart(), lastChosen[QString::fromUtf8(control.kind)].toStdString())
+            << control.name;
     }
 }
 

@@ -51,16 +51,17 @@ bool exportIn(ShellFixture& f, ReportLang lang) {
 }
 
 TEST(UnfinishedReportDialog, GroupsLabelsBySectionInOrderOfAppearance) {
-    const QVector<MissingField> missing = {{"Patient information", "Name"},
-                                           {"Key Findings", "Tick at least one"},
-                                           {"Patient information", "Age"},
-                                           {"Brain maps", "Map 1"}};
+    const QVector<MissingField> missing = {
+        {QStringLiteral("Patient information"), QStringLiteral("Name")},
+        {QStringLiteral("Key Findings"), QStringLiteral("Tick at least one")},
+        {QStringLiteral("Patient information"), QStringLiteral("Age")},
+        {QStringLiteral("Brain maps"), QStringLiteral("Map 1")}};
     const auto groups = UnfinishedReportDialog::groupBySection(missing);
     ASSERT_EQ(groups.size(), 3);
-    EXPECT_EQ(groups[0].first, "Patient information");
-    EXPECT_EQ(groups[0].second, QStringList({"Name", "Age"}));
-    EXPECT_EQ(groups[1].first, "Key Findings");
-    EXPECT_EQ(groups[2].second, QStringList({"Map 1"}));
+    EXPECT_EQ(groups[0].first, QStringLiteral("Patient information"));
+    EXPECT_EQ(groups[0].second, QStringList({QStringLiteral("Name"), QStringLiteral("Age")}));
+    EXPECT_EQ(groups[1].first, QStringLiteral("Key Findings"));
+    EXPECT_EQ(groups[2].second, QStringList({QStringLiteral("Map 1")}));
 }
 
 TEST(PdfExportFlow, GoBackAndReviewEndsTheFlow) {
@@ -76,8 +77,8 @@ TEST(PdfExportFlow, GoBackAndReviewEndsTheFlow) {
         }
         return all;
     }();
-    EXPECT_TRUE(texts.contains("Patient information"));
-    EXPECT_TRUE(texts.contains("The report is not finished yet"));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Patient information")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("The report is not finished yet")));
     // The ampersand is shown, not taken as a shortcut marker.
     EXPECT_TRUE(QKeySequence::mnemonic(unfinished->reviewButton()->text()).isEmpty());
     QTest::mouseClick(unfinished->reviewButton(), Qt::LeftButton);
@@ -100,20 +101,21 @@ TEST_P(ExportLanguage, WritesThePdfWithTheLanguageSuffix) {
         state.name = QStringLiteral("Ada Lovelace");
         state.date = QStringLiteral("2025-03-04");
     });
-    const QString target = f.path("exported.pdf");
+    const QString target = f.path(QStringLiteral("exported.pdf"));
     f.dialogs.pick(target);
 
     ASSERT_TRUE(exportIn(f, GetParam().lang));
 
     ASSERT_TRUE(waitUntil([&] { return f.toast() && f.toast()->kind() == ToastKind::info; }));
-    EXPECT_EQ(f.toast()->message(), "Building the PDF…");
+    EXPECT_EQ(f.toast()->message(), QStringLiteral("Building the PDF…"));
     ASSERT_TRUE(waitUntil([&] { return f.toast() && f.toast()->kind() != ToastKind::info; }));
     EXPECT_EQ(f.toast()->kind(), ToastKind::success) << f.toast()->message().toStdString();
-    EXPECT_EQ(f.toast()->message(), "Saved exported.pdf in " + QDir(f.dir.path()).dirName());
+    EXPECT_EQ(f.toast()->message(),
+              QStringLiteral("Saved exported.pdf in ") + QDir(f.dir.path()).dirName());
     // "Show in folder" opens the file manager at the file's folder.
     QPushButton* show = f.toast()->actionButton();
     ASSERT_NE(show, nullptr);
-    EXPECT_EQ(show->text(), "Show in folder");
+    EXPECT_EQ(show->text(), QStringLiteral("Show in folder"));
     FolderOpener opener;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "open");
     QTest::mouseClick(show, Qt::LeftButton);
@@ -121,8 +123,8 @@ TEST_P(ExportLanguage, WritesThePdfWithTheLanguageSuffix) {
     EXPECT_EQ(opener.opened, QList<QUrl>({QUrl::fromLocalFile(f.dir.path())}));
 
     ASSERT_EQ(f.dialogs.shown().size(), 1);
-    EXPECT_EQ(f.dialogs.shown()[0].suggestedName,
-              "QEEG_Ada_Lovelace_2025-03-04" + GetParam().suffix + ".pdf");
+    EXPECT_EQ(f.dialogs.shown()[0].suggestedName, QStringLiteral("QEEG_Ada_Lovelace_2025-03-04") +
+                                                      GetParam().suffix + QStringLiteral(".pdf"));
     QFile pdf(target);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
@@ -131,8 +133,8 @@ TEST_P(ExportLanguage, WritesThePdfWithTheLanguageSuffix) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PdfExportFlow, ExportLanguage,
-                         testing::Values(LanguageCase{ReportLang::en, ""},
-                                         LanguageCase{ReportLang::ar, "_AR"}));
+                         testing::Values(LanguageCase{ReportLang::en, QStringLiteral("")},
+                                         LanguageCase{ReportLang::ar, QStringLiteral("_AR")}));
 
 TEST(PdfExportFlow, CancellingTheSaveDialogShowsOnlyTheBuildingToast) {
     ShellFixture f;
@@ -167,7 +169,7 @@ TEST_P(DialogBarrier, ClosingWithoutAnAnswerEndsTheFlow) {
     // In the card's padding, on a label, and a drag out of the card: none of them closes it.
     const QPoint padding = dialog->card()->geometry().topLeft() + QPoint(6, 6);
     QTest::mouseClick(dialog, Qt::LeftButton, {}, padding);
-    auto* title = dialog->findChild<QLabel*>("dialogTitle");
+    auto* title = dialog->findChild<QLabel*>(QStringLiteral("dialogTitle"));
     QTest::mouseClick(title, Qt::LeftButton, {}, title->rect().center());
     QTest::mousePress(dialog, Qt::LeftButton, {}, padding);
     QTest::mouseRelease(dialog, Qt::LeftButton, {}, QPoint(5, 5));
@@ -199,10 +201,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PdfExportFlow, AWriteFailureIsReported) {
     ShellFixture f;
     // A folder that does not exist cannot take the file.
-    f.dialogs.pick(f.path("missing/folder/report.pdf"));
+    f.dialogs.pick(f.path(QStringLiteral("missing/folder/report.pdf")));
     ASSERT_TRUE(exportIn(f, ReportLang::en));
     ASSERT_TRUE(waitUntil([&] { return f.toast() && f.toast()->kind() == ToastKind::error; }));
-    EXPECT_TRUE(f.toast()->message().startsWith("PDF export failed: "))
+    EXPECT_TRUE(f.toast()->message().startsWith(QStringLiteral("PDF export failed: ")))
         << f.toast()->message().toStdString();
 }
 
@@ -228,7 +230,7 @@ TEST(PdfExportFlow, ListsCharactersThatCannotBePrintedAndStillWritesThePdf) {
     EXPECT_EQ(UnprintableMarks::markedCharacters(nameInput), QStringLiteral("สมชาย"));
     EXPECT_EQ(nameInput->toolTip(), QStringLiteral("These characters cannot be printed: สมชาย"));
 
-    const QString target = f.path("exported.pdf");
+    const QString target = f.path(QStringLiteral("exported.pdf"));
     f.dialogs.pick(target);
     ASSERT_TRUE(exportIn(f, ReportLang::en));
     auto* warning = f.waitForDialog<UnprintableTextDialog>();
@@ -237,12 +239,14 @@ TEST(PdfExportFlow, ListsCharactersThatCannotBePrintedAndStillWritesThePdf) {
     for (auto* label : warning->findChildren<QLabel*>()) {
         lines << label->text();
     }
-    EXPECT_TRUE(lines.contains(QStringLiteral("สมชาย in Name"))) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("สมชาย in Name")))
+        << lines.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(f.dialogs.shown().isEmpty()) << "nothing is written before the answer";
 
     QTest::mouseClick(warning->exportAnywayButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return f.toast() && f.toast()->kind() != ToastKind::info; }));
-    EXPECT_EQ(f.toast()->message(), "Saved exported.pdf in " + QDir(f.dir.path()).dirName());
+    EXPECT_EQ(f.toast()->message(),
+              QStringLiteral("Saved exported.pdf in ") + QDir(f.dir.path()).dirName());
     QFile pdf(target);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));

@@ -5,6 +5,8 @@
 #include "ui/shell_status_bar.h"
 #include "ui/zoom_state.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(FormColumnWidth, LimitFollowsTheLibraryColumn) {
@@ -33,7 +35,7 @@ TEST(ZoomState, FitOnASixHundredPixelCanvas) {
     EXPECT_NEAR(fit.ratio, 552 / ZoomState::kPageWidth, 1e-12);
     zoom.publish(fit.fit, fit.ratio);
     EXPECT_NEAR(PreviewCanvas::pageWidthFor(true, fit.fit, zoom.zoom(), fit.ratio), 552, 1e-9);
-    EXPECT_EQ(zoom.percentText(), "70%");
+    EXPECT_EQ(zoom.percentText(), u"70%"_s);
 
     // "+" leaves fit mode but cannot pass the canvas-filling zoom.
     zoom.stepBy(ZoomState::kStep);
@@ -42,14 +44,14 @@ TEST(ZoomState, FitOnASixHundredPixelCanvas) {
     EXPECT_NEAR(PreviewCanvas::pageWidthFor(false, fit.fit, zoom.zoom(), fit.ratio), 552, 1e-9);
     zoom.stepBy(-ZoomState::kStep);
     EXPECT_NEAR(zoom.zoom(), fit.ratio - 0.1, 1e-12);
-    EXPECT_EQ(zoom.percentText(), "60%");
+    EXPECT_EQ(zoom.percentText(), u"60%"_s);
     for (int i = 0; i < 10; ++i) {
         zoom.stepBy(-ZoomState::kStep);
     }
     EXPECT_DOUBLE_EQ(zoom.zoom(), 0.3);
-    EXPECT_EQ(zoom.percentText(), "30%");
+    EXPECT_EQ(zoom.percentText(), u"30%"_s);
     zoom.setFit();
-    EXPECT_EQ(zoom.percentText(), "70%");
+    EXPECT_EQ(zoom.percentText(), u"70%"_s);
 }
 
 TEST(ZoomState, WideCanvasFitsAtOneAndZoomsToFill) {
@@ -57,7 +59,7 @@ TEST(ZoomState, WideCanvasFitsAtOneAndZoomsToFill) {
     const PreviewCanvas::Fit fit = PreviewCanvas::fitFor(1200);
     EXPECT_DOUBLE_EQ(fit.fit, 1);
     zoom.publish(fit.fit, fit.ratio);
-    EXPECT_EQ(zoom.percentText(), "100%");
+    EXPECT_EQ(zoom.percentText(), u"100%"_s);
     zoom.stepBy(ZoomState::kStep);
     EXPECT_NEAR(zoom.zoom(), 1.1, 1e-12);
     zoom.setFromSlider(5);
@@ -109,9 +111,9 @@ INSTANTIATE_TEST_SUITE_P(PreviewCanvas, PageAtMiddle,
                                          MiddleCase{5e6, 2000, 999}));
 
 TEST(ShellStatusBar, PageCountText) {
-    EXPECT_EQ(ShellStatusBar::pageCountText(0), "—");
-    EXPECT_EQ(ShellStatusBar::pageCountText(1), "1 page");
-    EXPECT_EQ(ShellStatusBar::pageCountText(3), "3 pages");
+    EXPECT_EQ(ShellStatusBar::pageCountText(0), u"—"_s);
+    EXPECT_EQ(ShellStatusBar::pageCountText(1), u"1 page"_s);
+    EXPECT_EQ(ShellStatusBar::pageCountText(3), u"3 pages"_s);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST(TerminationSignals, QuittingBySignalWritesTheUnsavedReport) {
     ReportLibrary stored(dir.path());
     awaitFuture(stored.init());
     ASSERT_TRUE(stored.entry(id).has_value());
-    EXPECT_EQ(awaitFuture(stored.read(id)).name, "Ada Signal");
+    EXPECT_EQ(awaitFuture(stored.read(id)).name, QStringLiteral("Ada Signal"));
 }
 
 }  // namespace

@@ -54,15 +54,19 @@ TEST(InterfaceFont, SetsLatinInOutfitAndArabicInTajawalEverywhere) {
         {"a right-to-left input", rightToLeft.font()},
     };
     for (const FontCase& c : cases) {
-        EXPECT_EQ(familiesSetting(QStringLiteral("Export"), c.font), QStringList{"Outfit"})
+        EXPECT_EQ(familiesSetting(QStringLiteral("Export"), c.font),
+                  QStringList{QStringLiteral("Outfit")})
             << c.where;
-        EXPECT_EQ(familiesSetting(QString::fromUtf8("العربية"), c.font), QStringList{"Tajawal"})
+        EXPECT_EQ(familiesSetting(QString::fromUtf8("العربية"), c.font),
+                  QStringList{QStringLiteral("Tajawal")})
             << c.where;
         // In a mixed text each script keeps its face.
         const QStringList mixed = familiesSetting(QString::fromUtf8("تقرير QEEG جديد"), c.font);
-        EXPECT_TRUE(mixed.contains("Outfit") && mixed.contains("Tajawal") &&
-                    mixed.size() == mixed.count("Outfit") + mixed.count("Tajawal"))
-            << c.where << ": " << mixed.join(", ").toStdString();
+        EXPECT_TRUE(mixed.contains(QStringLiteral("Outfit")) &&
+                    mixed.contains(QStringLiteral("Tajawal")) &&
+                    mixed.size() == mixed.count(QStringLiteral("Outfit")) +
+                                        mixed.count(QStringLiteral("Tajawal")))
+            << c.where << ": " << mixed.join(QStringLiteral(", ")).toStdString();
     }
 }
 
@@ -79,9 +83,12 @@ TEST(InterfaceFont, TheFormsArabicInputsSetArabicInTajawal) {
          f.section<SummarySection>()->arabicEditor()->document()->defaultFont()},
     };
     for (const FontCase& c : cases) {
-        EXPECT_EQ(familiesSetting(QString::fromUtf8("ليلى"), c.font), QStringList{"Tajawal"})
+        EXPECT_EQ(familiesSetting(QString::fromUtf8("ليلى"), c.font),
+                  QStringList{QStringLiteral("Tajawal")})
             << c.where;
-        EXPECT_EQ(familiesSetting(QStringLiteral("EEG"), c.font), QStringList{"Outfit"}) << c.where;
+        EXPECT_EQ(familiesSetting(QStringLiteral("EEG"), c.font),
+                  QStringList{QStringLiteral("Outfit")})
+            << c.where;
     }
 }
 

@@ -9,6 +9,8 @@
 #include "support/run_until_idle.h"
 #include "ui/toast_host.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class ToastTest : public testing::Test {
@@ -44,18 +46,18 @@ protected:
 
 TEST_F(ToastTest, TheNewestReplacesTheOneOnScreen) {
     QWidget* child = new QWidget(&window);
-    showToast(child, "Could not save", ToastKind::error);
-    showToast(child, "Saved report.pdf");
+    showToast(child, u"Could not save"_s, ToastKind::error);
+    showToast(child, u"Saved report.pdf"_s);
     EXPECT_EQ(visibleToasts(), 1);
     ASSERT_NE(host->current(), nullptr);
     EXPECT_EQ(host->current()->kind(), ToastKind::success);
-    EXPECT_EQ(host->current()->message(), "Saved report.pdf");
+    EXPECT_EQ(host->current()->message(), u"Saved report.pdf"_s);
 }
 
 TEST_F(ToastTest, WithoutAPlaceNothingIsShown) {
     QWidget elsewhere;
-    showToast(&elsewhere, "lost");
-    showToast(nullptr, "lost");
+    showToast(&elsewhere, u"lost"_s);
+    showToast(nullptr, u"lost"_s);
     EXPECT_EQ(host->current(), nullptr);
 }
 
@@ -65,7 +67,7 @@ TEST_F(ToastTest, EachKindLeavesByItselfAfterItsOwnTime) {
     host->setReducedMotion(true);  // gone at once when it leaves
     for (const auto& [kind, duration] : kinds) {
         EXPECT_EQ(Toast::durationMs(kind), duration);
-        showToast(&window, "Saved", kind);
+        showToast(&window, u"Saved"_s, kind);
         Toast* toast = host->current();
         ASSERT_NE(toast, nullptr);
         timers.advance(duration - 1);
@@ -78,7 +80,7 @@ TEST_F(ToastTest, EachKindLeavesByItselfAfterItsOwnTime) {
 }
 
 TEST_F(ToastTest, LongMessagesWrapInsideTheCard) {
-    showToast(&window, QString("PDF export failed: ") + QString("very long reason ").repeated(30),
+    showToast(&window, u"PDF export failed: "_s + u"very long reason "_s.repeated(30),
               ToastKind::error);
     Toast* toast = arrived();
     ASSERT_NE(toast, nullptr);
@@ -93,7 +95,7 @@ TEST_F(ToastTest, LongMessagesWrapInsideTheCard) {
 }
 
 TEST_F(ToastTest, ItSlidesUpAndFadesInWhenShown) {
-    showToast(&window, "Saved");
+    showToast(&window, u"Saved"_s);
     Toast* toast = host->current();
     ASSERT_NE(toast, nullptr);
     EXPECT_TRUE(toast->isMoving());
@@ -105,10 +107,10 @@ TEST_F(ToastTest, ItSlidesUpAndFadesInWhenShown) {
 }
 
 TEST_F(ToastTest, OnlyOneIsVisibleWhileCardsMove) {
-    showToast(&window, "Could not save", ToastKind::error);
+    showToast(&window, u"Could not save"_s, ToastKind::error);
     Toast* arriving = host->current();
     ASSERT_TRUE(arriving && arriving->isMoving());
-    showToast(&window, "Saved report.pdf");
+    showToast(&window, u"Saved report.pdf"_s);
     // The one still arriving is gone at once, not faded out over the newcomer.
     EXPECT_FALSE(arriving->isVisible());
     EXPECT_EQ(visibleToasts(), 1);
@@ -117,14 +119,14 @@ TEST_F(ToastTest, OnlyOneIsVisibleWhileCardsMove) {
     ASSERT_NE(leaving, nullptr);
     swipe(leaving, 50);
     ASSERT_TRUE(leaving->isLeaving() && leaving->isMoving());
-    showToast(&window, "Building the PDF…", ToastKind::info);
+    showToast(&window, u"Building the PDF…"_s, ToastKind::info);
     EXPECT_FALSE(leaving->isVisible());
     EXPECT_EQ(visibleToasts(), 1);
     EXPECT_EQ(host->current()->kind(), ToastKind::info);
 }
 
 TEST_F(ToastTest, ItLeavesAfterItsDurationWithASlideDown) {
-    showToast(&window, "Building the PDF…", ToastKind::info);
+    showToast(&window, u"Building the PDF…"_s, ToastKind::info);
     QPointer<Toast> toast = arrived();
     ASSERT_NE(toast, nullptr);
     const int duration = Toast::durationMs(ToastKind::info);
@@ -147,7 +149,7 @@ TEST_F(ToastTest, ItLeavesAfterItsDurationWithASlideDown) {
 }
 
 TEST_F(ToastTest, SwipingDownSendsItAway) {
-    showToast(&window, "Saved");
+    showToast(&window, u"Saved"_s);
     Toast* toast = arrived();
     ASSERT_NE(toast, nullptr);
     // A short drag snaps back.
@@ -162,7 +164,7 @@ TEST_F(ToastTest, SwipingDownSendsItAway) {
 
 TEST_F(ToastTest, WithReducedMotionNothingMoves) {
     host->setReducedMotion(true);
-    showToast(&window, "Saved");
+    showToast(&window, u"Saved"_s);
     Toast* toast = host->current();
     ASSERT_NE(toast, nullptr);
     EXPECT_FALSE(toast->isMoving());

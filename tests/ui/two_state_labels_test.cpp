@@ -22,6 +22,8 @@
 #include "ui/shell_status_bar.h"
 #include "ui/zoom_controls.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The columns in which a widget draws its text: the widget rendered with its text compared with
@@ -139,7 +141,7 @@ TEST_F(TwoStateLabels, TheFitButtonAndTheNarrowTabsShowTheirWholeText) {
 TEST_F(TwoStateLabels, DocumentTabsShowEnglishAndArabicTitlesWholeActiveOrNot) {
     ShellFixture f;
     ReportState english;
-    english.name = "Jane Doe";
+    english.name = u"Jane Doe"_s;
     ReportState arabic;
     arabic.name = QString::fromUtf8("ليلى حداد");
     f.model->newReport(english);

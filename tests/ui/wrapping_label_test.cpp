@@ -19,7 +19,8 @@ TEST(WrappingLabel, RemembersHeightsOnlyForTheTextAndFontItMeasured) {
     };
     expectSameHeights("first text");
 
-    const QString longer = QStringLiteral("Reduced attention and focus — %1").arg(QString(60, 'w'));
+    const QString longer =
+        QStringLiteral("Reduced attention and focus — %1").arg(QString(60, QLatin1Char('w')));
     remembering.setText(longer);
     plain.setText(longer);
     expectSameHeights("longer text");

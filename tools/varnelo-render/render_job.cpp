@@ -20,6 +20,8 @@
 #include "report/unprintable_text.h"
 #include "services/clinic_profile_store.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Reports are a few megabytes; a larger input is not a report but would be read whole.
@@ -83,25 +85,25 @@ struct NamedPath {
 void checkInput(const QString& path) {
     const PathStatus input = statusOf(path);
     if (input.exists && !input.regular) {
-        refuse("the input is not a regular file: " + path);
+        refuse(u"the input is not a regular file: "_s + path);
     }
     if (input.size > kMaxInputBytes) {
-        refuse("the input is larger than 512 MB: " + path);
+        refuse(u"the input is larger than 512 MB: "_s + path);
     }
 }
 
 void checkOutput(const NamedPath& output, bool folder) {
     const PathStatus status = statusOf(output.path);
     if (status.exists && (folder ? !status.folder : !status.regular)) {
-        refuse(QString("the %1 exists and is not a %2: %3")
-                   .arg(output.name, QString(folder ? "folder" : "regular file"), output.path));
+        refuse(u"the %1 exists and is not a %2: %3"_s.arg(
+            output.name, folder ? u"folder"_s : u"regular file"_s, output.path));
     }
 }
 
 QByteArray readInput(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw AppError("cannot read " + path + ": " + file.errorString());
+        throw AppError(u"cannot read "_s + path + u": "_s + file.errorString());
     }
     return file.readAll();
 }
@@ -111,12 +113,12 @@ class PendingFile {
 public:
     PendingFile(const QString& path, const QByteArray& bytes) : file_(path) {
         if (!file_.open(QIODevice::WriteOnly) || file_.write(bytes) != bytes.size()) {
-            throw AppError("cannot write " + path + ": " + file_.errorString());
+            throw AppError(u"cannot write "_s + path + u": "_s + file_.errorString());
         }
     }
     void commit() {
         if (!file_.commit()) {
-            throw AppError("cannot write " + file_.fileName() + ": " + file_.errorString());
+            throw AppError(u"cannot write "_s + file_.fileName() + u": "_s + file_.errorString());
         }
     }
 
@@ -132,16 +134,16 @@ public:
     PageImages(const QString& dir, const QByteArray& pdf, int dpi) : dir_(dir) {
         createdDir_ = !QFileInfo::exists(dir);
         if (!QDir().mkpath(dir)) {
-            throw AppError("cannot create " + dir);
+            throw AppError(u"cannot create "_s + dir);
         }
         PdfRasterizer rasterizer(pdf);
         for (int i = 0; i < rasterizer.pageCount(); ++i) {
-            const QString path = QDir(dir).filePath(QString("page-%1.png").arg(i + 1));
+            const QString path = QDir(dir).filePath(u"page-%1.png"_s.arg(i + 1));
             QSaveFile file(path);
             if (!file.open(QIODevice::WriteOnly) || !rasterizer.render(i, dpi).save(&file, "PNG") ||
                 !file.commit()) {
                 removeAll();
-                throw AppError("cannot write " + path);
+                throw AppError(u"cannot write "_s + path);
             }
             written_.push_back(path);
         }
@@ -166,17 +168,17 @@ private:
 }  // namespace
 
 void RenderJob::checkPaths() const {
-    std::vector<NamedPath> paths{{"input", input}, {"PDF", output}};
+    std::vector<NamedPath> paths{{u"input"_s, input}, {u"PDF"_s, output}};
     if (!normalizedJson.isEmpty()) {
-        paths.push_back({"--normalized-json file", normalizedJson});
+        paths.push_back({u"--normalized-json file"_s, normalizedJson});
     }
     if (!pngDir.isEmpty()) {
-        paths.push_back({"--png folder", pngDir});
+        paths.push_back({u"--png folder"_s, pngDir});
     }
     for (std::size_t i = 0; i < paths.size(); ++i) {
         for (std::size_t j = i + 1; j < paths.size(); ++j) {
             if (sameFile(paths[i].path, paths[j].path)) {
-                refuse(QString("the %1 and the %2 are the same file: %3")
+                refuse(QString(u"the %1 and the %2 are the same file: %3"_s)
                            .arg(paths[i].name, paths[j].name, paths[j].path));
             }
         }

@@ -87,7 +87,7 @@ DatePickerDialog::DatePickerDialog(const QDate& initial, const QDate& first, con
     styleCalendar();
 
     auto* cancel = new QPushButton(QStringLiteral("Cancel"));
-    select_->setProperty("variant", "filled");
+    select_->setProperty("variant", QStringLiteral("filled"));
     select_->setDefault(true);
     for (QPushButton* button : {cancel, select_}) {
         button->setCursor(Qt::PointingHandCursor);

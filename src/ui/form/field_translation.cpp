@@ -78,7 +78,8 @@ void FieldTranslation::agreeTo(const FormContext& context, TranslationSettings::
             files->store().save(profile);
         } catch (const AppError& error) {
             // The answer holds for this run; the next start asks again.
-            qWarning().noquote() << "translation consent not saved: " + error.message();
+            qWarning().noquote() << QStringLiteral("translation consent not saved: ") +
+                                        error.message();
         }
     }
     context.model()->setClinicProfile(profile);

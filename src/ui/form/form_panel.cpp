@@ -53,7 +53,7 @@ FormPanel::FormPanel(AppModel* model, ReportFiles& files, FormServices services,
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(FormStyle::sheet());
 
-    export_->setProperty("variant", "filled");
+    export_->setProperty("variant", QStringLiteral("filled"));
     export_->setCursor(Qt::PointingHandCursor);
     export_->setMinimumHeight(44);
     connect(export_, &QPushButton::clicked, this, [onExport = std::move(onExport)] { onExport(); });

@@ -17,7 +17,7 @@ MapsSection::MapsSection(const FormContext& formContext, QWidget* parent)
     grid_->setSpacing(10);
     grid_->setColumnStretch(0, 1);
     grid_->setColumnStretch(1, 1);
-    add_->setProperty("variant", "outlined");
+    add_->setProperty("variant", QStringLiteral("outlined"));
     add_->setCursor(Qt::PointingHandCursor);
     connect(add_, &QPushButton::clicked, this,
             [this] { context().edit([](ReportState& report) { report.maps.append(MapSlot{}); }); });

@@ -9,7 +9,7 @@ RegionChips::RegionChips(QWidget* parent) : QWidget(parent) {
     auto* flow = new FlowLayout(this, 5);
     for (int i = 0; i < int(kRegions.size()); ++i) {
         auto* chip = new QPushButton(kRegions[i].title);
-        chip->setProperty("variant", "chip");
+        chip->setProperty("variant", QStringLiteral("chip"));
         chip->setCheckable(true);
         chip->setCursor(Qt::PointingHandCursor);
         // The report holds the flag: a click only asks, and setFlags shows the answer.

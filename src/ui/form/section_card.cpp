@@ -86,8 +86,9 @@ void SectionCard::setCount(const SectionHeaderCount& count) {
     count_->setText(count.text);
     count_->setVisible(!count.text.isEmpty());
     const QRgb color = count.color.value_or(tokens::kMutedLight);
-    count_->setStyleSheet(QStringLiteral("color: %1; font-weight: %2;")
-                              .arg(tokens::css(color), count.color ? "600" : "400"));
+    count_->setStyleSheet(
+        QStringLiteral("color: %1; font-weight: %2;")
+            .arg(tokens::css(color), count.color ? QStringLiteral("600") : QStringLiteral("400")));
 }
 
 bool SectionCard::eventFilter(QObject* watched, QEvent* event) {

@@ -15,16 +15,16 @@ SummaryCounter::Level levelOf(int count) {
                                                  : SummaryCounter::Level::normal;
 }
 
-const char* levelName(SummaryCounter::Level level) {
+QString levelName(SummaryCounter::Level level) {
     switch (level) {
         case SummaryCounter::Level::warning:
-            return "warning";
+            return QStringLiteral("warning");
         case SummaryCounter::Level::limit:
-            return "limit";
+            return QStringLiteral("limit");
         case SummaryCounter::Level::normal:
             break;
     }
-    return "normal";
+    return QStringLiteral("normal");
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ DeleteReportsDialog::DeleteReportsDialog(int count, const QStringList& titles, Q
     scroll->setMinimumHeight(qMin(300, body_->sizeHint().height()));
     content()->addWidget(scroll);
 
-    keep_->setProperty("variant", "text");
+    keep_->setProperty("variant", QStringLiteral("text"));
     keep_->setDefault(true);
     delete_->setObjectName(QStringLiteral("confirmDelete"));
     delete_->setCursor(Qt::PointingHandCursor);

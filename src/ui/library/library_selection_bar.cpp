@@ -15,7 +15,7 @@ LibrarySelectionBar::LibrarySelectionBar(QWidget* parent)
     setObjectName(QStringLiteral("librarySelectionBar"));
     setAttribute(Qt::WA_StyledBackground);
     count_->setObjectName(QStringLiteral("selectionCount"));
-    cancel_->setProperty("variant", "text");
+    cancel_->setProperty("variant", QStringLiteral("text"));
     cancel_->setCursor(Qt::PointingHandCursor);
     delete_->setObjectName(QStringLiteral("deleteSelected"));
     delete_->setIcon(LibraryIcons::bin(Qt::white));

@@ -36,8 +36,8 @@ TEST(DashboardSection, KeysMoveTheScoreAndTheTierFollowsIt) {
     ASSERT_EQ(dashboard->cards().size(), ReportState::kDimensionCount);
     DimensionCard* card = dashboard->cards()[1];
     ScoreSlider* slider = card->slider();
-    EXPECT_EQ(card->scoreLabel()->text(), "5/10");
-    EXPECT_EQ(card->tierLabel()->text(), "Opportunity Area");
+    EXPECT_EQ(card->scoreLabel()->text(), QStringLiteral("5/10"));
+    EXPECT_EQ(card->tierLabel()->text(), QStringLiteral("Opportunity Area"));
     slider->setFocus();
 
     struct Step {
@@ -59,9 +59,9 @@ TEST(DashboardSection, KeysMoveTheScoreAndTheTierFollowsIt) {
         SCOPED_TRACE(step.score);
         QTest::keyClick(slider, step.key);
         EXPECT_EQ(f.report().dims[1].score, step.score);
-        EXPECT_EQ(card->scoreLabel()->text(), QString::number(step.score) + "/10");
-        EXPECT_EQ(card->tierLabel()->text(), step.tier);
-        EXPECT_EQ(tierColor(card), step.color);
+        EXPECT_EQ(card->scoreLabel()->text(), QString::number(step.score) + QStringLiteral("/10"));
+        EXPECT_EQ(card->tierLabel()->text(), QString::fromUtf8(step.tier));
+        EXPECT_EQ(tierColor(card), QString::fromUtf8(step.color));
     }
     EXPECT_EQ(f.report().dims[0].score, 5);
 }
@@ -76,12 +76,12 @@ TEST(DashboardSection, AStoredScoreThatIsNoNumberShowsFiveUntilTheSliderMoves) {
 
     DimensionCard* unreadable = cards[3];
     EXPECT_EQ(unreadable->slider()->value(), 5);
-    EXPECT_EQ(unreadable->scoreLabel()->text(), "5/10");
-    EXPECT_EQ(unreadable->tierLabel()->text(), "Opportunity Area");
+    EXPECT_EQ(unreadable->scoreLabel()->text(), QStringLiteral("5/10"));
+    EXPECT_EQ(unreadable->tierLabel()->text(), QStringLiteral("Opportunity Area"));
     EXPECT_EQ(f.report().dims[3].score, 5);
     // Out of range: the slider stops at its end, the number is the stored one.
     EXPECT_EQ(cards[4]->slider()->value(), 10);
-    EXPECT_EQ(cards[4]->scoreLabel()->text(), "14/10");
+    EXPECT_EQ(cards[4]->scoreLabel()->text(), QStringLiteral("14/10"));
 
     unreadable->slider()->setFocus();
     QTest::keyClick(unreadable->slider(), Qt::Key_Right);
@@ -127,7 +127,7 @@ TEST(DashboardSection, DraggingFromZeroToTenWritesEveryStepAndRendersOnceAtTheEn
 
     EXPECT_EQ(written, (QVector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(renders, 0);
-    EXPECT_EQ(card->scoreLabel()->text(), "10/10");
+    EXPECT_EQ(card->scoreLabel()->text(), QStringLiteral("10/10"));
     const int debounce = ModelTiming().renderDebounceMs;
     f.timers.advance(debounce);
     ASSERT_TRUE(waitUntil([&] { return renders == 1 && !f.model->rendering(); }));
@@ -139,12 +139,12 @@ TEST(DashboardSection, DraggingFromZeroToTenWritesEveryStepAndRendersOnceAtTheEn
 TEST(DashboardSection, EvidenceAndItsArabicTwinWriteTheirDimension) {
     OpenFormFixture f;
     DimensionCard* card = f.body<DashboardSection>(kDashboard)->cards()[5];
-    EXPECT_EQ(card->evidenceInput()->placeholderText(), "EEG evidence (optional)");
-    EXPECT_EQ(card->arabicEvidence()->key(), "evidAr5");
+    EXPECT_EQ(card->evidenceInput()->placeholderText(), QStringLiteral("EEG evidence (optional)"));
+    EXPECT_EQ(card->arabicEvidence()->key(), QStringLiteral("evidAr5"));
     QTest::keyClicks(card->evidenceInput(), QStringLiteral("Slow choices under time pressure."));
     FormFixture::type(card->arabicEvidence(), QStringLiteral("بطء"));
-    EXPECT_EQ(f.report().dims[5].evidence, "Slow choices under time pressure.");
-    EXPECT_EQ(f.report().dims[5].evidenceAr, "بطء");
+    EXPECT_EQ(f.report().dims[5].evidence, QStringLiteral("Slow choices under time pressure."));
+    EXPECT_EQ(f.report().dims[5].evidenceAr, QStringLiteral("بطء"));
     EXPECT_TRUE(f.report().dims[4].evidence.isEmpty());
 }
 

@@ -34,41 +34,44 @@ void choose(ChoiceField* choice, const QString& value) {
 
 TEST(FindingsSection, TheBadgeFollowsTheLevelAndTheRegions) {
     FormFixture f;
-    f.open("Understanding Your Brain");
+    f.open(QStringLiteral("Understanding Your Brain"));
     FindingCard* delta = findings(f, FindingsSection::Kind::bands)->cards()[0];
-    EXPECT_EQ(delta->badge()->text(), "Select level");
+    EXPECT_EQ(delta->badge()->text(), QStringLiteral("Select level"));
 
     choose(delta->levelChoice(), QStringLiteral("Increased"));
-    EXPECT_EQ(f.report().bands[0].level, "Increased");
-    EXPECT_EQ(delta->badge()->text(), "Select regions");
+    EXPECT_EQ(f.report().bands[0].level, QStringLiteral("Increased"));
+    EXPECT_EQ(delta->badge()->text(), QStringLiteral("Select regions"));
 
     QTest::mouseClick(delta->regionChips()->chip(2), Qt::LeftButton);
     EXPECT_TRUE(f.report().bands[0].regions[2]);
     EXPECT_TRUE(delta->regionChips()->chip(2)->isChecked());
-    EXPECT_EQ(delta->badge()->text(), "Complete");
+    EXPECT_EQ(delta->badge()->text(), QStringLiteral("Complete"));
 
     QTest::mouseClick(delta->regionChips()->chip(2), Qt::LeftButton);
     choose(delta->levelChoice(), QStringLiteral("Within normal limits"));
     EXPECT_EQ(delta->badge()->state(), StatusBadge::State::complete);
-    EXPECT_EQ(f.card("Understanding Your Brain")->countLabel()->text(), "4 to fill");
+    EXPECT_EQ(f.card(QStringLiteral("Understanding Your Brain"))->countLabel()->text(),
+              QStringLiteral("4 to fill"));
 }
 
 TEST(FindingsSection, ConnectivityCardsOfferTheirOwnLevelsAndNeedARegion) {
     FormFixture f;
-    f.open("Connectivity, Asymmetry & Phase Lag");
+    f.open(QStringLiteral("Connectivity, Asymmetry & Phase Lag"));
     FindingsSection* links = findings(f, FindingsSection::Kind::links);
     FindingCard* asymmetry = links->cards()[1];
     QStringList levels;
     for (int i = 0; i < asymmetry->levelChoice()->count(); ++i) {
         levels << asymmetry->levelChoice()->itemText(i);
     }
-    EXPECT_EQ(levels, QStringList({"left", "right", "bilateral"}));
+    EXPECT_EQ(levels, QStringList({QStringLiteral("left"), QStringLiteral("right"),
+                                   QStringLiteral("bilateral")}));
     choose(asymmetry->levelChoice(), QStringLiteral("right"));
-    EXPECT_EQ(asymmetry->badge()->text(), "Select regions");
+    EXPECT_EQ(asymmetry->badge()->text(), QStringLiteral("Select regions"));
     QTest::mouseClick(asymmetry->regionChips()->chip(6), Qt::LeftButton);
-    EXPECT_EQ(asymmetry->badge()->text(), "Complete");
-    EXPECT_EQ(f.report().links["asym"].level, "right");
-    EXPECT_EQ(f.card("Connectivity, Asymmetry & Phase Lag")->countLabel()->text(), "2 to fill");
+    EXPECT_EQ(asymmetry->badge()->text(), QStringLiteral("Complete"));
+    EXPECT_EQ(f.report().links[QStringLiteral("asym")].level, QStringLiteral("right"));
+    EXPECT_EQ(f.card(QStringLiteral("Connectivity, Asymmetry & Phase Lag"))->countLabel()->text(),
+              QStringLiteral("2 to fill"));
 }
 
 }  // namespace

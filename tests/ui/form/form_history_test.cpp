@@ -34,22 +34,22 @@ TEST(FormHistory, TypingInOneFieldIsOneStepAndTheFieldKeepsItsFocus) {
     EXPECT_TRUE(bar->undoButton()->isEnabled());
 
     undoKey(name);
-    EXPECT_EQ(name->text(), "Ada");
+    EXPECT_EQ(name->text(), QStringLiteral("Ada"));
     EXPECT_TRUE(name->hasFocus());
     undoKey(name);
-    EXPECT_EQ(age->text(), "");
+    EXPECT_EQ(age->text(), QStringLiteral(""));
     undoKey(name);
-    EXPECT_EQ(name->text(), "");
-    EXPECT_EQ(f.report().name, "");
+    EXPECT_EQ(name->text(), QStringLiteral(""));
+    EXPECT_EQ(f.report().name, QStringLiteral(""));
     EXPECT_FALSE(bar->undoButton()->isEnabled());
     EXPECT_TRUE(f.model->activeDoc().dirty);
 
     redoKey(name);
-    EXPECT_EQ(name->text(), "Ada");
+    EXPECT_EQ(name->text(), QStringLiteral("Ada"));
     QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(age->text(), "36");
+    EXPECT_EQ(age->text(), QStringLiteral("36"));
     QTest::mouseClick(bar->undoButton(), Qt::LeftButton);
-    EXPECT_EQ(f.report().age, "");
+    EXPECT_EQ(f.report().age, QStringLiteral(""));
 }
 
 TEST(FormHistory, ChoicesChipsAndRemovedMapCardsComeBack) {
@@ -59,11 +59,11 @@ TEST(FormHistory, ChoicesChipsAndRemovedMapCardsComeBack) {
     QTest::mouseClick(theta->regionChips()->chip(0), Qt::LeftButton);
     theta->levelChoice()->setFocus();
     QTest::keyClick(theta->levelChoice(), Qt::Key_Down);
-    ASSERT_EQ(f.report().bands[1].level, "Increased");
+    ASSERT_EQ(f.report().bands[1].level, QStringLiteral("Increased"));
 
     undoKey(theta->levelChoice());
     EXPECT_EQ(theta->levelChoice()->currentIndex(), -1);
-    EXPECT_EQ(f.report().bands[1].level, "");
+    EXPECT_EQ(f.report().bands[1].level, QStringLiteral(""));
     undoKey(theta->levelChoice());
     EXPECT_FALSE(theta->regionChips()->chip(0)->isChecked());
 
@@ -76,8 +76,8 @@ TEST(FormHistory, ChoicesChipsAndRemovedMapCardsComeBack) {
     ASSERT_EQ(maps->cards().size(), 3);
     undoKey(maps->cards()[0]->labelInput());
     ASSERT_EQ(maps->cards().size(), 4);
-    EXPECT_EQ(maps->cards()[1]->labelInput()->text(), "EO: Eyes Open A");
-    EXPECT_EQ(maps->cards()[1]->pickButton()->text(), "Choose map 2");
+    EXPECT_EQ(maps->cards()[1]->labelInput()->text(), QStringLiteral("EO: Eyes Open A"));
+    EXPECT_EQ(maps->cards()[1]->pickButton()->text(), QStringLiteral("Choose map 2"));
 }
 
 TEST(FormHistory, EachTabHasItsOwnHistory) {

@@ -47,15 +47,18 @@ TEST(FormPanel, ABlankReportShowsWhatIsLeftToFillInOrange) {
     FormFixture f;
     EXPECT_EQ(
         headerCounts(*f.form()),
-        QStringList({"7 to fill", "1 to fill", "1 to fill", "1 to fill", "5 to fill", "3 to fill",
-                     "–", "1 to fill", "1 to fill", "1 to fill", "2 to fill", "–"}));
+        QStringList(
+            {QStringLiteral("7 to fill"), QStringLiteral("1 to fill"), QStringLiteral("1 to fill"),
+             QStringLiteral("1 to fill"), QStringLiteral("5 to fill"), QStringLiteral("3 to fill"),
+             QStringLiteral("–"), QStringLiteral("1 to fill"), QStringLiteral("1 to fill"),
+             QStringLiteral("1 to fill"), QStringLiteral("2 to fill"), QStringLiteral("–")}));
     for (const SectionCard* card : f.form()->cards()) {
         if (!card->countLabel()->isHidden()) {
             EXPECT_TRUE(card->countLabel()->styleSheet().contains(kOrange))
                 << card->title().toStdString();
         }
     }
-    EXPECT_TRUE(f.card("Patient information")->isOpen());
+    EXPECT_TRUE(f.card(QStringLiteral("Patient information"))->isOpen());
 }
 
 TEST(SectionHeaderCount, CountsTickedOfTotalWithCustomItemsAndCompleteSections) {
@@ -76,11 +79,12 @@ TEST(SectionHeaderCount, CountsTickedOfTotalWithCustomItemsAndCompleteSections) 
 
 TEST(FormPanel, OneSectionOpensAtATimeUnlessAllOpen) {
     FormFixture f;
-    f.open("Summary");
-    EXPECT_TRUE(f.card("Summary")->isOpen());
-    EXPECT_FALSE(f.card("Patient information")->isOpen());
+    f.open(QStringLiteral("Summary"));
+    EXPECT_TRUE(f.card(QStringLiteral("Summary"))->isOpen());
+    EXPECT_FALSE(f.card(QStringLiteral("Patient information"))->isOpen());
 
-    QTest::mouseClick(f.card("Summary")->header(), Qt::LeftButton, {}, QPoint(20, 10));
+    QTest::mouseClick(f.card(QStringLiteral("Summary"))->header(), Qt::LeftButton, {},
+                      QPoint(20, 10));
     for (const SectionCard* card : f.form()->cards()) {
         EXPECT_FALSE(card->isOpen()) << card->title().toStdString();
     }
@@ -88,15 +92,16 @@ TEST(FormPanel, OneSectionOpensAtATimeUnlessAllOpen) {
     ToggleSwitch* allOpen = f.panel()->reportsBar()->allOpenSwitch();
     QTest::mouseClick(allOpen, Qt::LeftButton);
     ASSERT_TRUE(f.panel()->allOpen());
-    QTest::mouseClick(f.card("Treatment")->header(), Qt::LeftButton, {}, QPoint(20, 10));
+    QTest::mouseClick(f.card(QStringLiteral("Treatment"))->header(), Qt::LeftButton, {},
+                      QPoint(20, 10));
     for (const SectionCard* card : f.form()->cards()) {
         EXPECT_TRUE(card->isOpen()) << card->title().toStdString();
     }
 
     QTest::mouseClick(allOpen, Qt::LeftButton);
     EXPECT_FALSE(f.panel()->allOpen());
-    EXPECT_TRUE(f.card("Patient information")->isOpen());
-    EXPECT_FALSE(f.card("Treatment")->isOpen());
+    EXPECT_TRUE(f.card(QStringLiteral("Patient information"))->isOpen());
+    EXPECT_FALSE(f.card(QStringLiteral("Treatment"))->isOpen());
 }
 
 TEST(FormPanel, EachDocumentKeepsItsTypedTextAndShowsItsFormFromTheTop) {
@@ -112,10 +117,10 @@ TEST(FormPanel, EachDocumentKeepsItsTypedTextAndShowsItsFormFromTheTop) {
     f.model->switchTo(0);
     QApplication::processEvents();
     EXPECT_EQ(f.form(), adaForm);
-    EXPECT_EQ(f.section<PatientSection>()->nameInput()->text(), "Ada");
+    EXPECT_EQ(f.section<PatientSection>()->nameInput()->text(), QStringLiteral("Ada"));
     f.model->switchTo(1);
     QApplication::processEvents();
-    EXPECT_EQ(f.section<PatientSection>()->nameInput()->text(), "Ben");
+    EXPECT_EQ(f.section<PatientSection>()->nameInput()->text(), QStringLiteral("Ben"));
     EXPECT_EQ(f.form()->verticalScrollBar()->value(), 0);
 }
 
@@ -125,15 +130,17 @@ TEST(FormPanel, AKeystrokeThatChangesACountKeepsCaretSelectionAndFocus) {
     f.type(name, QStringLiteral("Ada Lovelace"));
     name->setSelection(4, 3);
     QTest::keyClicks(name, QStringLiteral("Byron"));  // replaces "Lov"
-    EXPECT_EQ(f.report().name, "Ada Byronelace");
+    EXPECT_EQ(f.report().name, QStringLiteral("Ada Byronelace"));
     EXPECT_EQ(name->cursorPosition(), 9);
     EXPECT_TRUE(name->hasFocus());
-    EXPECT_EQ(f.card("Patient information")->countLabel()->text(), "6 to fill");
+    EXPECT_EQ(f.card(QStringLiteral("Patient information"))->countLabel()->text(),
+              QStringLiteral("6 to fill"));
 
     QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(name, Qt::Key_Backspace);
     EXPECT_TRUE(name->hasFocus());
-    EXPECT_EQ(f.card("Patient information")->countLabel()->text(), "7 to fill");
+    EXPECT_EQ(f.card(QStringLiteral("Patient information"))->countLabel()->text(),
+              QStringLiteral("7 to fill"));
     EXPECT_TRUE(name->property("required").toBool());
 }
 
@@ -144,7 +151,7 @@ TEST(FormPanel, TypingThePatientNameRetitlesTheTabMarksItUnsavedAndReachesThePre
     f.type(f.section<PatientSection>()->nameInput(), QStringLiteral("Grace Hopper"));
 
     DocumentTab* tab = f.shell->documentTabs()->tabs().first();
-    EXPECT_EQ(tab->title()->fullText(), "Grace Hopper");
+    EXPECT_EQ(tab->title()->fullText(), QStringLiteral("Grace Hopper"));
     EXPECT_TRUE(f.model->activeDoc().dirty);
     f.waitForPreview();
     ASSERT_TRUE(waitUntil([&] {
@@ -152,7 +159,7 @@ TEST(FormPanel, TypingThePatientNameRetitlesTheTabMarksItUnsavedAndReachesThePre
                f.model->pages().first()->image.cacheKey() != before;
     }));
     const QByteArray pdf = awaitFuture(f.model->buildFor(ReportLang::en));
-    EXPECT_TRUE(pdfProbe::text(pdf).contains("Grace Hopper"));
+    EXPECT_TRUE(pdfProbe::text(pdf).contains(QStringLiteral("Grace Hopper")));
 }
 
 // The complete report with every section open fits the column at the window widths where the

@@ -72,18 +72,20 @@ TEST(FormPreviewMatch, EverythingChosenInTheFormIsInTheComposedReport) {
             }
         }
     }
-    for (const DimensionCard* card : f.body<DashboardSection>("Performance Dashboard")->cards()) {
-        const QString score = card->scoreLabel()->text().section('/', 0, 0);
+    for (const DimensionCard* card :
+         f.body<DashboardSection>(QStringLiteral("Performance Dashboard"))->cards()) {
+        const QString score = card->scoreLabel()->text().section(QLatin1Char('/'), 0, 0);
         const QString tier = card->tierLabel()->text().toUpper();
         EXPECT_TRUE(printed.contains(score + QStringLiteral(" /10")))
             << card->scoreLabel()->text().toStdString();
         EXPECT_TRUE(printed.contains(tier)) << tier.toStdString();
     }
-    auto* treatment = f.body<TreatmentSection>("Treatment");
+    auto* treatment = f.body<TreatmentSection>(QStringLiteral("Treatment"));
     QVector<Pill*> lengths = treatment->lengthPills();
     lengths << treatment->customLengthPill() << treatment->storedLengthPill();
     const QStringList pills = selectedPills(lengths) + selectedPills(treatment->approachPills());
-    EXPECT_EQ(pills, (QStringList{"25 Sessions", "Calming & Stabilising"}));
+    EXPECT_EQ(pills, (QStringList{QStringLiteral("25 Sessions"),
+                                  QStringLiteral("Calming & Stabilising")}));
     for (const QString& pill : pills) {
         EXPECT_TRUE(printed.contains(pill)) << pill.toStdString();
     }

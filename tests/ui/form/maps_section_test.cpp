@@ -30,13 +30,15 @@ TEST(MapsSection, ABlankReportHasFourNumberedCardsAndRemovingOneRenumbersTheRest
     f.open(kMaps);
     MapsSection* maps = f.section<MapsSection>();
     EXPECT_EQ(pickTexts(*maps),
-              QStringList({"Choose map 1", "Choose map 2", "Choose map 3", "Choose map 4"}));
+              QStringList({QStringLiteral("Choose map 1"), QStringLiteral("Choose map 2"),
+                           QStringLiteral("Choose map 3"), QStringLiteral("Choose map 4")}));
     QStringList labels;
     for (const MapCard* card : maps->cards()) {
         labels << card->labelInput()->text();
     }
-    EXPECT_EQ(labels, QStringList({"EO: Eyes Open", "EO: Eyes Open", "EC: Eyes Closed",
-                                   "EC: Eyes Closed"}));
+    EXPECT_EQ(labels,
+              QStringList({QStringLiteral("EO: Eyes Open"), QStringLiteral("EO: Eyes Open"),
+                           QStringLiteral("EC: Eyes Closed"), QStringLiteral("EC: Eyes Closed")}));
 
     // Each card keeps its own label input when another goes.
     f.type(maps->cards()[2]->labelInput(), QStringLiteral(" (left)"));
@@ -45,13 +47,15 @@ TEST(MapsSection, ABlankReportHasFourNumberedCardsAndRemovingOneRenumbersTheRest
     QApplication::processEvents();
     ASSERT_EQ(maps->cards().size(), 3);
     EXPECT_EQ(maps->cards()[1], third);
-    EXPECT_EQ(third->labelInput()->text(), "EC: Eyes Closed (left)");
-    EXPECT_EQ(f.report().maps[1].label, "EC: Eyes Closed (left)");
-    EXPECT_EQ(pickTexts(*maps), QStringList({"Choose map 1", "Choose map 2", "Choose map 3"}));
+    EXPECT_EQ(third->labelInput()->text(), QStringLiteral("EC: Eyes Closed (left)"));
+    EXPECT_EQ(f.report().maps[1].label, QStringLiteral("EC: Eyes Closed (left)"));
+    EXPECT_EQ(pickTexts(*maps),
+              QStringList({QStringLiteral("Choose map 1"), QStringLiteral("Choose map 2"),
+                           QStringLiteral("Choose map 3")}));
 
     QTest::mouseClick(maps->addButton(), Qt::LeftButton);
     EXPECT_EQ(f.report().maps.size(), 4);
-    EXPECT_EQ(pickTexts(*maps).last(), "Choose map 4");
+    EXPECT_EQ(pickTexts(*maps).last(), QStringLiteral("Choose map 4"));
 }
 
 TEST(MapsSection, APickedMapShowsItsNameAndA600PixelMapWarnsInRed) {
@@ -63,13 +67,13 @@ TEST(MapsSection, APickedMapShowsItsNameAndA600PixelMapWarnsInRed) {
     ASSERT_TRUE(waitUntil([&] { return f.report().maps[0].image.has_value(); }));
     MapCard* card = maps->cards()[0];
     EXPECT_EQ(f.report().maps[0].image->width, 600);
-    EXPECT_EQ(f.report().maps[0].name, "eyes-open.png");
-    EXPECT_EQ(card->fileName()->toolTip(), "eyes-open.png");
-    EXPECT_EQ(card->pickButton()->text(), "⇄  Replace image");
+    EXPECT_EQ(f.report().maps[0].name, QStringLiteral("eyes-open.png"));
+    EXPECT_EQ(card->fileName()->toolTip(), QStringLiteral("eyes-open.png"));
+    EXPECT_EQ(card->pickButton()->text(), QStringLiteral("⇄  Replace image"));
     ASSERT_FALSE(card->qualityLine()->isHidden());
     EXPECT_TRUE(card->qualityLine()->property("poor").toBool());
     EXPECT_TRUE(card->qualityLine()->styleSheet().contains(tokens::css(tokens::kError)));
-    EXPECT_EQ(f.card(kMaps)->countLabel()->text(), "1 attached");
+    EXPECT_EQ(f.card(kMaps)->countLabel()->text(), QStringLiteral("1 attached"));
 
     // A file that is not a picture (a text file, renamed or not) leaves the slot as it was and
     // says why.
@@ -83,9 +87,11 @@ TEST(MapsSection, APickedMapShowsItsNameAndA600PixelMapWarnsInRed) {
         QTest::mouseClick(card->pickButton(), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([&] { return !card->isBusy() && f.toast(); })) << name.toStdString();
         EXPECT_EQ(f.toast()->kind(), ToastKind::error);
-        EXPECT_EQ(f.toast()->message(),
-                  "That file could not be opened: not a PNG, JPEG, BMP, GIF, TIFF or WebP picture");
-        EXPECT_EQ(f.report().maps[0].name, "eyes-open.png");
+        EXPECT_EQ(
+            f.toast()->message(),
+            QStringLiteral(
+                "That file could not be opened: not a PNG, JPEG, BMP, GIF, TIFF or WebP picture"));
+        EXPECT_EQ(f.report().maps[0].name, QStringLiteral("eyes-open.png"));
         f.toast()->remove();
     }
 }
@@ -106,7 +112,7 @@ TEST(MapsSection, AMapPickedBeforeATabSwitchReachesItsSlotAndIsSaved) {
     ASSERT_NE(doc, nullptr);
     ASSERT_TRUE(waitUntil([&] { return doc->state.maps[1].image.has_value(); }));
     EXPECT_FALSE(doc->state.maps[0].image.has_value());
-    EXPECT_EQ(doc->state.maps[1].name, "large.png");
+    EXPECT_EQ(doc->state.maps[1].name, QStringLiteral("large.png"));
     EXPECT_TRUE(doc->dirty);
     EXPECT_FALSE(f.model->activeDoc().state.maps[1].image.has_value());
     awaitFuture(f.model->saveNow());

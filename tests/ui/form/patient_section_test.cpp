@@ -23,13 +23,13 @@ TEST(PatientSection, AStoredChoiceOutsideTheListShowsEmptyWithTheRequiredOutline
     PatientSection* patient = f.section<PatientSection>();
     EXPECT_EQ(patient->genderChoice()->currentIndex(), -1);
     EXPECT_TRUE(patient->genderChoice()->property("required").toBool());
-    EXPECT_EQ(patient->handChoice()->currentText(), "Left");
+    EXPECT_EQ(patient->handChoice()->currentText(), QStringLiteral("Left"));
     EXPECT_FALSE(patient->handChoice()->property("required").toBool());
-    EXPECT_EQ(f.report().gender, "Other");  // kept until the user picks
+    EXPECT_EQ(f.report().gender, QStringLiteral("Other"));  // kept until the user picks
 
     patient->genderChoice()->setFocus();
     QTest::keyClick(patient->genderChoice(), Qt::Key_Down);
-    EXPECT_EQ(f.report().gender, "Female");
+    EXPECT_EQ(f.report().gender, QStringLiteral("Female"));
     EXPECT_FALSE(patient->genderChoice()->property("required").toBool());
 }
 
@@ -55,8 +55,8 @@ TEST(PatientSection, DropDownListsHaveNoSquareFrameBehindTheirCorners) {
 TEST(PatientSection, TheAgeTakesDigitsOnly) {
     FormFixture f;
     f.type(f.section<PatientSection>()->ageInput(), QStringLiteral("4x2 y"));
-    EXPECT_EQ(f.report().age, "42");
-    EXPECT_EQ(f.section<PatientSection>()->ageInput()->text(), "42");
+    EXPECT_EQ(f.report().age, QStringLiteral("42"));
+    EXPECT_EQ(f.section<PatientSection>()->ageInput()->text(), QStringLiteral("42"));
 }
 
 TEST(PatientSection, TheDatePickerOffersTwoThousandToTheYearAfterNextAndWritesTheDay) {
@@ -69,15 +69,15 @@ TEST(PatientSection, TheDatePickerOffersTwoThousandToTheYearAfterNextAndWritesTh
     EXPECT_EQ(f.dates.shown()[0].first, QDate(2000, 1, 1));
     EXPECT_EQ(f.dates.shown()[0].last, QDate(today.year() + 2, 1, 1));
     EXPECT_EQ(f.dates.shown()[0].initial, today);
-    EXPECT_EQ(f.report().date, "2024-12-31");
-    EXPECT_EQ(date->text(), "2024-12-31");
+    EXPECT_EQ(f.report().date, QStringLiteral("2024-12-31"));
+    EXPECT_EQ(date->text(), QStringLiteral("2024-12-31"));
     EXPECT_FALSE(date->property("required").toBool());
 
     // Typing is not possible; a cancelled picker changes nothing; the stored day comes back.
     f.dates.cancel();
     QTest::keyClicks(date, QStringLiteral("1999"));
     QTest::mouseClick(date, Qt::LeftButton);
-    EXPECT_EQ(f.report().date, "2024-12-31");
+    EXPECT_EQ(f.report().date, QStringLiteral("2024-12-31"));
     EXPECT_EQ(f.dates.shown().last().initial, QDate(2024, 12, 31));
 }
 
@@ -85,10 +85,10 @@ TEST(PatientSection, TheArabicNameIsItsOwnFieldWrittenRightToLeft) {
     FormFixture f;
     ArabicField* arabic = f.section<PatientSection>()->arabicNameInput();
     EXPECT_EQ(arabic->layoutDirection(), Qt::RightToLeft);
-    EXPECT_EQ(arabic->hint(), "الاسم بالعربية (اختياري)");
+    EXPECT_EQ(arabic->hint(), QStringLiteral("الاسم بالعربية (اختياري)"));
     f.type(arabic, QStringLiteral("عمر"));
-    EXPECT_EQ(f.report().nameAr, "عمر");
-    EXPECT_EQ(f.report().name, "");
+    EXPECT_EQ(f.report().nameAr, QStringLiteral("عمر"));
+    EXPECT_EQ(f.report().name, QStringLiteral(""));
 }
 
 // However narrow the field, Qt draws its hint whole, or shortened with an ellipsis, within the

@@ -38,16 +38,18 @@ TEST(ProgressForm, SlidersShowTheEarlierScoreAndTheChangeFollowsTheSlider) {
     OpenFormFixture f;
     f.show(withBaseline());
     const auto& cards = f.body<DashboardSection>(kDashboard)->cards();
-    EXPECT_EQ(cards[5]->baselineLabel()->text(), "was 8 · " + kMinus + "3");
+    EXPECT_EQ(cards[5]->baselineLabel()->text(),
+              QStringLiteral("was 8 · ") + kMinus + QStringLiteral("3"));
     DimensionCard* first = cards[0];
     EXPECT_TRUE(first->baselineLabel()->isVisible());
-    EXPECT_EQ(first->baselineLabel()->text(), "was 3 · +2");
+    EXPECT_EQ(first->baselineLabel()->text(), QStringLiteral("was 3 · +2"));
 
     first->slider()->setFocus();
-    const std::pair<Qt::Key, QString> steps[] = {{Qt::Key_Left, "was 3 · +1"},
-                                                 {Qt::Key_Left, "was 3 · no change"},
-                                                 {Qt::Key_Left, "was 3 · " + kMinus + "1"},
-                                                 {Qt::Key_End, "was 3 · +7"}};
+    const std::pair<Qt::Key, QString> steps[] = {
+        {Qt::Key_Left, QStringLiteral("was 3 · +1")},
+        {Qt::Key_Left, QStringLiteral("was 3 · no change")},
+        {Qt::Key_Left, QStringLiteral("was 3 · ") + kMinus + QStringLiteral("1")},
+        {Qt::Key_End, QStringLiteral("was 3 · +7")}};
     for (const auto& [key, shown] : steps) {
         QTest::keyClick(first->slider(), key);
         EXPECT_EQ(first->baselineLabel()->text(), shown);
@@ -68,8 +70,10 @@ TEST(ProgressForm, FindingCardsShowTheEarlierLevel) {
         }
     }
     std::sort(shown.begin(), shown.end());
-    EXPECT_EQ(shown, QStringList({"was Increased", "was delayed", "was not set", "was not set",
-                                  "was not set", "was not set", "was not set", "was not set"}));
+    EXPECT_EQ(shown, QStringList({QStringLiteral("was Increased"), QStringLiteral("was delayed"),
+                                  QStringLiteral("was not set"), QStringLiteral("was not set"),
+                                  QStringLiteral("was not set"), QStringLiteral("was not set"),
+                                  QStringLiteral("was not set"), QStringLiteral("was not set")}));
 }
 
 // Stores a report of `name` recorded on `date` and returns its id.
@@ -89,12 +93,17 @@ TEST(ProgressForm, TheChooserListsTheSamePatientNewestFirstAndTakesTheChosenRepo
     // With no other report of the patient stored there is nothing to choose.
     QComboBox* none = f.body<DashboardSection>(kDashboard)->comparison()->chooser();
     EXPECT_EQ(none->count(), 1);
-    EXPECT_EQ(none->currentText(), "Compare with an earlier report…");
+    EXPECT_EQ(none->currentText(), QStringLiteral("Compare with an earlier report…"));
     EXPECT_FALSE(none->isEnabled());
 
-    const QString initial = storeReport(f, " layla HADDAD ", "2024-01-10", "Initial QEEG");
-    storeReport(f, "Someone Else", "2025-01-01", "Initial QEEG");
-    const QString later = storeReport(f, "Layla Haddad", "2026-05-01", "Follow-up QEEG");
+    const QString initial =
+        storeReport(f, QStringLiteral(" layla HADDAD "), QStringLiteral("2024-01-10"),
+                    QStringLiteral("Initial QEEG"));
+    storeReport(f, QStringLiteral("Someone Else"), QStringLiteral("2025-01-01"),
+                QStringLiteral("Initial QEEG"));
+    const QString later =
+        storeReport(f, QStringLiteral("Layla Haddad"), QStringLiteral("2026-05-01"),
+                    QStringLiteral("Follow-up QEEG"));
     ReportState current = ReportState::blank();
     current.name = QStringLiteral("Layla Haddad");
     current.date = QStringLiteral("2025-06-01");
@@ -103,10 +112,11 @@ TEST(ProgressForm, TheChooserListsTheSamePatientNewestFirstAndTakesTheChosenRepo
     ProgressComparison* comparison = f.body<DashboardSection>(kDashboard)->comparison();
     QComboBox* chooser = comparison->chooser();
     ASSERT_EQ(chooser->count(), 3);
-    EXPECT_EQ(chooser->itemText(0), "Compare with an earlier report…");
-    EXPECT_EQ(chooser->itemText(1), "01/05/2026 · Follow-up QEEG · recorded after this report");
+    EXPECT_EQ(chooser->itemText(0), QStringLiteral("Compare with an earlier report…"));
+    EXPECT_EQ(chooser->itemText(1),
+              QStringLiteral("01/05/2026 · Follow-up QEEG · recorded after this report"));
     EXPECT_EQ(chooser->itemData(1).toString(), later);
-    EXPECT_EQ(chooser->itemText(2), "10/01/2024 · Initial QEEG");
+    EXPECT_EQ(chooser->itemText(2), QStringLiteral("10/01/2024 · Initial QEEG"));
     EXPECT_FALSE(comparison->notesInput()->isVisible());
 
     // Stepping quickly from a report read from the library to one open in a tab ends on the
@@ -119,7 +129,7 @@ TEST(ProgressForm, TheChooserListsTheSamePatientNewestFirstAndTakesTheChosenRepo
     ASSERT_FALSE(f.model->findDoc(initial));
     f.model->switchTo(f.model->docs().size() - 1);
     QApplication::processEvents();
-    ASSERT_EQ(f.model->activeDoc().state.date, "2025-06-01");
+    ASSERT_EQ(f.model->activeDoc().state.date, QStringLiteral("2025-06-01"));
     chooser->setFocus();
     QTest::keyClick(chooser, Qt::Key_End);
     QTest::keyClick(chooser, Qt::Key_Up);
@@ -132,17 +142,17 @@ TEST(ProgressForm, TheChooserListsTheSamePatientNewestFirstAndTakesTheChosenRepo
     ASSERT_TRUE(comparison->notesInput()->isVisible());
     EXPECT_TRUE(comparison->arabicNotes()->translateButton() != nullptr);
 
-    FormFixture::type(comparison->notesInput(), "Calmer");
-    FormFixture::type(comparison->arabicNotes(), "أهدأ");
-    EXPECT_EQ(f.report().baseline->notes, "Calmer");
-    EXPECT_EQ(f.report().baseline->notesAr, "أهدأ");
+    FormFixture::type(comparison->notesInput(), QStringLiteral("Calmer"));
+    FormFixture::type(comparison->arabicNotes(), QStringLiteral("أهدأ"));
+    EXPECT_EQ(f.report().baseline->notes, QStringLiteral("Calmer"));
+    EXPECT_EQ(f.report().baseline->notesAr, QStringLiteral("أهدأ"));
 
     // Another earlier report replaces the compared values; the notes stay with the comparison.
     QTest::keyClick(chooser, Qt::Key_Down);
     ASSERT_TRUE(waitUntil([&] { return f.report().baseline->reportId == initial; }));
-    EXPECT_EQ(f.report().baseline->notes, "Calmer");
-    EXPECT_EQ(f.report().baseline->date, "2024-01-10");
-    EXPECT_EQ(chooser->currentText(), "10/01/2024 · Initial QEEG");
+    EXPECT_EQ(f.report().baseline->notes, QStringLiteral("Calmer"));
+    EXPECT_EQ(f.report().baseline->date, QStringLiteral("2024-01-10"));
+    EXPECT_EQ(chooser->currentText(), QStringLiteral("10/01/2024 · Initial QEEG"));
 
     // Deleted from the library, the report compared with is still named, from the copy.
     awaitFuture(f.model->deleteFromLibrary({initial}));
@@ -150,7 +160,8 @@ TEST(ProgressForm, TheChooserListsTheSamePatientNewestFirstAndTakesTheChosenRepo
     EXPECT_EQ(chooser->currentIndex(), 0);
     EXPECT_EQ(chooser->count(), 2);
     ASSERT_TRUE(comparison->baselineLabel()->isVisible());
-    EXPECT_EQ(comparison->baselineLabel()->text(), "Compared with 10/01/2024 · Initial QEEG");
+    EXPECT_EQ(comparison->baselineLabel()->text(),
+              QStringLiteral("Compared with 10/01/2024 · Initial QEEG"));
     EXPECT_EQ(f.report().baseline->reportId, initial);
 
     QTest::mouseClick(comparison->clearButton(), Qt::LeftButton);

@@ -71,7 +71,8 @@ TEST_F(SignOff, PickedSignatureReplacesTheDefaultUntilReset) {
     clickPicture();
     ASSERT_TRUE(waitUntil([&] { return shell.toast() != nullptr; }));
     EXPECT_EQ(shell.toast()->kind(), ToastKind::error);
-    EXPECT_TRUE(shell.toast()->message().startsWith("That file could not be opened: "))
+    EXPECT_TRUE(
+        shell.toast()->message().startsWith(QStringLiteral("That file could not be opened: ")))
         << shell.toast()->message().toStdString();
     EXPECT_EQ(report().signature, picked);
     EXPECT_EQ(shell.dialogs.shown().size(), 3);

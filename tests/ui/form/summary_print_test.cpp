@@ -95,8 +95,10 @@ protected:
     static void enter(SummaryEditor* editor, const QString& text) { commit(editor, text); }
 };
 
-const QStringList kEnglishWords = {"Plain", "Strongest", "Greenish", "Underlined"};
-const QStringList kArabicWords = {"هادئ", "صلب", "زمرد", "مسطور"};
+const QStringList kEnglishWords = {QStringLiteral("Plain"), QStringLiteral("Strongest"),
+                                   QStringLiteral("Greenish"), QStringLiteral("Underlined")};
+const QStringList kArabicWords = {QStringLiteral("هادئ"), QStringLiteral("صلب"),
+                                  QStringLiteral("زمرد"), QStringLiteral("مسطور")};
 
 TEST_F(SummaryFormatting, EditorFormattingPrintsInBothLanguages) {
     write(summary()->englishEditor(), summary()->englishToolbar(), kEnglishWords);

@@ -310,8 +310,11 @@ TEST_F(SummaryEditing, FontColourMenuColoursAndAutomaticRemovesTheColour) {
     for (QAction* action : toolbar()->colourMenu()->actions()) {
         entries << action->text();
     }
-    EXPECT_EQ(entries, QStringList({"Automatic", "#22262f", "#4b1173", "#a8206b", "#d4573a",
-                                    "#2e7d5b", "#c08a2a", "#b3402f", "#2d7fd3"}));
+    EXPECT_EQ(entries, QStringList({QStringLiteral("Automatic"), QStringLiteral("#22262f"),
+                                    QStringLiteral("#4b1173"), QStringLiteral("#a8206b"),
+                                    QStringLiteral("#d4573a"), QStringLiteral("#2e7d5b"),
+                                    QStringLiteral("#c08a2a"), QStringLiteral("#b3402f"),
+                                    QStringLiteral("#2d7fd3")}));
     EXPECT_EQ(toolbar()->shownColour(), QColor(0x17171c));
 
     select(0, 5);

@@ -78,11 +78,14 @@ TEST_F(TranslationConsent, NothingIsSentUntilTheUserAgreesAndTheAnswerIsRemember
     for (const QLabel* label : refused->findChildren<QLabel*>()) {
         texts.append(label->text());
     }
-    EXPECT_TRUE(texts.join('\n').contains(
-        "The English text of this field is sent to the public web translation service "
-        "(127.0.0.1)."))
-        << texts.join('\n').toStdString();
-    EXPECT_TRUE(texts.join('\n').contains(QString::fromUtf8("What is sent: “Dr. Ana Ruiz”")));
+    EXPECT_TRUE(
+        texts.join(QLatin1Char('\n'))
+            .contains(QStringLiteral(
+                "The English text of this field is sent to the public web translation service "
+                "(127.0.0.1).")))
+        << texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(
+        texts.join(QLatin1Char('\n')).contains(QString::fromUtf8("What is sent: “Dr. Ana Ruiz”")));
     EXPECT_TRUE(nothingSent()) << "sent before the answer";
     QTest::mouseClick(refused->refuseButton(), Qt::LeftButton);
     EXPECT_TRUE(noConsentDialog());
@@ -160,8 +163,8 @@ TEST_F(TranslationConsent, AnOwnServersErrorGivesAToastWithAPlainReason) {
     askForSigner(QStringLiteral("Dr. Ana Ruiz"));
     ASSERT_TRUE(waitUntil([&] { return !toastText().isEmpty(); }));
     EXPECT_EQ(toastText(),
-              "Translation failed: The translation server is busy (429). Wait a "
-              "minute and try again.");
+              QStringLiteral("Translation failed: The translation server is busy (429). Wait a "
+                             "minute and try again."));
     EXPECT_EQ(report().signerAr, QString());
 }
 

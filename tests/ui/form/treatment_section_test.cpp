@@ -22,8 +22,9 @@ QStringList shownLengths(const TreatmentSection* treatment) {
     QStringList shown;
     for (const Pill* pill : pills) {
         if (pill->isVisibleTo(treatment)) {
-            shown.append(pill->label() + (pill->isSelected() ? "*" : "") +
-                         (pill->isRemovable() ? "x" : ""));
+            shown.append(pill->label() +
+                         (pill->isSelected() ? QStringLiteral("*") : QStringLiteral("")) +
+                         (pill->isRemovable() ? QStringLiteral("x") : QStringLiteral("")));
         }
     }
     return shown;
@@ -42,61 +43,66 @@ TEST(TreatmentSection, OtherNumberOfSessionsSetsACustomLengthFromOneTo200) {
     OpenFormFixture f;
     auto* treatment = f.body<TreatmentSection>(kTreatment);
     EXPECT_EQ(shownLengths(treatment),
-              (QStringList{"15 Sessions", "20 Sessions", "30 Sessions", "40 Sessions"}));
+              (QStringList{QStringLiteral("15 Sessions"), QStringLiteral("20 Sessions"),
+                           QStringLiteral("30 Sessions"), QStringLiteral("40 Sessions")}));
 
-    setSessions(treatment, "25", true);
-    EXPECT_EQ(f.report().sessions, "25 Sessions");
-    EXPECT_EQ(f.report().customSessions, QString("25 Sessions"));
-    EXPECT_EQ(shownLengths(treatment), (QStringList{"15 Sessions", "20 Sessions", "30 Sessions",
-                                                    "40 Sessions", "25 Sessions*x"}));
+    setSessions(treatment, QStringLiteral("25"), true);
+    EXPECT_EQ(f.report().sessions, QStringLiteral("25 Sessions"));
+    EXPECT_EQ(f.report().customSessions, QStringLiteral("25 Sessions"));
+    EXPECT_EQ(shownLengths(treatment),
+              (QStringList{QStringLiteral("15 Sessions"), QStringLiteral("20 Sessions"),
+                           QStringLiteral("30 Sessions"), QStringLiteral("40 Sessions"),
+                           QStringLiteral("25 Sessions*x")}));
     EXPECT_TRUE(treatment->sessionsInput()->text().isEmpty());
 
-    setSessions(treatment, "20", false);
-    EXPECT_EQ(f.report().sessions, "20 Sessions");
+    setSessions(treatment, QStringLiteral("20"), false);
+    EXPECT_EQ(f.report().sessions, QStringLiteral("20 Sessions"));
     EXPECT_EQ(f.report().customSessions, std::nullopt);
     EXPECT_EQ(shownLengths(treatment),
-              (QStringList{"15 Sessions", "20 Sessions*", "30 Sessions", "40 Sessions"}));
+              (QStringList{QStringLiteral("15 Sessions"), QStringLiteral("20 Sessions*"),
+                           QStringLiteral("30 Sessions"), QStringLiteral("40 Sessions")}));
 
-    setSessions(treatment, "1", true);
-    EXPECT_EQ(f.report().sessions, "1 Session");
-    EXPECT_EQ(shownLengths(treatment).last(), "1 Session*x");
+    setSessions(treatment, QStringLiteral("1"), true);
+    EXPECT_EQ(f.report().sessions, QStringLiteral("1 Session"));
+    EXPECT_EQ(shownLengths(treatment).last(), QStringLiteral("1 Session*x"));
 
     QSignalSpy edits(f.model.get(), &AppModel::reportEdited);
     for (const char* rejected : {"0", "201", "", "99999999999"}) {
         SCOPED_TRACE(rejected);
-        setSessions(treatment, rejected, true);
+        setSessions(treatment, QString::fromUtf8(rejected), true);
         EXPECT_TRUE(treatment->sessionsInput()->text().isEmpty());
     }
     // Letters never get into the input.
-    QTest::keyClicks(treatment->sessionsInput(), "1a2");
-    EXPECT_EQ(treatment->sessionsInput()->text(), "12");
+    QTest::keyClicks(treatment->sessionsInput(), QStringLiteral("1a2"));
+    EXPECT_EQ(treatment->sessionsInput()->text(), QStringLiteral("12"));
     treatment->sessionsInput()->clear();
     EXPECT_EQ(edits.count(), 0);
-    EXPECT_EQ(f.report().sessions, "1 Session");
+    EXPECT_EQ(f.report().sessions, QStringLiteral("1 Session"));
 
-    setSessions(treatment, "200", false);
-    EXPECT_EQ(f.report().sessions, "200 Sessions");
+    setSessions(treatment, QStringLiteral("200"), false);
+    EXPECT_EQ(f.report().sessions, QStringLiteral("200 Sessions"));
 }
 
 TEST(TreatmentSection, RemovingTheCustomLengthSelectsFifteenWhicheverWasSelected) {
     OpenFormFixture f;
     auto* treatment = f.body<TreatmentSection>(kTreatment);
-    setSessions(treatment, "25", true);
+    setSessions(treatment, QStringLiteral("25"), true);
     QTest::mouseClick(treatment->lengthPills()[2], Qt::LeftButton);
-    ASSERT_EQ(f.report().sessions, "30 Sessions");
-    ASSERT_EQ(shownLengths(treatment).last(), "25 Sessionsx");
+    ASSERT_EQ(f.report().sessions, QStringLiteral("30 Sessions"));
+    ASSERT_EQ(shownLengths(treatment).last(), QStringLiteral("25 Sessionsx"));
 
     // A click on the pill beside its mark only selects it.
     Pill* custom = treatment->customLengthPill();
     QTest::mouseClick(custom, Qt::LeftButton, {}, QPoint(8, custom->height() / 2));
-    EXPECT_EQ(f.report().sessions, "25 Sessions");
+    EXPECT_EQ(f.report().sessions, QStringLiteral("25 Sessions"));
     QTest::mouseClick(treatment->lengthPills()[2], Qt::LeftButton);
 
     QTest::mouseClick(custom, Qt::LeftButton, {}, custom->removeMarkRect().center());
-    EXPECT_EQ(f.report().sessions, "15 Sessions");
+    EXPECT_EQ(f.report().sessions, QStringLiteral("15 Sessions"));
     EXPECT_EQ(f.report().customSessions, std::nullopt);
     EXPECT_EQ(shownLengths(treatment),
-              (QStringList{"15 Sessions*", "20 Sessions", "30 Sessions", "40 Sessions"}));
+              (QStringList{QStringLiteral("15 Sessions*"), QStringLiteral("20 Sessions"),
+                           QStringLiteral("30 Sessions"), QStringLiteral("40 Sessions")}));
 }
 
 TEST(TreatmentSection, AnImportedLengthOfAnotherKindShowsAsARemovablePill) {
@@ -105,21 +111,24 @@ TEST(TreatmentSection, AnImportedLengthOfAnotherKindShowsAsARemovablePill) {
     imported.sessions = QStringLiteral("12 Sessions");
     f.show(imported);
     auto* treatment = f.body<TreatmentSection>(kTreatment);
-    EXPECT_EQ(shownLengths(treatment), (QStringList{"15 Sessions", "20 Sessions", "30 Sessions",
-                                                    "40 Sessions", "12 Sessions*x"}));
+    EXPECT_EQ(shownLengths(treatment),
+              (QStringList{QStringLiteral("15 Sessions"), QStringLiteral("20 Sessions"),
+                           QStringLiteral("30 Sessions"), QStringLiteral("40 Sessions"),
+                           QStringLiteral("12 Sessions*x")}));
 
     // Once another length is chosen it is gone: nothing keeps it.
     QTest::mouseClick(treatment->lengthPills()[3], Qt::LeftButton);
     EXPECT_EQ(shownLengths(treatment),
-              (QStringList{"15 Sessions", "20 Sessions", "30 Sessions", "40 Sessions*"}));
+              (QStringList{QStringLiteral("15 Sessions"), QStringLiteral("20 Sessions"),
+                           QStringLiteral("30 Sessions"), QStringLiteral("40 Sessions*")}));
 }
 
 TEST(TreatmentSection, ApproachPillsShowAndWriteTheChosenIndex) {
     OpenFormFixture f;
     auto* treatment = f.body<TreatmentSection>(kTreatment);
     ASSERT_EQ(treatment->approachPills().size(), 3);
-    EXPECT_EQ(treatment->approachPills()[2]->label(), "Calming & Stabilising");
-    EXPECT_EQ(f.count(kTreatment), "2 to fill");
+    EXPECT_EQ(treatment->approachPills()[2]->label(), QStringLiteral("Calming & Stabilising"));
+    EXPECT_EQ(f.count(kTreatment), QStringLiteral("2 to fill"));
 
     QTest::mouseClick(treatment->approachPills()[1], Qt::LeftButton);
     EXPECT_EQ(f.report().approach, 1);
@@ -130,7 +139,7 @@ TEST(TreatmentSection, ApproachPillsShowAndWriteTheChosenIndex) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(treatment->approachPills()[i]->isSelected(), i == 2);
     }
-    EXPECT_EQ(f.count(kTreatment), "");
+    EXPECT_EQ(f.count(kTreatment), QStringLiteral(""));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(LibraryDates, DayLabelsCountCalendarDaysBackFromToday) {
@@ -26,8 +28,9 @@ TEST(LibraryDates, DayLabelsCountCalendarDaysBackFromToday) {
             << c.date.toString(Qt::ISODate).toStdString();
     }
     // Early in January, last week lies in the previous year: weekday names, then the year.
-    EXPECT_EQ(LibraryDates::dayLabel(QDate(2025, 12, 31), QDate(2026, 1, 2)), "Wednesday");
-    EXPECT_EQ(LibraryDates::dayLabel(QDate(2025, 12, 20), QDate(2026, 1, 2)), "December 20, 2025");
+    EXPECT_EQ(LibraryDates::dayLabel(QDate(2025, 12, 31), QDate(2026, 1, 2)), u"Wednesday"_s);
+    EXPECT_EQ(LibraryDates::dayLabel(QDate(2025, 12, 20), QDate(2026, 1, 2)),
+              u"December 20, 2025"_s);
 }
 
 TEST(LibraryDates, TimeLabelsUseTwelveHourClock) {

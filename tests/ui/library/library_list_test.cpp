@@ -24,12 +24,12 @@ TEST(LibraryList, SearchBoxShowsAboveSixReportsAndWhileASearchIsInForce) {
     QLineEdit* box = f.panel()->searchBox();
     const QStringList ids = f.storeAll(titles(6));
     EXPECT_FALSE(box->isVisibleTo(f.panel()));
-    EXPECT_EQ(f.panel()->countLabel()->text(), "6");
+    EXPECT_EQ(f.panel()->countLabel()->text(), QStringLiteral("6"));
 
     const QString seventh = f.store(QStringLiteral("Patient 7"), LibraryFixture::now());
     EXPECT_TRUE(box->isVisibleTo(f.panel()));
-    EXPECT_EQ(f.panel()->countLabel()->text(), "7");
-    EXPECT_EQ(box->placeholderText(), "Search by name");
+    EXPECT_EQ(f.panel()->countLabel()->text(), QStringLiteral("7"));
+    EXPECT_EQ(box->placeholderText(), QStringLiteral("Search by name"));
     EXPECT_FALSE(f.panel()->clearSearchAction()->isVisible());
 
     f.search(QStringLiteral("7"));
@@ -43,7 +43,7 @@ TEST(LibraryList, SearchBoxShowsAboveSixReportsAndWhileASearchIsInForce) {
 
     f.panel()->clearSearchAction()->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(box->text(), "");
+    EXPECT_EQ(box->text(), QStringLiteral(""));
     EXPECT_FALSE(box->isVisibleTo(f.panel()));
     EXPECT_EQ(f.rows()->visibleCount(), 6);
 }
@@ -63,14 +63,19 @@ TEST(LibraryList, GroupsReportsUnderDayHeadings) {
     f.store(QStringLiteral("Late yesterday"), at(1, 23, 59));
 
     EXPECT_EQ(f.shownRows(),
-              QStringList({"TODAY", "Future", "This morning", "YESTERDAY", "Late yesterday",
-                           "Just after midnight yesterday", "THURSDAY", "Six days ago", "MARCH 4",
-                           "Seven days ago", "DECEMBER 31, 2025", "Last year"}));
+              QStringList({QStringLiteral("TODAY"), QStringLiteral("Future"),
+                           QStringLiteral("This morning"), QStringLiteral("YESTERDAY"),
+                           QStringLiteral("Late yesterday"),
+                           QStringLiteral("Just after midnight yesterday"),
+                           QStringLiteral("THURSDAY"), QStringLiteral("Six days ago"),
+                           QStringLiteral("MARCH 4"), QStringLiteral("Seven days ago"),
+                           QStringLiteral("DECEMBER 31, 2025"), QStringLiteral("Last year")}));
 
     // The heading follows the visible rows: searching leaves only the days that still match.
     f.search(QStringLiteral("la"));
     EXPECT_EQ(f.shownRows(),
-              QStringList({"YESTERDAY", "Late yesterday", "DECEMBER 31, 2025", "Last year"}));
+              QStringList({QStringLiteral("YESTERDAY"), QStringLiteral("Late yesterday"),
+                           QStringLiteral("DECEMBER 31, 2025"), QStringLiteral("Last year")}));
 }
 
 TEST(LibraryList, RowsShowTheCreationTimeOnATwelveHourClock) {
@@ -80,9 +85,12 @@ TEST(LibraryList, RowsShowTheCreationTimeOnATwelveHourClock) {
     const QString noon =
         f.store(QStringLiteral("Noon"), QDateTime(today.addDays(-1), QTime(12, 0)));
     const QString morning = f.store(QStringLiteral("Morning"), QDateTime(today, QTime(9, 5)));
-    EXPECT_EQ(f.rowData(midnight, LibraryListModel::TimeLabelRole).toString(), "12:00 am");
-    EXPECT_EQ(f.rowData(noon, LibraryListModel::TimeLabelRole).toString(), "12:00 pm");
-    EXPECT_EQ(f.rowData(morning, LibraryListModel::TimeLabelRole).toString(), "9:05 am");
+    EXPECT_EQ(f.rowData(midnight, LibraryListModel::TimeLabelRole).toString(),
+              QStringLiteral("12:00 am"));
+    EXPECT_EQ(f.rowData(noon, LibraryListModel::TimeLabelRole).toString(),
+              QStringLiteral("12:00 pm"));
+    EXPECT_EQ(f.rowData(morning, LibraryListModel::TimeLabelRole).toString(),
+              QStringLiteral("9:05 am"));
 }
 
 TEST(LibraryList, SearchIgnoresCaseButNotAccents) {
@@ -94,11 +102,14 @@ TEST(LibraryList, SearchIgnoresCaseButNotAccents) {
         const char* query;
         QStringList shown;
     } cases[] = {
-        {"smith", {"Ann SMITH", "Smithson"}},
-        {"  ann ", {"Ann SMITH"}},
-        {"ZOË", {"Zoë Adams"}},
+        {"smith", {QStringLiteral("Ann SMITH"), QStringLiteral("Smithson")}},
+        {"  ann ", {QStringLiteral("Ann SMITH")}},
+        {"ZOË", {QStringLiteral("Zoë Adams")}},
         {"zoe", {}},
-        {"   ", {"Ann SMITH", "Smithson", "Jones", "Zoë Adams", "Omar", "Lena", "Karim"}},
+        {"   ",
+         {QStringLiteral("Ann SMITH"), QStringLiteral("Smithson"), QStringLiteral("Jones"),
+          QStringLiteral("Zoë Adams"), QStringLiteral("Omar"), QStringLiteral("Lena"),
+          QStringLiteral("Karim")}},
     };
     for (const auto& c : cases) {
         f.search(QString::fromUtf8(c.query));
@@ -111,7 +122,8 @@ TEST(LibraryList, SearchIgnoresCaseButNotAccents) {
             << c.query;
     }
     f.search(QStringLiteral(" zoe "));
-    EXPECT_EQ(f.panel()->emptyState()->textLabel()->text(), "No report matches \"zoe\".");
+    EXPECT_EQ(f.panel()->emptyState()->textLabel()->text(),
+              QStringLiteral("No report matches \"zoe\"."));
     // Nothing to select among no visible reports.
     EXPECT_FALSE(f.panel()->selectButton()->isVisibleTo(f.panel()));
 }
@@ -129,7 +141,7 @@ TEST(LibraryList, KeepsItsPlaceWhenTheLibraryChanges) {
     state.name = QStringLiteral("Renamed");
     awaitFuture(libraryBehind(*f.model).put(ids[35], state.name, state, QDateTime()));
     QApplication::processEvents();
-    EXPECT_EQ(f.rowData(ids[35], Qt::DisplayRole).toString(), "Renamed");
+    EXPECT_EQ(f.rowData(ids[35], Qt::DisplayRole).toString(), QStringLiteral("Renamed"));
     EXPECT_EQ(scroll->value(), place);
     f.store(QStringLiteral("New client"), LibraryFixture::now());
     EXPECT_EQ(scroll->value(), place);
@@ -143,8 +155,8 @@ TEST(LibraryList, EmptyLibraryAndTheRail) {
     LibraryFixture f;
     EXPECT_EQ(f.panel()->currentPage(), f.panel()->emptyState());
     EXPECT_EQ(f.panel()->emptyState()->textLabel()->text(),
-              "Reports you create appear here automatically.");
-    EXPECT_EQ(f.panel()->countLabel()->text(), "");
+              QStringLiteral("Reports you create appear here automatically."));
+    EXPECT_EQ(f.panel()->countLabel()->text(), QStringLiteral(""));
     EXPECT_FALSE(f.panel()->selectButton()->isVisibleTo(f.panel()));
 
     LibraryColumn* column = f.shell->libraryColumn();
@@ -152,7 +164,7 @@ TEST(LibraryList, EmptyLibraryAndTheRail) {
     EXPECT_TRUE(f.shell->libraryCollapsed());
     EXPECT_EQ(column->width(), LibraryColumn::kCollapsedWidth);
     EXPECT_TRUE(column->rail()->isVisibleTo(column));
-    EXPECT_EQ(column->rail()->toolTip(), "Show reports");
+    EXPECT_EQ(column->rail()->toolTip(), QStringLiteral("Show reports"));
     EXPECT_EQ(column->rail()->count(), 0);
 
     const QString id = f.store(QStringLiteral("Amal"), LibraryFixture::now());
@@ -174,7 +186,10 @@ TEST(LibraryList, KeepsTheItemModelRulesThroughAddsChangesSearchesOpensAndDelete
     LibraryFixture f;
     QAbstractItemModelTester tester(f.rows(),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
-    const QStringList ids = f.storeAll({"Ada", "Bob", "Cleo", "Dan", "Eve", "Finn", "Gus"});
+    const QStringList ids =
+        f.storeAll({QStringLiteral("Ada"), QStringLiteral("Bob"), QStringLiteral("Cleo"),
+                    QStringLiteral("Dan"), QStringLiteral("Eve"), QStringLiteral("Finn"),
+                    QStringLiteral("Gus")});
     f.store(QStringLiteral("Hana"), LibraryFixture::now().addDays(-3));
     // Stored reports retitled under a search: one still matches, one no longer, one now does.
     f.search(QStringLiteral("a"));

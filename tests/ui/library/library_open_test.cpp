@@ -137,7 +137,8 @@ TEST(LibraryOpen, AnUnreadableReportShowsAnErrorToast) {
     f.click(id);
     ASSERT_TRUE(waitUntil([&] { return f.toast() != nullptr; }));
     EXPECT_EQ(f.toast()->kind(), ToastKind::error);
-    EXPECT_TRUE(f.toast()->message().startsWith("\"Broken <b>file</b>\" could not be opened: "))
+    EXPECT_TRUE(f.toast()->message().startsWith(
+        QStringLiteral("\"Broken <b>file</b>\" could not be opened: ")))
         << f.toast()->message().toStdString();
     EXPECT_GT(f.toast()->message().size(),
               QStringLiteral("\"Broken <b>file</b>\" could not be opened: ").size());
@@ -189,11 +190,11 @@ TEST(LibraryOpen, TheRowMenuStartsAFollowUpOfAStoredReport) {
     const ReportState& next = f.model->activeDoc().state;
     EXPECT_NE(f.model->activeDoc().id, id);
     EXPECT_EQ(next.nameAr, earlier.nameAr);
-    EXPECT_EQ(next.age, "34");
-    EXPECT_EQ(next.signer, "Dr Rana Saleh");
-    EXPECT_EQ(next.assessment, "Follow-up QEEG");
-    EXPECT_EQ(next.date, "2026-03-11");
-    EXPECT_EQ(next.summary, "");
+    EXPECT_EQ(next.age, QStringLiteral("34"));
+    EXPECT_EQ(next.signer, QStringLiteral("Dr Rana Saleh"));
+    EXPECT_EQ(next.assessment, QStringLiteral("Follow-up QEEG"));
+    EXPECT_EQ(next.date, QStringLiteral("2026-03-11"));
+    EXPECT_EQ(next.summary, QStringLiteral(""));
     EXPECT_EQ(next.maps.size(), 4);
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     EXPECT_EQ(stored.readAll(), storedBytes);
@@ -202,9 +203,10 @@ TEST(LibraryOpen, TheRowMenuStartsAFollowUpOfAStoredReport) {
     const QString followUp = f.model->activeDoc().id;
     awaitFuture(f.model->saveNow());
     QApplication::processEvents();
-    EXPECT_EQ(f.rowData(id, LibraryListModel::DetailsRole).toString(), "Initial QEEG");
+    EXPECT_EQ(f.rowData(id, LibraryListModel::DetailsRole).toString(),
+              QStringLiteral("Initial QEEG"));
     EXPECT_EQ(f.rowData(followUp, LibraryListModel::DetailsRole).toString(),
-              "11/03/2026 · Follow-up QEEG");
+              QStringLiteral("11/03/2026 · Follow-up QEEG"));
     // The row shows them: another assessment, under the same name and time, paints another row.
     const QImage shown = f.rowImage(followUp);
     f.model->editActive(
@@ -221,8 +223,8 @@ TEST(LibraryOpen, AFollowUpOfAnUnreadableReportShowsAnErrorToast) {
     pickFromRowMenu(f, id, QStringLiteral("New follow-up report"));
     ASSERT_TRUE(waitUntil([&] { return f.toast() != nullptr; }));
     EXPECT_EQ(f.toast()->kind(), ToastKind::error);
-    EXPECT_TRUE(
-        f.toast()->message().startsWith("A follow-up of \"Badr Aziz\" could not be started: "))
+    EXPECT_TRUE(f.toast()->message().startsWith(
+        QStringLiteral("A follow-up of \"Badr Aziz\" could not be started: ")))
         << f.toast()->message().toStdString();
     EXPECT_EQ(f.model->docs().size(), 1);
 }

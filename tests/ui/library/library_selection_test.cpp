@@ -39,7 +39,7 @@ TEST(LibrarySelection, ClicksOpenTickAndTickRanges) {
     EXPECT_EQ(ticked(f), QStringList({charlie}));
     EXPECT_EQ(f.panel()->selection().anchor(), charlie);
     EXPECT_TRUE(f.panel()->selectionBar()->isVisibleTo(f.panel()));
-    EXPECT_EQ(f.panel()->selectionBar()->countLabel()->text(), "1 selected");
+    EXPECT_EQ(f.panel()->selectionBar()->countLabel()->text(), QStringLiteral("1 selected"));
     EXPECT_FALSE(f.panel()->selectButton()->isVisibleTo(f.panel()));
 
     // While selecting a plain click ticks instead of opening.
@@ -93,7 +93,7 @@ TEST(LibrarySelection, SelectReportsStartsASelectionWithNothingTicked) {
     QTest::mouseClick(f.panel()->selectButton(), Qt::LeftButton);
     LibrarySelectionBar* bar = f.panel()->selectionBar();
     EXPECT_TRUE(bar->isVisibleTo(f.panel()));
-    EXPECT_EQ(bar->countLabel()->text(), "Tick to delete");
+    EXPECT_EQ(bar->countLabel()->text(), QStringLiteral("Tick to delete"));
     EXPECT_FALSE(bar->deleteButton()->isEnabled());
     EXPECT_TRUE(f.rowData(ids[0], LibraryListModel::SelectionActiveRole).toBool());
     f.click(ids[1]);
@@ -120,21 +120,26 @@ TEST(LibrarySelection, DeletesTenReportsAfterConfirmationAndClosesTheirTabs) {
         f.click(ids[i], Qt::ControlModifier);
         toDelete.append(ids[i]);
     }
-    EXPECT_EQ(f.panel()->selectionBar()->countLabel()->text(), "10 selected");
+    EXPECT_EQ(f.panel()->selectionBar()->countLabel()->text(), QStringLiteral("10 selected"));
 
     QTest::mouseClick(f.panel()->selectionBar()->deleteButton(), Qt::LeftButton);
     auto* dialog = f.waitForDialog<DeleteReportsDialog>();
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->windowTitle(), "Delete 10 reports?");
-    EXPECT_EQ(dialog->deleteButton()->text(), "Delete 10");
-    EXPECT_EQ(dialog->lines(),
-              QStringList({"• Report 10", "• Report 1", "• Report 2", "• Report 3", "• Report 4",
-                           "• Report 5", "• Report 6", "• Report 7", "…and 2 more",
-                           "They will be removed from this computer. This cannot be undone."}));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Delete 10 reports?"));
+    EXPECT_EQ(dialog->deleteButton()->text(), QStringLiteral("Delete 10"));
+    EXPECT_EQ(
+        dialog->lines(),
+        QStringList(
+            {QStringLiteral("• Report 10"), QStringLiteral("• Report 1"),
+             QStringLiteral("• Report 2"), QStringLiteral("• Report 3"),
+             QStringLiteral("• Report 4"), QStringLiteral("• Report 5"),
+             QStringLiteral("• Report 6"), QStringLiteral("• Report 7"),
+             QStringLiteral("…and 2 more"),
+             QStringLiteral("They will be removed from this computer. This cannot be undone.")}));
     QTest::mouseClick(dialog->deleteButton(), Qt::LeftButton);
 
     ASSERT_TRUE(waitUntil([&] { return f.toast() != nullptr; }));
-    EXPECT_EQ(f.toast()->message(), "10 reports deleted");
+    EXPECT_EQ(f.toast()->message(), QStringLiteral("10 reports deleted"));
     EXPECT_EQ(f.toast()->kind(), ToastKind::success);
     EXPECT_TRUE(ticked(f).isEmpty());
     EXPECT_FALSE(f.panel()->selectionBar()->isVisibleTo(f.panel()));
@@ -154,11 +159,12 @@ TEST(LibrarySelection, OneReportIsKeptThenDeleted) {
     QTest::mouseClick(f.panel()->selectionBar()->deleteButton(), Qt::LeftButton);
     auto* dialog = f.waitForDialog<DeleteReportsDialog>();
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->windowTitle(), "Delete this report?");
-    EXPECT_EQ(dialog->deleteButton()->text(), "Delete");
-    EXPECT_EQ(
-        dialog->lines(),
-        QStringList({"• Delta", "It will be removed from this computer. This cannot be undone."}));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Delete this report?"));
+    EXPECT_EQ(dialog->deleteButton()->text(), QStringLiteral("Delete"));
+    EXPECT_EQ(dialog->lines(),
+              QStringList({QStringLiteral("• Delta"),
+                           QStringLiteral(
+                               "It will be removed from this computer. This cannot be undone.")}));
     QTest::mouseClick(dialog->keepButton(), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(ticked(f), QStringList({ids[3]}));
@@ -169,7 +175,7 @@ TEST(LibrarySelection, OneReportIsKeptThenDeleted) {
     ASSERT_TRUE(dialog);
     QTest::mouseClick(dialog->deleteButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return f.toast() != nullptr; }));
-    EXPECT_EQ(f.toast()->message(), "Report deleted");
+    EXPECT_EQ(f.toast()->message(), QStringLiteral("Report deleted"));
     EXPECT_EQ(f.model->library().entries().size(), 4);
 }
 
@@ -188,7 +194,7 @@ TEST(LibrarySelection, AFailedDeleteKeepsTheSelection) {
     QTest::mouseClick(dialog->deleteButton(), Qt::LeftButton);
 
     ASSERT_TRUE(waitUntil([&] { return f.toast() != nullptr; }));
-    EXPECT_EQ(f.toast()->message(), "Delete failed: the disk is read-only");
+    EXPECT_EQ(f.toast()->message(), QStringLiteral("Delete failed: the disk is read-only"));
     EXPECT_EQ(f.toast()->kind(), ToastKind::error);
     EXPECT_EQ(ticked(f), QStringList({ids[0], ids[1]}));
     EXPECT_TRUE(f.panel()->selectionBar()->deleteButton()->isEnabled());
