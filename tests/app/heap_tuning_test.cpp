@@ -14,7 +14,9 @@ namespace {
 // A block the size of a page of PDF bytes with pictures comes from the heap, and once freed it
 // stays there for the next composition instead of going back to the system.
 TEST(HeapTuning, LargeFreedBlocksStayForReuse) {
-#if defined(__GLIBC__)
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer brings an allocator of its own";
+#elif defined(__GLIBC__)
     HeapTuning::keepFreedMemoryForReuse();
     constexpr std::size_t kBlock = 24 * 1024 * 1024;
     const struct mallinfo2 before = mallinfo2();
